@@ -1,0 +1,37 @@
+// Pixel primitives shared by both backends and the game's screen code: the
+// 24-bit surface (blue-green-red bytes, rows bottom-up, pitch = width rounded
+// up to 4 pixels), clipped overlap-safe copies, nearest stretches, fills,
+// decoded RGBA images and their drawing with an alpha scale.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+struct Rect { int left, top, right, bottom; };  // half-open
+
+struct Surface {
+  int width = 0, height = 0;
+  int pitch = 0;                 // bytes per row
+  std::vector<uint8_t> pixels;   // bottom-up rows of B, G, R
+  // Address of pixel (x, y) counted from the top-left corner.
+  uint8_t* at(int x, int y) { return pixels.data() + (height - 1 - y) * pitch + x * 3; }
+  const uint8_t* at(int x, int y) const { return pixels.data() + (height - 1 - y) * pitch + x * 3; }
+};
+
+bool allocSurface(Surface& s, int w, int h);  // zero-filled (black)
+// Copies srcRect of src to (dx, dy) of dst, clipped to both; same-surface
+// overlaps behave as if copied through a temporary.
+void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect);
+void stretchRectNearest(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect);
+void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
+
+struct Image { int width = 0, height = 0; std::vector<uint8_t> rgba; };  // straight alpha
+bool decodePng(const uint8_t* bytes, size_t size, Image& out);
+bool pngSize(const uint8_t* bytes, size_t size, int& w, int& h);  // header only
+void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale);
+bool savePng(const Surface& s, const char* path);  // the surface as an RGB PNG
+
+}  // namespace plat

@@ -1,0 +1,1 @@
+// Headless backend: virtual time, scripted input, recorded output.

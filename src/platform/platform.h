@@ -1,0 +1,136 @@
+// The one seam between the game and the outside world. Everything the game
+// needs from a desktop (window, menu bar, message boxes, messages and timers,
+// the clock, input state, files, the audio output) is a plain function here.
+// Two backends implement it: sdl/ (the real window) and headless/ (virtual
+// time, scripted input, recorded output), chosen at link time. Game texts are
+// Shift-JIS byte strings; the platform converts them where it shows them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/common/pixels.h"
+
+namespace plat {
+
+// ---- messages and timers -------------------------------------------------
+// Retrieval order: posted messages (commands, close, quit), then input, then
+// paint, then at most one message per due timer (earliest due, lower id).
+enum class MsgKind {
+  None, Timer, MouseMove, LeftDown, RightDown, KeyDown, Char, SysChar,
+  Command, Paint, Close, Destroy, Quit
+};
+struct Msg {
+  MsgKind kind = MsgKind::None;
+  int a = 0;  // timer id, x, key code, character, command id, exit code
+  int b = 0;  // y
+};
+enum : int { KEY_ESCAPE = 27 };  // key-down code of Escape
+
+using WindowProc = void (*)(const Msg&);
+void setWindowProc(WindowProc proc);
+// Blocking: sleeps until a message is there. False for Quit (its code in m.a).
+bool getMessage(Msg& m);
+// Non-blocking. With nothing waiting, the backend may let time pass until
+// idleUntil (the caller's next deadline) or until something arrives; an
+// idleUntil at or before now means "do not wait". mainWindowOnly skips Quit.
+bool peekMessage(Msg& m, bool mainWindowOnly, uint32_t idleUntil);
+void dispatchMessage(const Msg& m);
+void postQuit(int code);
+void postCommand(int id);
+void setTimer(int id, uint32_t periodMs);
+void killTimer(int id);
+
+// ---- window, menu, display modes ------------------------------------------
+struct MenuItemSpec {
+  int id;               // command id; 0 for a menu title or sub-menu, -1 separator
+  const char* textSjis; // item text, "&" marks the mnemonic
+  int depth;            // 0 bar title, 1 item of a menu, 2 item of a sub-menu
+};
+bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int count);
+void showMainWindow();
+void invalidateWindow();
+void updateWindow();  // delivers a pending paint now, synchronously
+void destroyMainWindow();  // dispatches Destroy, then removes the window
+bool mainWindowExists();
+struct Size { int w, h; };
+Size clientSize();
+void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY);
+void fillWindowRect(Rect r, uint32_t colorRef);
+struct DisplayMode { int w, h, bitsPerPixel, refreshHz; };
+DisplayMode desktopMode();
+bool enterFullScreenMode(int w, int h);  // accepted and applied, or nothing changes
+void leaveFullScreenMode();              // desktop mode, menu bar back, saved position
+void centreOnDesktop();
+int menuBarHeight();
+void setMenuStripVisible(bool shown);
+void checkMenuItem(int id, bool checked);
+void enableMenuItem(int id, bool enabled);
+void showCursor();
+
+// ---- input state ----------------------------------------------------------
+enum class Key { LeftButton, RightButton, Space, Shift };
+bool isKeyDown(Key k);  // the physical state at this instant
+
+// ---- boxes ----------------------------------------------------------------
+enum class BoxStyle { Ok, OkInfo, YesNoWarnDefaultNo };
+enum class BoxAnswer { Ok, Yes, No };
+// Modal: the game is paused (no timer, input or paint reaches it) until answered.
+BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle style);
+void aboutBox();
+void beep();
+void openUrl(const char* url);  // https/http only, no shell; failures are silent
+
+// ---- files, folders, single instance, exit --------------------------------
+bool acquireInstanceLock(const char* name);  // false: another copy runs
+std::string currentDirectory();
+std::string appDataFolder();                 // "" when unavailable
+bool makeDirectory(const std::string& path); // an existing folder is fine
+std::string nativePath(const std::string& gamePath);  // '\' -> '/'
+std::string joinPath(const std::string& folder, const std::string& name);
+// Whole-file read; false when the file cannot be opened or read.
+bool readFile(const std::string& path, std::string& bytes);
+// Temporary file, flush, fsync, rename, fsync of the folder.
+bool writeFileAtomic(const std::string& path, const void* data, size_t size);
+bool renameFile(const std::string& from, const std::string& to);
+bool fileExists(const std::string& path);
+[[noreturn]] void exitProcess(int code);
+
+// ---- clock, date, random ---------------------------------------------------
+uint32_t tickMs();
+void delayMs(uint32_t ms);  // pauses without dispatching anything
+struct DateTime { uint16_t year, month, dayOfWeek, day, hour, minute, second, ms; };
+DateTime localDateTime();
+uint32_t wallClockSeconds();
+void seedRandom(uint32_t seed);
+int nextRandom();  // 0..32767: state = state * 214013 + 2531011, bits 16..30
+
+// ---- sound, music, volume --------------------------------------------------
+// The one sound-effect voice: a new effect replaces the old one.
+bool playSoundMemory(const uint8_t* wav, size_t size, bool loop, const char* label);
+void stopSoundMemory();
+// The MP3 component.
+void mp3Init();
+bool mp3Open(const char* gamePath);  // "data\07"; the platform maps the path
+void mp3Play();
+void mp3Stop();
+void mp3Close();
+int mp3PlayState();  // nonzero from play until the last sample has sounded
+void mp3SetPlaybackLevel(int left, int right);
+void mp3Shutdown();
+// Tick (as tickMs) at which the first sample of the current track reached
+// the listener: handed to the device, corrected by its output latency.
+uint32_t mp3StartTick();
+void getOutputVolume(int& left, int& right);   // master gain, percent
+void setOutputVolume(int left, int right);
+
+// ---- text ------------------------------------------------------------------
+// Draws Shift-JIS text with its cell top-left at (x, y), cellHeight pixels
+// high, transparent background; returns the pen advance in pixels.
+int drawTextSjis(Surface& s, int x, int y, const char* sjis, int cellHeight,
+                 uint32_t colorRef);
+std::string sjisToUtf8(const char* sjis);
+std::string utf8ToSjis(const char* utf8);
+
+}  // namespace plat

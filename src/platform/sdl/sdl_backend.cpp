@@ -1,0 +1,1 @@
+// SDL backend: the real window, renderer and audio device.

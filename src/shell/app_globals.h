@@ -1,0 +1,24 @@
+// Application globals: the process-wide state of the shell that every
+// subsystem that draws or waits reads. Each global is defined once, in
+// app_globals.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/common/pixels.h"
+
+constexpr int SCREEN_W = 1280;  // the logical picture
+constexpr int SCREEN_H = 720;
+constexpr int LETTERBOX_W = 1366;  // widest and tallest display-mode candidate
+constexpr int LETTERBOX_H = 1024;
+
+extern std::string startDirectory;      // working directory at process start
+extern std::string dataFolder;          // per-user folder of the save file
+extern plat::Rect screenRect;           // (0,0)-(1280,720)
+extern plat::Rect messageWindowRect;    // (0,456)-(1280,720)
+extern int desktopAspect;               // desktop width x 100 / height
+extern int screenOffsetX, screenOffsetY;  // picture position inside the window
+extern int menuStripShown;              // full-screen menu strip visible
+extern int quitting;                    // main window destroyed: draw nothing, waits end the process
+extern int dataResetPending;            // data reset: draw nothing, waits return, no sound starts

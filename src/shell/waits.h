@@ -1,0 +1,44 @@
+// Wait states, input handlers and the nested waits that pace every scene.
+// The game has no frame loop: a scene draws, presents and calls one of these
+// waits, which dispatch window messages until their condition holds.
+#pragma once
+
+#include <cstdint>
+
+enum WaitState : int {
+  WAIT_NOT_STARTED = 0,
+  WAIT_NONE = -1,
+  WAIT_CLICK = 1,
+  WAIT_TIMED = 3,
+  WAIT_BUTTONS = 5,
+  WAIT_AUTO_ADVANCE = 6,
+};
+
+extern int waitState;              // what the current wait expects
+extern int clicked;                // set by every button press (and a key in WAIT_CLICK)
+extern int mouseX, mouseY;         // last pointer position, client coordinates
+extern int prevMouseX, prevMouseY; // position before the last move or left click
+extern int speedFactor;            // step count of a full-length transition; 0 until measured
+extern int transitionActive;       // a transition is running
+extern int blinkTick;              // tick-timer ticks that reached the blink step
+extern uint32_t waitStart;         // reference of waitTimed
+extern uint32_t frameClock;        // reference of waitFrame
+extern uint32_t transitionClock;   // reference of pumpFor
+extern const char* skipSound;      // effect played when an input ends a waitTimed
+
+// True once (now - reference) has reached ms, across the 32-bit wrap.
+inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {
+  return static_cast<uint32_t>(now - reference) >= ms;
+}
+
+int waitTimed(int ms, const char* sound);  // 1: an input ended it; 0: time or reset
+void waitClick();
+int waitButtons();                         // the chosen button
+void waitFrame(int ms);
+void pumpFor(int ms);
+bool isHitInputDown();
+
+void onTimer(int id);
+void onMouseMove(int x, int y);
+void onLeftButton(int x, int y);
+void onRightButton(int x, int y);

@@ -1,0 +1,2 @@
+// sorabeni-content: generates the demo content.
+int main() { return 0; }

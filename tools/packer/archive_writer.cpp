@@ -1,0 +1,1 @@
+// Archive writer (placeholder until the packer lands).

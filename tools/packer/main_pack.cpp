@@ -1,0 +1,2 @@
+// sorabeni-pack: builds the archive chain from a folder of files.
+int main() { return 0; }
