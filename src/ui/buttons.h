@@ -6,9 +6,8 @@
 
 #include <cstdint>
 
+#include "assets/png_image.h"
 #include "platform/common/pixels.h"
-
-struct ImageBlock;  // a loaded PNG entry (assets/png_image.h)
 
 constexpr int BUTTON_COUNT = 512;
 constexpr int BUTTON_SOUND_SIZE = 16;
@@ -48,4 +47,4 @@ void blinkButton(int surface, int index);
 // Image button: name on surface 0, name + "x" on surface 1, at (x, y).
 void addImageButton(int index, const char* name, int x, int y);
 // Button from a prepared surface, its highlight the same picture darkened.
-void addSurfaceButton(int index, int source, int x, int y, const ImageBlock* frame);
+void addSurfaceButton(int index, int source, int x, int y, const ImageBlock* frame);  // frame: nullptr for none
