@@ -1,0 +1,37 @@
+// The resource archive: every picture, sound effect and placement mask, in
+// data.bin and, when present, its continuation files data2.bin, data3.bin, ...
+// Each file is a 1024-slot name table, a 1024-entry offset table and the
+// entries' bytes; a lookup scans the files in order and the first match wins.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+constexpr int ARCHIVE_SLOTS = 1024;        // name and offset slots per file
+constexpr int ARCHIVE_MAX_ENTRIES = 1023;  // the last offset ends the last entry
+constexpr int ARCHIVE_NAME_BYTES = 16;     // one name slot
+constexpr int ARCHIVE_NAME_CHARS = 15;     // lookups cut names to this length
+constexpr int ARCHIVE_TABLES_BYTES = ARCHIVE_SLOTS * ARCHIVE_NAME_BYTES + ARCHIVE_SLOTS * 4;
+constexpr int ENTRY_BUFFER_BYTES = 61200;  // the shared buffer of readEntryToBuffer
+
+// The whole bytes of one entry, owned by whoever loaded it. False when the
+// load failed.
+struct EntryBlock {
+  std::vector<uint8_t> bytes;
+  bool loaded = false;
+  explicit operator bool() const { return loaded; }
+};
+
+extern int lastFoundEntry;    // slot of the last successful findEntry
+extern int lastFoundArchive;  // file of that slot in the chain (0: data.bin)
+extern uint8_t entryBuffer[ENTRY_BUFFER_BYTES];  // filled by readEntryToBuffer
+
+// Opens data.bin and its continuations in the working directory. False when
+// data.bin is missing or shorter than its tables (the caller reports it).
+bool openArchive();
+int findEntry(const char* name);          // size in bytes, or -1
+int readEntryToBuffer(const char* path);  // path stripped to its last part; size or -1
+EntryBlock loadEntry(const char* name);   // "%s not found!" / "File Error" on failure
+// The entry of the last successful findEntry, whole; false when it cannot be read.
+bool readFoundEntry(std::vector<uint8_t>& out);
+void closeArchive();

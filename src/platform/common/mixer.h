@@ -1,0 +1,31 @@
+// Our audio mixer: the one sound-effect voice, the music voice and the beep,
+// mixed in float at 48 kHz stereo, times the master gain, clamped. Backends
+// pull it: the SDL audio callback, or the headless clock as time advances.
+// The render path never calls game code and never touches files; the window
+// thread changes voices only briefly, between audioLock and audioUnlock.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+// The device lock around voice changes (a no-op in the headless backend).
+void audioLock();
+void audioUnlock();
+}  // namespace plat
+
+constexpr int MIXER_RATE = 48000;  // frames per second of the output stream
+
+// Mixes the next frames of every voice into interleavedStereo (2 floats a
+// frame, overwritten).
+void mixerRender(float* interleavedStereo, int frames);
+// Moves every voice on by frames without producing samples (play states stay
+// exact; used by the headless backend when nobody listens).
+void mixerSkip(int frames);
+// Tick (as plat::tickMs, fractional) at which the first frame of the next
+// render or skip reaches the listener. Backends set it before each block.
+void mixerSetBlockTick(double tick);
+double mixerBlockTick();
+// Output latency the backend reports, in ms: used to predict the start tick
+// of a track that has been asked to play but not yet rendered.
+void mixerSetLatencyMs(double ms);
+double mixerLatencyMs();

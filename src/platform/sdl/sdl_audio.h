@@ -1,0 +1,7 @@
+// The SDL side of audio: one 48 kHz stereo float output stream whose
+// callback pulls our mixer. Falls back to SDL's dummy driver when no real
+// device can be opened, so play states still advance.
+#pragma once
+
+bool sdlAudioOpen();   // at start-up; false only when not even the dummy driver works
+void sdlAudioClose();  // in exitProcess: stops the callback thread

@@ -1,0 +1,18 @@
+// Boot scenes: the animated logo, the attention screen and the title, the
+// first steps of the main flow. The scene functions prepare pictures, set a
+// flag and wait; bootTick, run by the tick timer, draws the animation frames.
+#pragma once
+
+#include "platform/common/pixels.h"
+
+extern int logoActive;       // 1 while the logo animation runs
+extern int logoFrame;        // ticks counted by the logo animation, from 0
+extern plat::Rect logoRect;  // (300,120)-(980,600): where the logo canvas is shown
+extern int titleAnimation;   // 13 while the title animation runs, else 0
+
+void logoScene();
+void logoEnd();
+void attentionScene();
+void titleScene();
+// Tick work of the logo and the title; draws nothing when neither runs.
+void bootTick();

@@ -1,0 +1,43 @@
+// The surface table: 100 numbered off-screen pictures (24-bit, blue-green-red,
+// rows bottom-up, rows padded to a multiple of 4 pixels), their creation and
+// deletion, fills, rectangle copies (plain, mask-weighted, stretched), the two
+// tone operations and presentation to the window. Slot 0 is what the window
+// shows; 1 to 3 are standing helpers of the screen's size.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/common/pixels.h"
+
+constexpr int SURFACE_SLOTS = 100;
+
+extern plat::Surface surfaces[SURFACE_SLOTS];  // the pictures; only meaningful where surfaceExists
+extern int surfaceExists[SURFACE_SLOTS];       // 1 while the slot holds a surface
+
+// The slot's surface, or nullptr when the slot is out of range or empty.
+plat::Surface* surfaceAt(int slot);
+
+void initScreen(int slot, int w, int h);   // same size: kept, pixels included; else replaced
+void deleteScreen(int slot);
+void paintScreen(int slot, uint32_t colour, plat::Rect rect);  // colour 0x00BBGGRR
+// Copies rect of source to (x, y) of dest; with mask != 0 each channel becomes
+// (source x A + dest x (256 - A)) / 256, A the mask's red byte at the source position.
+void copyMaskRectMain(int source, int mask, plat::Rect rect, int dest, int x, int y);
+void copyStretchRect(plat::Rect src, plat::Rect dst);  // slot 3 into slot 0, nearest
+void darkenRect(int slot, plat::Rect rect, int percent);
+void tintRectBlue(plat::Rect rect);  // slot 1: red and green halved, blue halfway to 255
+void updateScreenRect(plat::Rect dst, int slot, plat::Rect src);
+void updateScreen(int slot, plat::Rect rect);
+void paintWindow();     // the whole of slot 0 at the screen offset (window repaint)
+void shutdownScreen();  // deletes every surface (window destruction)
+
+// Where a present lands: the source rectangle of the slot and the window
+// position (without the letterbox offset) after both clips. False when
+// nothing is left to copy.
+bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src,
+                 plat::Rect& srcOut, int& dstX, int& dstY);
+
+// Called after every present with the slot and the clipped source rectangle
+// and window position; for tests and tools. nullptr turns it off.
+using PresentObserver = void (*)(int slot, plat::Rect src, int dstX, int dstY);
+void setPresentObserver(PresentObserver observer);
