@@ -1,5 +1,14 @@
-// Live recording (first version: placeholder definitions, behaviour follows).
+// The 1768-byte image of a live recording, written and read field by field.
 #include "live/live_recording.h"
 
-void encodeLiveRecording(const LiveRecording&, uint8_t*) {}
-void decodeLiveRecording(const uint8_t*, LiveRecording& r) { r = LiveRecording{}; }
+#include "live/live_recording_codec.h"
+
+void encodeLiveRecording(const LiveRecording& r, uint8_t* out) {
+  ByteWriter w{out, LIVE_RECORDING_SIZE};
+  visitLiveRecording(w, r);
+}
+
+void decodeLiveRecording(const uint8_t* in, LiveRecording& r) {
+  ByteReader rd{in, LIVE_RECORDING_SIZE};
+  visitLiveRecording(rd, r);
+}
