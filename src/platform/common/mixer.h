@@ -25,7 +25,12 @@ void mixerSkip(int frames);
 // render or skip reaches the listener. Backends set it before each block.
 void mixerSetBlockTick(double tick);
 double mixerBlockTick();
-// Output latency the backend reports, in ms: used to predict the start tick
-// of a track that has been asked to play but not yet rendered.
+// False when nothing will be rendered (mixerSkip only): effects are then not
+// converted at all. True at start.
+void mixerSetListening(bool listening);
+bool mixerListening();
+// Expected delay, in ms, from a voice change on the window thread until it is
+// heard: used to predict the start tick of a track asked to play but not yet
+// rendered. Set by the backend.
 void mixerSetLatencyMs(double ms);
 double mixerLatencyMs();
