@@ -1,14 +1,205 @@
-// Boot scenes: logo animation, attention screen, title screen, and the tick
-// work that animates the logo and the title.
+// Boot scenes: the animated logo on its 680 x 480 canvas (slot 4, with the
+// scrolling backdrop in slot 5), the attention screen and the title screen,
+// plus bootTick, the tick work that draws their animation frames. The scene
+// functions set logoActive / titleAnimation only once every picture exists.
 #include "scenes/boot.h"
+
+#include <cstdio>
+
+#include "assets/music.h"
+#include "assets/png_image.h"
+#include "assets/sound.h"
+#include "platform/platform.h"
+#include "scenes/menu_options.h"
+#include "screen/surfaces.h"
+#include "screen/transitions.h"
+#include "shell/app_globals.h"
+#include "shell/sjis_text.h"
+#include "shell/waits.h"
+#include "ui/message_window.h"
+#include "ui/sparkles.h"
 
 int logoActive = 0;
 int logoFrame = 0;
 plat::Rect logoRect = {300, 120, 980, 600};
 int titleAnimation = 0;
 
-void logoScene() {}
-void logoEnd() {}
-void attentionScene() {}
-void titleScene() {}
-void bootTick() {}
+namespace {
+
+constexpr int LOGO_W = 680, LOGO_H = 480;
+constexpr int LOGO_FRAMES = 15;
+constexpr int LOGO_SCROLL_STEP = 136;    // backdrop pixels per tick
+constexpr int LOGO_SCROLL_PERIOD = 1360;  // the backdrop repeats after this
+constexpr int TITLE_ANIMATING = 13;
+constexpr int TITLE_LOGO_X = 15, TITLE_LOGO_Y = 161;
+constexpr int START_BUTTON_X = 342, START_BUTTON_Y = 568;
+constexpr plat::Rect LOGO_CANVAS = {0, 0, LOGO_W, LOGO_H};
+
+// An optional line drawn once onto the title background (slot 1). Empty:
+// nothing is drawn and slot 1 stays the plain title background. The
+// message-text routine breaks lines only at "*", so a line-feed byte in it
+// would take one half-width cell and the text would stay on one line.
+constexpr const char* TITLE_LINE = "";
+constexpr int TITLE_LINE_X = 24, TITLE_LINE_Y = 680, TITLE_LINE_SIZE = 24;
+constexpr uint32_t TITLE_LINE_COLOUR = 0xFFFFFF;
+
+ImageBlock logoMascot, logoName, logoWhite;
+ImageBlock logoFrameBlocks[LOGO_FRAMES];
+ImageBlock titleLogo, titleStartButton;
+
+plat::Rect at(int x, int y) { return {x, y, 0, 0}; }  // the picture at its own size
+
+void drawTranslucent(int slot, const ImageBlock& block, plat::Rect dst, float opacity) {
+  colorMatrix[3][3] = opacity;
+  drawPngBlock(slot, block, dst);
+  resetColorMatrix();
+}
+
+void freeLogoBlocks() {
+  logoMascot = {};
+  logoName = {};
+  logoWhite = {};
+  for (ImageBlock& b : logoFrameBlocks) b = {};
+}
+
+void stopAndPlay(const char* name) {
+  stopSound();
+  playSound(name, 0);
+}
+
+// The logo's frame picture for tick f, or -1 on the ticks that show only the
+// backdrop (20, 21, 24, 33 and before 22).
+int logoFrameForTick(int f) {
+  if (f == 22 || f == 23) return f - 22;
+  if (f >= 25 && f <= 32) return f - 23;
+  if (f >= 34 && f <= 37) return f - 24;
+  if (f >= 38) return 14;
+  return -1;
+}
+
+void logoTick() {
+  int f = ++logoFrame;
+  int scrollX = (f * LOGO_SCROLL_STEP) % LOGO_SCROLL_PERIOD;
+  copyMaskRectMain(5, 0, {scrollX, 0, scrollX + LOGO_W, LOGO_H}, 4, 0, 0);
+  if (f >= 1 && f <= 4) {
+    int left = LOGO_SCROLL_STEP * (f - 5);
+    drawTranslucent(4, logoMascot, {left, 0, left + LOGO_W, LOGO_H}, 0.2f * f);
+  }
+  if (f >= 5 && f <= 9) drawPngBlock(4, logoMascot, at(0, 0));
+  if (f == 10) {
+    stopAndPlay("se_change");
+    startSparkleBurst(480);
+  }
+  if (f >= 10 && f <= 19) {
+    // Floating point on purpose: the mascot fades out over ten ticks.
+    drawTranslucent(4, logoMascot, at(0, 0), 1.0f - (f - 10) / 10.0f);
+    drawSparkleBurst(4, 340, 240, f - 10);
+  }
+  int frame = logoFrameForTick(f);
+  if (frame >= 0) drawPngBlock(4, logoFrameBlocks[frame], at(0, 0));
+  if (f == 40) {
+    stopAndPlay("se_change2");
+    startSparkleBurst(480);
+  }
+  if (f >= 40 && f <= 49) {
+    drawTranslucent(4, logoName, at(352, 24), (f - 40) / 10.0f);
+    drawSparkleBurst(4, 340, 240, f - 40);
+  }
+  if (f >= 50) {
+    drawPngBlock(4, logoName, at(352, 24));
+    if (f == 50) stopAndPlay("nagyo");
+  }
+  drawPngBlock(4, logoWhite, at(0, 0));
+  updateScreenRect(logoRect, 4, LOGO_CANVAS);
+}
+
+void titleTick() {
+  copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+  drawFloatingBalls();
+  drawPngBlock(0, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
+  if ((blinkTick / 8) % 2 == 1) drawPngBlock(0, titleStartButton, at(START_BUTTON_X, START_BUTTON_Y));
+  updateScreen(0, screenRect);
+}
+
+}  // namespace
+
+void logoScene() {
+  initScreen(4, LOGO_W, LOGO_H);
+  decodePngToSurface(5, "ipl_bg");
+  logoMascot = loadPngEntry("ipl_momel");
+  char name[16];
+  for (int n = 0; n < LOGO_FRAMES; n++) {
+    std::snprintf(name, sizeof name, "ipl%02d", n);
+    logoFrameBlocks[n] = loadPngEntry(name);
+  }
+  logoName = loadPngEntry("ipl_anlogo");
+  logoWhite = loadPngEntry("ipl_white");
+  playMusic(1, 0);
+  waitStart = plat::tickMs();
+  clicked = 0;
+  copyMaskRectMain(5, 0, LOGO_CANVAS, 4, 0, 0);
+  logoRect = {300, 120, 300 + LOGO_W, 120 + LOGO_H};
+  drawPngBlock(4, logoWhite, at(0, 0));
+  copyBlendMain(LOGO_CANVAS, logoRect.left, logoRect.top, speedFactor / 4);
+  stopAndPlay("t04");
+  logoFrame = 0;
+  logoActive = 1;
+  if (clicked) {
+    stopAndPlay("se_click");
+    return;
+  }
+  waitTimed(10000, "se_click");
+}
+
+void logoEnd() {
+  logoActive = 0;
+  copyMaskRectMain(4, 0, LOGO_CANVAS, 0, logoRect.left, logoRect.top);
+  fadeToWhite(speedFactor / 2);
+  playMusic(0, 0);
+  deleteScreen(4);
+  deleteScreen(5);
+  freeLogoBlocks();
+}
+
+void attentionScene() {
+  decodePngToSurface(1, "attention");
+  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  crossFade(1, screenRect, 0, 0, speedFactor);
+  stopAndPlay("t42");
+  waitStart = plat::tickMs();
+  waitTimed(5000, "se_click");
+  fadeToWhite(speedFactor / 2);
+}
+
+void titleScene() {
+  decodePngToSurface(1, "stage0");
+  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  crossFade(1, screenRect, 0, 0, speedFactor);
+  fadeInLogo(speedFactor / 2);
+  startFloatingBalls(-20);
+  if (TITLE_LINE[0] != '\0') {
+    drawMessageText(1, sjisText(TITLE_LINE), TITLE_LINE_X, TITLE_LINE_Y, TITLE_LINE_SIZE, 0,
+                    TITLE_LINE_COLOUR);
+  }
+  titleLogo = loadPngEntry("logo1");
+  titleStartButton = loadPngEntry("startbtn");
+  titleAnimation = TITLE_ANIMATING;
+  playMusic(7, 1);
+  waitStart = plat::tickMs();
+  clicked = 0;
+  setDataResetAvailable(true);
+  // The voices start 1..5 s after the clock above; then the title waits for
+  // a click without limit. An input at any point ends the title.
+  static const char* const voices[] = {"t05", "t04", "t06", "t04", "t00b"};
+  static const int nextDeadline[] = {2000, 3000, 4000, 5000, 0};
+  if (waitTimed(1000, "se_click2")) return;
+  for (int i = 0; i < 5; i++) {
+    stopAndPlay(voices[i]);
+    if (waitTimed(nextDeadline[i], "se_click2")) return;
+  }
+}
+
+void bootTick() {
+  if (logoActive == 1 && waitState == WAIT_TIMED) logoTick();
+  if (titleAnimation != 0) titleTick();
+}
