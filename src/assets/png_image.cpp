@@ -1,15 +1,109 @@
-// PNG image blocks (first version: declarations only, behaviour follows).
+// PNG image blocks and their drawing: every draw decodes the block with the
+// platform's decoder and composites it through the alpha scale of the global
+// colour matrix (the only element the game changes); decoding into a surface
+// sizes the surface to the picture first.
 #include "assets/png_image.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/waits.h"
 
 float colorMatrix[5][5] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
                            {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
 
-void drawPngBlock(int, const ImageBlock&, plat::Rect, const plat::Rect*) {}
-void draw_png(int, const char*, int, int) {}
-void drawPngRect(int, const char*, plat::Rect) {}
-ImageBlock loadPngEntry(const char*) { return {}; }
-void decodePngToSurface(int, const char*) {}
-void pngSizeOfBlock(const ImageBlock&, plat::Rect& out) { out = {0, 0, 0, 0}; }
-void pngSize(const char*, plat::Rect& out) { out = {0, 0, 0, 0}; }
-void resetColorMatrix() {}
-void fadeInLogo(int) {}
+namespace {
+
+constexpr plat::Rect LOGO_CORNER = {15, 161, 0, 0};
+
+bool drawingStopped() { return quitting || dataResetPending; }
+
+bool decodeBlock(const ImageBlock& block, plat::Image& img) {
+  return block && plat::decodePng(block.bytes.data(), block.bytes.size(), img);
+}
+
+}  // namespace
+
+void resetColorMatrix() {
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) colorMatrix[r][c] = r == c ? 1.0f : 0.0f;
+}
+
+void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const plat::Rect* src) {
+  if (drawingStopped()) return;
+  plat::Surface* s = surfaceAt(surface);
+  if (!s) {
+    plat::messageBox("draw_png", "SCR Error", plat::BoxStyle::Ok);
+    return;
+  }
+  plat::Image img;
+  if (!decodeBlock(block, img)) return;  // undecodable pictures draw nothing, silently
+  plat::Rect from = src ? *src : plat::Rect{0, 0, img.width, img.height};
+  if (dst.right == 0 && dst.bottom == 0)
+    dst = {dst.left, dst.top, dst.left + img.width, dst.top + img.height};
+  plat::drawImage(*s, img, dst, from, colorMatrix[3][3]);
+}
+
+ImageBlock loadPngEntry(const char* name) {
+  std::string entry = std::string(name ? name : "") + ".png";
+  return loadEntry(entry.c_str());
+}
+
+void draw_png(int surface, const char* name, int x, int y) {
+  drawPngRect(surface, name, {x, y, 0, 0});
+}
+
+void drawPngRect(int surface, const char* name, plat::Rect dst) {
+  if (drawingStopped()) return;
+  ImageBlock block = loadPngEntry(name);
+  drawPngBlock(surface, block, dst);
+}
+
+void decodePngToSurface(int surface, const char* name) {
+  if (drawingStopped()) return;
+  ImageBlock block = loadPngEntry(name);
+  plat::Image img;
+  // A missing or broken picture leaves the surface as it was (the missing
+  // one has already been reported); it never becomes a 0 x 0 surface.
+  if (!decodeBlock(block, img)) return;
+  initScreen(surface, img.width, img.height);
+  plat::Surface* s = surfaceAt(surface);
+  if (!s || s->width != img.width || s->height != img.height) return;
+  plat::Rect whole = {0, 0, img.width, img.height};
+  plat::drawImage(*s, img, whole, whole, 1.0f);
+}
+
+void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out) {
+  int w = 0, h = 0;
+  if (block && plat::pngSize(block.bytes.data(), block.bytes.size(), w, h))
+    out = {0, 0, w, h};
+  else
+    out = {0, 0, 0, 0};
+}
+
+void pngSize(const char* name, plat::Rect& out) {
+  ImageBlock block = loadPngEntry(name);
+  pngSizeOfBlock(block, out);
+}
+
+void fadeInLogo(int steps) {
+  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  ImageBlock logo = loadPngEntry("logo1");
+  plat::Rect size;
+  pngSizeOfBlock(logo, size);
+  plat::Rect place = {LOGO_CORNER.left, LOGO_CORNER.top, LOGO_CORNER.left + size.right,
+                      LOGO_CORNER.top + size.bottom};
+  transitionActive = 1;
+  for (int i = 1; i <= steps && !drawingStopped(); ++i) {
+    copyMaskRectMain(2, 0, place, 0, place.left, place.top);
+    colorMatrix[3][3] = static_cast<float>(i) / static_cast<float>(steps);
+    drawPngBlock(0, logo, place, &size);
+    resetColorMatrix();
+    pumpFor(50);
+    transitionClock = plat::tickMs();
+    updateScreen(0, place);
+  }
+  transitionActive = 0;
+}

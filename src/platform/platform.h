@@ -133,4 +133,13 @@ int drawTextSjis(Surface& s, int x, int y, const char* sjis, int cellHeight,
 std::string sjisToUtf8(const char* sjis);
 std::string utf8ToSjis(const char* utf8);
 
+// ---- about box contents -----------------------------------------------------
+// The game hands its about box over before showing it; the box views draw it.
+struct AboutBoxContent {
+  std::string captionSjis, titleSjis, versionSjis;  // caption; two right-aligned lines
+  Surface picture;  // artwork left of the texts
+};
+void setAboutBoxContent(const AboutBoxContent& content);
+const AboutBoxContent& aboutBoxContent();  // empty texts and picture until set
+
 }  // namespace plat

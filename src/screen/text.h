@@ -9,3 +9,6 @@
 void draw_text(const char* sjis, int size);
 // Anti-aliased text of the colour (0x00BBGGRR) at (x, y) of dest; nothing is presented.
 void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t colour);
+// Width of the mask of a string of that many bytes: bytes x (size / 2),
+// rounded up to a multiple of 4 (a two-byte character is size wide).
+int smoothTextWidth(int bytes, int size);

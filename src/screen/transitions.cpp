@@ -1,11 +1,193 @@
-// Transitions (first version: declarations only, behaviour follows).
+// Transitions: blends with integer weights out of 256 over slot 0, the
+// snapshot in slot 2 and a source slot, and partial presents of slot 0. Each
+// step is paced by pumpFor from transitionClock (the previous present), and
+// every transition ends at once, clearing transitionActive, when the game is
+// quitting or a data reset is pending. Pixel loops are clipped to the real
+// sizes of all slots involved.
 #include "screen/transitions.h"
 
-void crossFade(int, plat::Rect, int, int, int) {}
-void copyBlendMain(plat::Rect, int, int, int) {}
-void fadeToBlack() {}
-void fadeToWhite(int) {}
-void revealFromCentre() {}
-void stripeWipe() {}
-void whiteFlash() {}
-void shakeScreen() {}
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/waits.h"
+
+namespace {
+
+constexpr int STEP_MS = 50;
+constexpr int WIPE_STEP_MS = 30;
+constexpr int REVEAL_STEPS = 20;
+constexpr int WIPE_STEPS = 150;
+constexpr int STRIPES = 41;
+constexpr int STRIPE_W = 32;
+constexpr int STRIPE_DELAY = 3;  // steps between the starts of neighbouring stripes
+constexpr int FLASH_SLOT = 99;
+
+bool stopped() { return quitting || dataResetPending; }
+
+int widthOf(int slot) {
+  plat::Surface* s = surfaceAt(slot);
+  return s ? s->width : 0;
+}
+int heightOf(int slot) {
+  plat::Surface* s = surfaceAt(slot);
+  return s ? s->height : 0;
+}
+
+void endStep(int pauseMs, plat::Rect presented) {
+  if (pauseMs > 0) pumpFor(pauseMs);
+  transitionClock = plat::tickMs();
+  updateScreen(0, presented);
+}
+
+// Slot 0 = f(slot 2) over the screen area both slots really have, row by
+// row, stopping early when drawing stops. f maps a snapshot byte to a byte.
+template <typename F>
+bool toneFromSnapshot(F f) {
+  plat::Surface* screen = surfaceAt(0);
+  plat::Surface* snap = surfaceAt(2);
+  if (!screen || !snap) return !stopped();
+  int w = std::min({SCREEN_W, screen->width, snap->width});
+  int h = std::min({SCREEN_H, screen->height, snap->height});
+  for (int y = 0; y < h; ++y) {
+    if (stopped()) return false;
+    const uint8_t* o = snap->at(0, y);
+    uint8_t* d = screen->at(0, y);
+    for (int i = 0; i < w * 3; ++i) d[i] = f(o[i]);
+  }
+  return !stopped();
+}
+
+void snapshotScreen() { copyMaskRectMain(0, 0, screenRect, 2, 0, 0); }
+
+}  // namespace
+
+void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
+  transitionActive = 1;
+  int w = rect.right - rect.left, h = rect.bottom - rect.top;
+  plat::Rect shown = {x, y, x + w, y + h};
+  // Columns k and rows j for which all three slots hold the pixel.
+  int k0 = std::max({0, -x, -rect.left});
+  int j0 = std::max({0, -y, -rect.top});
+  int k1 = std::min({w, widthOf(0) - x, widthOf(2) - x, widthOf(source) - rect.left});
+  int j1 = std::min({h, heightOf(0) - y, heightOf(2) - y, heightOf(source) - rect.top});
+  for (int i = 1; i <= steps; ++i) {
+    if (stopped()) break;
+    int alpha = 256 * i / steps;
+    bool interrupted = false;
+    for (int j = j0; j < j1 && k0 < k1; ++j) {
+      if (stopped()) {
+        interrupted = true;
+        break;
+      }
+      const uint8_t* o = surfaces[2].at(x + k0, y + j);
+      const uint8_t* n = surfaces[source].at(rect.left + k0, rect.top + j);
+      uint8_t* d = surfaces[0].at(x + k0, y + j);
+      for (int b = 0; b < (k1 - k0) * 3; ++b)
+        d[b] = static_cast<uint8_t>((o[b] * (256 - alpha) + n[b] * alpha) >> 8);
+    }
+    if (interrupted) break;
+    endStep(steps > 1 ? STEP_MS : 0, shown);
+  }
+  transitionActive = 0;
+}
+
+void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
+  plat::Surface* src = surfaceAt(4);
+  if (!src) {
+    plat::messageBox("copyBlendMain(source=4)", "SCR Error", plat::BoxStyle::Ok);
+    return;
+  }
+  if (rect.left < 0) { x -= rect.left; rect.left = 0; }
+  if (rect.top < 0) { y -= rect.top; rect.top = 0; }
+  rect.right = std::min(rect.right, src->width);
+  rect.bottom = std::min(rect.bottom, src->height);
+  if (x < 0) { rect.left -= x; x = 0; }
+  if (y < 0) { rect.top -= y; y = 0; }
+  rect.right = std::min(rect.right, rect.left + (widthOf(0) - x));
+  rect.bottom = std::min(rect.bottom, rect.top + (heightOf(0) - y));
+  if (rect.left >= rect.right || rect.top >= rect.bottom) return;
+  plat::Rect area = {x, y, x + rect.right - rect.left, y + rect.bottom - rect.top};
+  copyMaskRectMain(0, 0, area, 2, x, y);
+  crossFade(4, rect, x, y, steps);
+}
+
+void fadeToBlack() {
+  snapshotScreen();
+  transitionActive = 1;
+  for (int i = 1; i <= 2; ++i) {
+    int level = (2 - i) * 256 / 2;
+    if (!toneFromSnapshot([level](uint8_t o) { return static_cast<uint8_t>(o * level / 256); }))
+      break;
+    endStep(STEP_MS, screenRect);
+  }
+  transitionActive = 0;
+}
+
+void fadeToWhite(int steps) {
+  snapshotScreen();
+  transitionActive = 1;
+  for (int i = 1; i <= steps; ++i) {
+    int alpha = 256 * i / steps;
+    auto toWhite = [alpha](uint8_t o) {
+      return static_cast<uint8_t>((o * (256 - alpha) + 255 * alpha) / 256);
+    };
+    if (!toneFromSnapshot(toWhite)) break;
+    endStep(steps > 1 ? STEP_MS : 0, screenRect);
+  }
+  transitionActive = 0;
+}
+
+void revealFromCentre() {
+  transitionActive = 1;
+  for (int k = 0; k < REVEAL_STEPS && !stopped(); ++k) {
+    transitionClock = plat::tickMs();
+    int left = 608 - 32 * k, top = 342 - 18 * k;
+    updateScreen(0, {left, top, left + 64 + 64 * k, top + 36 + 36 * k});
+    pumpFor(WIPE_STEP_MS);
+  }
+  updateScreen(0, screenRect);
+  transitionActive = 0;
+}
+
+void stripeWipe() {
+  transitionActive = 1;
+  for (int s = 0; s < WIPE_STEPS && !stopped(); ++s) {
+    transitionClock = plat::tickMs();
+    for (int k = 0; k < STRIPES; ++k) {
+      int n = s - STRIPE_DELAY * k;
+      if (n < 0 || n >= STRIPE_W) continue;
+      int column = STRIPE_W * k + n;
+      updateScreen(0, {column, 0, column + 1, SCREEN_H});
+    }
+    pumpFor(WIPE_STEP_MS);
+  }
+  transitionActive = 0;
+}
+
+void whiteFlash() {
+  transitionActive = 1;
+  initScreen(FLASH_SLOT, SCREEN_W, SCREEN_H);
+  paintScreen(FLASH_SLOT, 0xFFFFFF, screenRect);
+  pumpFor(STEP_MS);
+  transitionClock = plat::tickMs();
+  updateScreen(FLASH_SLOT, screenRect);
+  deleteScreen(FLASH_SLOT);
+  pumpFor(STEP_MS);
+  transitionClock = plat::tickMs();
+  updateScreen(0, screenRect);
+  transitionActive = 0;
+}
+
+void shakeScreen() {
+  int r1 = plat::nextRandom() * 8 / 32768;
+  int r2 = plat::nextRandom() * 8 / 32768;
+  int dx = 7 - 2 * r2, dy = 7 - 2 * r1;  // odd, -7..7: never 0
+  pumpFor(STEP_MS);
+  transitionClock = plat::tickMs();
+  updateScreenRect({dx, dy, SCREEN_W + dx, SCREEN_H + dy}, 0, screenRect);
+  pumpFor(STEP_MS);
+  transitionClock = plat::tickMs();
+  updateScreen(0, screenRect);
+}

@@ -1,12 +1,210 @@
-// Pixel primitives (first version: stubs).
+// Pixel primitives on 24-bit bottom-up surfaces: allocation, clipped and
+// overlap-safe block copies, nearest-neighbour stretches, fills, and drawing
+// of straight-alpha RGBA images with an alpha scale (1:1 copies exact,
+// scaled draws bilinear in premultiplied alpha).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
 #include "platform/common/pixels.h"
 
 namespace plat {
 
-bool allocSurface(Surface&, int, int) { return false; }
-void blitRect(Surface&, int, int, const Surface&, Rect) {}
-void stretchRectNearest(Surface&, Rect, const Surface&, Rect) {}
-void fillRect(Surface&, Rect, uint32_t) {}
-void drawImage(Surface&, const Image&, Rect, Rect, float) {}
+namespace {
+
+constexpr int MAX_SURFACE_SIDE = 16384;
+constexpr int64_t MAX_SURFACE_BYTES = int64_t(1) << 28;
+
+bool clipToSurface(const Surface& s, Rect& r) {
+  r.left = std::max(r.left, 0);
+  r.top = std::max(r.top, 0);
+  r.right = std::min(r.right, s.width);
+  r.bottom = std::min(r.bottom, s.height);
+  return r.left < r.right && r.top < r.bottom;
+}
+
+// Source-over of one straight-alpha pixel onto a BGR pixel, weight out of 255.
+inline void blendPixel(uint8_t* d, int r, int g, int b, int a) {
+  d[0] = static_cast<uint8_t>((b * a + d[0] * (255 - a) + 127) / 255);
+  d[1] = static_cast<uint8_t>((g * a + d[1] * (255 - a) + 127) / 255);
+  d[2] = static_cast<uint8_t>((r * a + d[2] * (255 - a) + 127) / 255);
+}
+
+inline int scaledAlpha(int a, float alphaScale) {
+  if (!(alphaScale > 0.0f)) return 0;  // also NaN
+  if (alphaScale == 1.0f) return a;
+  long v = std::lround(static_cast<double>(a) * alphaScale);
+  return static_cast<int>(std::clamp<long>(v, 0, 255));
+}
+
+void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
+  // Pixels outside the image are transparent; pixels outside the surface are skipped.
+  int dx = dstRect.left, dy = dstRect.top;
+  int w = srcRect.right - srcRect.left, h = srcRect.bottom - srcRect.top;
+  int i0 = std::max({0, -srcRect.left, -dx});
+  int j0 = std::max({0, -srcRect.top, -dy});
+  int i1 = std::min({w, img.width - srcRect.left, dst.width - dx});
+  int j1 = std::min({h, img.height - srcRect.top, dst.height - dy});
+  if (i0 >= i1 || j0 >= j1) return;
+  const bool opaqueScale = alphaScale == 1.0f;
+  for (int j = j0; j < j1; ++j) {
+    const uint8_t* s = img.rgba.data() +
+                       (static_cast<size_t>(srcRect.top + j) * img.width + srcRect.left + i0) * 4;
+    uint8_t* d = dst.at(dx + i0, dy + j);
+    for (int i = i0; i < i1; ++i, s += 4, d += 3) {
+      int a = opaqueScale ? s[3] : scaledAlpha(s[3], alphaScale);
+      if (a == 0) continue;
+      if (a == 255) {
+        d[0] = s[2];
+        d[1] = s[1];
+        d[2] = s[0];
+      } else {
+        blendPixel(d, s[0], s[1], s[2], a);
+      }
+    }
+  }
+}
+
+// One premultiplied texel, transparent outside the image.
+inline void texel(const Image& img, int x, int y, float& r, float& g, float& b, float& a) {
+  if (x < 0 || y < 0 || x >= img.width || y >= img.height) {
+    r = g = b = a = 0.0f;
+    return;
+  }
+  const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * img.width + x) * 4;
+  a = p[3];
+  r = p[0] * a / 255.0f;
+  g = p[1] * a / 255.0f;
+  b = p[2] * a / 255.0f;
+}
+
+void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
+  int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
+  int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
+  float scale = alphaScale > 0.0f ? alphaScale : 0.0f;
+  if (scale == 0.0f) return;
+  int i0 = std::max(0, -dstRect.left), j0 = std::max(0, -dstRect.top);
+  int i1 = std::min(dw, dst.width - dstRect.left), j1 = std::min(dh, dst.height - dstRect.top);
+  for (int j = j0; j < j1; ++j) {
+    // Sample at pixel centres: destination centre j + 0.5 maps into the source.
+    float v = srcRect.top + (j + 0.5f) * sh / dh - 0.5f;
+    int y0 = static_cast<int>(std::floor(v));
+    float fy = v - y0;
+    uint8_t* d = dst.at(dstRect.left + i0, dstRect.top + j);
+    for (int i = i0; i < i1; ++i, d += 3) {
+      float u = srcRect.left + (i + 0.5f) * sw / dw - 0.5f;
+      int x0 = static_cast<int>(std::floor(u));
+      float fx = u - x0;
+      float r[4], g[4], b[4], a[4];
+      texel(img, x0, y0, r[0], g[0], b[0], a[0]);
+      texel(img, x0 + 1, y0, r[1], g[1], b[1], a[1]);
+      texel(img, x0, y0 + 1, r[2], g[2], b[2], a[2]);
+      texel(img, x0 + 1, y0 + 1, r[3], g[3], b[3], a[3]);
+      float w0 = (1 - fx) * (1 - fy), w1 = fx * (1 - fy), w2 = (1 - fx) * fy, w3 = fx * fy;
+      float pa = a[0] * w0 + a[1] * w1 + a[2] * w2 + a[3] * w3;
+      if (pa <= 0.0f) continue;
+      float pr = r[0] * w0 + r[1] * w1 + r[2] * w2 + r[3] * w3;
+      float pg = g[0] * w0 + g[1] * w1 + g[2] * w2 + g[3] * w3;
+      float pb = b[0] * w0 + b[1] * w1 + b[2] * w2 + b[3] * w3;
+      int alpha = static_cast<int>(std::clamp(std::lround(pa * scale), 0L, 255L));
+      if (alpha == 0) continue;
+      auto straight = [pa](float c) {
+        return static_cast<int>(std::clamp(std::lround(c * 255.0f / pa), 0L, 255L));
+      };
+      blendPixel(d, straight(pr), straight(pg), straight(pb), alpha);
+    }
+  }
+}
+
+}  // namespace
+
+bool allocSurface(Surface& s, int w, int h) {
+  if (w < 1 || h < 1 || w > MAX_SURFACE_SIDE || h > MAX_SURFACE_SIDE) return false;
+  int pitch = ((w + 3) / 4) * 4 * 3;
+  int64_t bytes = static_cast<int64_t>(pitch) * h;
+  if (bytes > MAX_SURFACE_BYTES) return false;
+  std::vector<uint8_t> pixels;
+  try {
+    pixels.assign(static_cast<size_t>(bytes), 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  s.width = w;
+  s.height = h;
+  s.pitch = pitch;
+  s.pixels.swap(pixels);
+  return true;
+}
+
+void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect r) {
+  if (r.left < 0) { dx -= r.left; r.left = 0; }
+  if (r.top < 0) { dy -= r.top; r.top = 0; }
+  r.right = std::min(r.right, src.width);
+  r.bottom = std::min(r.bottom, src.height);
+  if (dx < 0) { r.left -= dx; dx = 0; }
+  if (dy < 0) { r.top -= dy; dy = 0; }
+  r.right = std::min(r.right, r.left + (dst.width - dx));
+  r.bottom = std::min(r.bottom, r.top + (dst.height - dy));
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  size_t rowBytes = static_cast<size_t>(r.right - r.left) * 3;
+  int rows = r.bottom - r.top;
+  // Within one surface, copying downwards must start with the lowest row so
+  // that no source row is overwritten before it has been copied.
+  bool lowestFirst = &dst == &src && dy > r.top;
+  for (int n = 0; n < rows; ++n) {
+    int j = lowestFirst ? rows - 1 - n : n;
+    std::memmove(dst.at(dx, dy + j), src.at(r.left, r.top + j), rowBytes);
+  }
+}
+
+void stretchRectNearest(Surface& dst, Rect d, const Surface& src, Rect s) {
+  int dw = d.right - d.left, dh = d.bottom - d.top;
+  int sw = s.right - s.left, sh = s.bottom - s.top;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  int i0 = std::max(0, -d.left), j0 = std::max(0, -d.top);
+  int i1 = std::min(dw, dst.width - d.left), j1 = std::min(dh, dst.height - d.top);
+  std::vector<int> column(static_cast<size_t>(std::max(0, i1 - i0)));
+  for (int i = i0; i < i1; ++i)
+    column[i - i0] = s.left + static_cast<int>((int64_t(2 * i + 1) * sw) / (int64_t(2) * dw));
+  for (int j = j0; j < j1; ++j) {
+    int sy = s.top + static_cast<int>((int64_t(2 * j + 1) * sh) / (int64_t(2) * dh));
+    if (sy < 0 || sy >= src.height) continue;
+    uint8_t* out = dst.at(d.left + i0, d.top + j);
+    for (int i = i0; i < i1; ++i, out += 3) {
+      int sx = column[i - i0];
+      if (sx < 0 || sx >= src.width) continue;
+      const uint8_t* in = src.at(sx, sy);
+      out[0] = in[0];
+      out[1] = in[1];
+      out[2] = in[2];
+    }
+  }
+}
+
+void fillRect(Surface& s, Rect r, uint32_t colorRef) {
+  if (!clipToSurface(s, r)) return;
+  uint8_t b = (colorRef >> 16) & 0xFF, g = (colorRef >> 8) & 0xFF, red = colorRef & 0xFF;
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint8_t* p = s.at(r.left, y);
+    for (int x = r.left; x < r.right; ++x, p += 3) {
+      p[0] = b;
+      p[1] = g;
+      p[2] = red;
+    }
+  }
+}
+
+void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
+  if (img.width <= 0 || img.height <= 0 || dst.pixels.empty()) return;
+  if (img.rgba.size() < static_cast<size_t>(img.width) * img.height * 4) return;
+  int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
+  int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  if (dw == sw && dh == sh)
+    drawUnscaled(dst, img, dstRect, srcRect, alphaScale);
+  else
+    drawScaled(dst, img, dstRect, srcRect, alphaScale);
+}
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/common/sjis.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -33,6 +34,20 @@ static std::string convert(const char* text, const char* to, const char* from) {
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   iconv_close(cd);
   return out;
+}
+
+char32_t sjisCharToUnicode(const unsigned char* bytes, int len) {
+  static iconv_t cd = iconv_open("UTF-32LE", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1) || len < 1 || len > 2) return 0;
+  char in[2] = {static_cast<char>(bytes[0]), len == 2 ? static_cast<char>(bytes[1]) : '\0'};
+  unsigned char out[8] = {};
+  char* inPtr = in;
+  char* outPtr = reinterpret_cast<char*>(out);
+  size_t inLeft = static_cast<size_t>(len), outLeft = sizeof out;
+  size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (r == static_cast<size_t>(-1) || inLeft != 0 || sizeof out - outLeft != 4) return 0;
+  return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
 }
 
 std::string sjisToUtf8(const char* sjis) { return convert(sjis, "UTF-8", "CP932"); }

@@ -1,0 +1,19 @@
+// The glyph renderer behind plat::drawTextSjis: the font face found through
+// fontconfig (a Japanese gothic that really covers kana), rendered by
+// FreeType at the GDI cell height, mono, top-aligned. These extras let the
+// views measure text and let tests choose or remove the font.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// Pen advance drawTextSjis would return, without drawing.
+int measureTextSjis(const char* sjis, int cellHeight);
+// The face file in use ("" when there is none usable). Looks it up on first use.
+std::string glyphFontFile();
+// Replaces the lookup: nullptr restores the fontconfig search, "" means no
+// font at all, a path means that file (still refused without kana).
+void setGlyphFontFile(const char* pathOrNull);
+
+}  // namespace plat
