@@ -167,16 +167,15 @@ TEST(Mp3Component, StartTickIsTheBlockThatCarriesTheFirstFrame) {
   MusicFolder folder;
   folder.write("01", fixtures::silentMpegFrames(SILENT_FRAMES));
   ASSERT_TRUE(plat::mp3Open("data\\01"));
-  mixerSetLatencyMs(30);
+  mixerSetBlockTick(1000.0);
+  render(480);  // 10 ms
   plat::mp3Play();
-  // Not rendered yet: the prediction is the play tick plus the latency.
-  uint32_t predicted = plat::mp3StartTick();
-  EXPECT_EQ(predicted - plat::tickMs(), 30u);
+  // Not rendered yet: the prediction is the start of the next block.
+  EXPECT_EQ(plat::mp3StartTick(), 1010u);
   mixerSetBlockTick(4294967290.0);  // just before the tick count wraps
   render(480);
   EXPECT_EQ(plat::mp3StartTick(), 4294967290u);
   mixerSetBlockTick(5000.0);
   render(480);
   EXPECT_EQ(plat::mp3StartTick(), 4294967290u);  // later blocks do not move it
-  mixerSetLatencyMs(0);
 }

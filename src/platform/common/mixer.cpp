@@ -33,7 +33,6 @@ EffectVoice effect;
 int beepFrame = BEEP_FRAMES;  // frames of the tone already played; done at BEEP_FRAMES
 int masterPercent[2] = {100, 100};
 double blockTick = 0;
-double latencyMs = 0;
 bool listening = true;
 
 size_t clipFrames() { return effect.clip ? effect.clip->size() / 2 : 0; }
@@ -96,6 +95,7 @@ void mixerRender(float* out, int frames) {
   for (int i = 0; i < 2 * frames; ++i) {
     out[i] = std::clamp(out[i] * gain[i & 1], -1.0f, 1.0f);
   }
+  blockTick += frames * 1000.0 / MIXER_RATE;
 }
 
 void mixerSkip(int frames) {
@@ -103,16 +103,20 @@ void mixerSkip(int frames) {
   skipEffect(frames);
   musicVoiceSkip(frames);
   beepFrame = std::min(BEEP_FRAMES, beepFrame + frames);
+  blockTick += frames * 1000.0 / MIXER_RATE;
 }
 
 void mixerSetBlockTick(double tick) { blockTick = tick; }
 double mixerBlockTick() { return blockTick; }
-void mixerSetLatencyMs(double ms) { latencyMs = ms; }
-double mixerLatencyMs() { return latencyMs; }
 void mixerSetListening(bool on) { listening = on; }
 bool mixerListening() { return listening; }
 
 namespace plat {
+
+// Programs that link the shared code without a backend (the content tool)
+// get this default; each backend defines the real lock.
+__attribute__((weak)) void audioLock() {}
+__attribute__((weak)) void audioUnlock() {}
 
 bool playSoundMemory(const uint8_t* wav, size_t size, bool loop, const char* label) {
   logEvent(std::string("sound play ") + quoted(label ? label : "") + (loop ? " loop" : " once"));

@@ -3,8 +3,9 @@
 // in the render path, from memory, so the window thread never decodes. The
 // play state falls to 0 when the track's last frame has been mixed.
 // mp3StartTick is the tick at which the track's first frame reaches the
-// listener: the render block's hand-over tick plus the device's output
-// latency, as the backend reports them (a prediction until it is rendered).
+// listener: the hand-over tick of the block that carries it plus the
+// device's output latency, as the backend sets them with mixerSetBlockTick.
+// Until that block is rendered it is the mixer's prediction for the next one.
 #include <mpg123.h>
 #include <samplerate.h>
 
@@ -239,8 +240,8 @@ bool mp3Open(const char* gamePath) {
 void mp3Play() {
   if (!track) return;  // nothing open: nothing happens, the state stays 0
   logEvent("music play");
-  double predicted = static_cast<double>(tickMs()) + mixerLatencyMs();
   audioLock();
+  double predicted = mixerBlockTick();
   posOut = 0;
   decoderBehind = true;  // back to the beginning before the next block
   startTick = predicted;

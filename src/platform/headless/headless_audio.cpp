@@ -66,7 +66,6 @@ void renderToFile(uint32_t fromMs, uint64_t frames) {
 }  // namespace
 
 void headlessAudioInit(const char* wavPathOrNull) {
-  mixerSetLatencyMs(0);
   mixerSetListening(false);
   if (!wavPathOrNull || !*wavPathOrNull) return;
   wavFile = std::fopen(wavPathOrNull, "wb");

@@ -43,9 +43,7 @@ bool openDevice() {
   // device sounds it after the buffer already queued ahead of it.
   bool virtualDevice = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
   outputLatencyMs = virtualDevice ? 0.0 : bufferMs;
-  // A change on the window thread waits half a buffer, on average, for the
-  // next callback.
-  mixerSetLatencyMs(bufferMs / 2 + outputLatencyMs);
+  mixerSetBlockTick(static_cast<double>(plat::tickMs()) + outputLatencyMs);
   return true;
 }
 
