@@ -1,0 +1,6 @@
+// Menu commands: what each item of menu 109 does when chosen, from the bar,
+// the full-screen strip or the accelerators.
+#pragma once
+
+// Carries out a command; false when the id is no command of the menu.
+bool onCommand(int id);
