@@ -42,11 +42,17 @@ inline std::string solidPng(int w, int h, uint32_t colour) {
   plat::Surface s;
   plat::allocSurface(s, w, h);
   plat::fillRect(s, plat::Rect{0, 0, w, h}, colour);
-  std::filesystem::path p = std::filesystem::temp_directory_path() / "sorabeni_ui_fixture.png";
+  // One file per test: ctest runs the tests of this binary in parallel processes.
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::filesystem::path p = std::filesystem::temp_directory_path() /
+                            (std::string("sorabeni_ui_") + info->test_suite_name() + "." +
+                             info->name() + ".png");
   plat::savePng(s, p.string().c_str());
   std::ifstream f(p, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
+  f.close();
+  std::filesystem::remove(p);
   return ss.str();
 }
 
@@ -62,9 +68,9 @@ class UiTest : public ::testing::Test {
   // entries: name (without ".png") and picture bytes.
   void startRun(const std::vector<std::pair<std::string, std::string>>& pictures = {},
                 const std::string& script = "") {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
-             ("sorabeni_ui_" + std::string(::testing::UnitTest::GetInstance()
-                                               ->current_test_info()->name()));
+             (std::string("sorabeni_ui_") + info->test_suite_name() + "." + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::vector<packer::PackEntry> entries;
