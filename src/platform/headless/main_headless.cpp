@@ -1,4 +1,33 @@
-// Entry of the headless twin: reads its options, then runs the game.
+// Entry of the headless twin: reads its options and script, enters the data
+// folder, then runs the game. Bad input stops here with exit code 2.
+#include <cstdio>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_internal.h"
 #include "shell/game_main.h"
 
-int main() { return gameMain(); }
+static int usage(const std::string& error) {
+  fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());
+  fprintf(stderr,
+          "usage: sorabeni-headless --data DIR --home DIR [--clock \"YYYY-MM-DD hh:mm:ss\"]\n"
+          "         [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...\n"
+          "         [--log FILE] [--audio FILE.wav] [--start-tick MS]\n");
+  return 2;
+}
+
+int main(int argc, char** argv) {
+  plat::HeadlessOptions options;
+  std::string error;
+  if (!plat::parseHeadlessOptions(argc, argv, options, error)) return usage(error);
+  if (!plat::headlessStart(options, error)) {
+    fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());
+    return 2;
+  }
+  if (!plat::headlessEnterFolders(options, error)) {
+    fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());
+    return 2;
+  }
+  headlessAudioInit(options.audioPath.empty() ? nullptr : options.audioPath.c_str());
+  plat::exitProcess(gameMain());
+}

@@ -1,0 +1,52 @@
+// The headless backend's own interface, for its entry and for tests that
+// drive it in-process: the run options, start-up, and read access to what a
+// player would see (the window picture) and what the run logged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/common/pixels.h"
+
+namespace plat {
+
+struct HeadlessShot {
+  uint32_t at = 0;    // virtual ms since start
+  std::string path;   // PNG to write
+};
+
+struct HeadlessOptions {
+  std::string dataDir;         // working directory of the game
+  std::string homeDir;         // stands for the per-user data folder
+  int64_t clockBaseMs = 0;     // local date-time at virtual time 0, ms since 1970 (as UTC)
+  int desktopW = 1920, desktopH = 1080;
+  std::string scriptPath;      // "" for no script
+  std::string scriptText;      // the script itself (read from scriptPath, or given by a test)
+  bool hasUntil = false;
+  uint32_t untilMs = 0;        // the window is closed at this virtual time
+  std::vector<HeadlessShot> shots;
+  std::string logPath;         // "" writes the log to stdout
+  bool logToMemory = false;    // keep the lines for headlessLogLines() instead
+  std::string audioPath;       // "" for no WAV
+  uint32_t startTick = 3600000;  // tickMs() at virtual time 0
+};
+
+// Parses the command line. On bad input returns false with a one-line message.
+bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::string& error);
+// "YYYY-MM-DD hh:mm:ss" -> ms since 1970 with the fields read as UTC.
+bool parseClock(const std::string& text, int64_t& ms);
+
+// Parses the script and resets every piece of backend state (clock, queue,
+// window, input state, log) for a new run. False with a message naming the
+// offending line when the script is bad; the data folder is not touched.
+bool headlessStart(const HeadlessOptions& options, std::string& error);
+// chdir to the data folder and point the data folder and the instance lock
+// at the home folder. False with a message when the data folder is missing.
+bool headlessEnterFolders(const HeadlessOptions& options, std::string& error);
+
+const Surface& headlessWindowPicture();  // client-sized
+uint32_t headlessNow();                  // virtual ms since start
+const std::vector<std::string>& headlessLogLines();  // with logToMemory
+
+}  // namespace plat

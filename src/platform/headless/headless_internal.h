@@ -1,0 +1,77 @@
+// State shared by the files of the headless backend: the virtual clock, the
+// parsed script, the queue, the window and menu model, the input state and
+// the log. One global record, reset by headlessStart().
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/common/message_queue.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace plat::headless {
+
+// One primitive script event; a script line may expand into several
+// (a click is a move, a press, and the release 30 ms later).
+enum class EventKind { Input, Posted, Menu, KeyState, Answer };
+struct ScriptEvent {
+  uint32_t at = 0;          // virtual ms since start
+  EventKind kind = EventKind::Input;
+  Msg msg;                  // Input, Posted, Menu (a = command id)
+  Key key = Key::Space;     // KeyState
+  bool down = false;        // KeyState
+  BoxAnswer answer = BoxAnswer::Ok;  // Answer
+  bool letter = false;      // Input Char of a letter key: upper case while Shift is held
+  int line = 0;             // script line, for messages
+  std::string text;         // the verb and its arguments, for the "dropped" log
+};
+
+// Parses the whole script; the events come back ordered by time (stable).
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+
+struct MenuEntry {
+  int id = 0;
+  bool enabled = true;
+  bool checked = false;
+};
+
+struct State {
+  HeadlessOptions opt;
+  uint32_t start = 0;  // tick at virtual time 0
+  uint32_t now = 0;    // the tick count
+  MessageQueue queue;
+  std::vector<ScriptEvent> script;
+  size_t nextEvent = 0;
+  std::deque<BoxAnswer> answers;
+  bool keys[4] = {false, false, false, false};
+  WindowProc proc = nullptr;
+  bool windowExists = false;
+  bool windowShown = false;
+  bool fullScreen = false;
+  bool stripVisible = false;
+  int clientW = 1280, clientH = 720;
+  Surface picture;
+  std::vector<MenuEntry> menu;
+  std::vector<bool> shotTaken;
+  uint64_t tickReads = 0;      // tickMs() calls since time last moved or a message came
+  int fruitlessPeeks = 0;      // empty peeks at the current `now`
+  bool closeForEndPosted = false;
+  FILE* log = nullptr;
+  std::vector<std::string> logLines;
+};
+extern State hs;
+
+uint32_t relNow();                 // virtual ms since start
+void admit();                      // script events due at `now` into their queues
+void advanceTo(uint32_t tick);     // moves `now` forward: audio, shots, script
+void writeLogLine(const std::string& line);  // "MS line"
+void takeShots(bool atExit);       // shots whose moment has passed
+void resetWindow();
+[[noreturn]] void abortRun(const std::string& why);  // stderr, exit code 3
+
+}  // namespace plat::headless

@@ -1,0 +1,124 @@
+// Command line of the headless twin:
+//   sorabeni-headless --data DIR --home DIR [--clock "YYYY-MM-DD hh:mm:ss"]
+//     [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...
+//     [--log FILE] [--audio FILE.wav] [--start-tick MS]
+// Every mistake is reported as one line; the caller exits with code 2.
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+// Non-negative decimal integer that fits in 32 bits, nothing else.
+static bool parseU32(const std::string& s, uint32_t& out) {
+  if (s.empty() || s.size() > 10) return false;
+  uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (v > 0xFFFFFFFFull) return false;
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date.
+static int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+static bool isLeap(unsigned y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+bool parseClock(const std::string& text, int64_t& ms) {
+  // Exactly "YYYY-MM-DD hh:mm:ss".
+  static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != sizeof kShape - 1) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if ((kShape[i] == 'd') != digit || (kShape[i] != 'd' && text[i] != kShape[i])) return false;
+  }
+  auto num = [&](size_t at, size_t n) { return static_cast<unsigned>(std::atoi(text.substr(at, n).c_str())); };
+  unsigned y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), s = num(17, 2);
+  static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1970 || mo < 1 || mo > 12 || d < 1) return false;
+  if (d > kDays[mo - 1] + (mo == 2 && isLeap(y) ? 1 : 0)) return false;
+  if (h > 23 || mi > 59 || s > 59) return false;
+  int64_t secs = daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+  ms = secs * 1000;
+  return true;
+}
+
+static bool parseDesktop(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  uint32_t a = 0, b = 0;
+  if (x == std::string::npos || !parseU32(s.substr(0, x), a) || !parseU32(s.substr(x + 1), b))
+    return false;
+  if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+static bool parseShot(const std::string& s, HeadlessShot& shot) {
+  size_t eq = s.find('=');
+  if (eq == std::string::npos || eq + 1 >= s.size()) return false;
+  shot.path = s.substr(eq + 1);
+  return parseU32(s.substr(0, eq), shot.at);
+}
+
+// Paths are taken relative to the folder the twin was started in, since the
+// run itself works inside the data folder.
+static std::string absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return joinPath(currentDirectory(), path);
+}
+
+bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::string& error) {
+  out = HeadlessOptions{};
+  parseClock("2026-01-01 10:00:00", out.clockBaseMs);
+  bool haveData = false, haveHome = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string opt = argv[i];
+    if (i + 1 >= argc) {
+      error = "option " + opt + " needs a value";
+      if (opt.rfind("--", 0) != 0) error = "unexpected argument '" + opt + "'";
+      return false;
+    }
+    std::string val = argv[++i];
+    bool ok = true;
+    if (opt == "--data") { out.dataDir = val; haveData = true; }
+    else if (opt == "--home") { out.homeDir = val; haveHome = true; }
+    else if (opt == "--clock") ok = parseClock(val, out.clockBaseMs);
+    else if (opt == "--desktop") ok = parseDesktop(val, out.desktopW, out.desktopH);
+    else if (opt == "--script") out.scriptPath = val;
+    else if (opt == "--until") { ok = parseU32(val, out.untilMs); out.hasUntil = true; }
+    else if (opt == "--shot") { out.shots.emplace_back(); ok = parseShot(val, out.shots.back()); }
+    else if (opt == "--log") out.logPath = val;
+    else if (opt == "--audio") out.audioPath = val;
+    else if (opt == "--start-tick") ok = parseU32(val, out.startTick);
+    else { error = "unknown option '" + opt + "'"; return false; }
+    if (!ok) { error = "bad value for " + opt + ": '" + val + "'"; return false; }
+    if (val.empty()) { error = "empty value for " + opt; return false; }
+  }
+  if (!haveData) { error = "--data DIR is required"; return false; }
+  if (!haveHome) { error = "--home DIR is required"; return false; }
+  out.dataDir = absolute(out.dataDir);
+  out.homeDir = absolute(out.homeDir);
+  out.logPath = absolute(out.logPath);
+  out.audioPath = absolute(out.audioPath);
+  for (HeadlessShot& shot : out.shots) shot.path = absolute(shot.path);
+  if (!out.scriptPath.empty() && !readFile(out.scriptPath, out.scriptText)) {
+    error = "cannot read the script '" + out.scriptPath + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plat
