@@ -4,17 +4,13 @@
 // file it leaves behind.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +24,7 @@ struct LogLine {
 struct GameRun {
   int exitCode = -1;
   std::vector<LogLine> log;
-  fs::path home;
+  std::string home;
 
   // Time of the first line at or after `from` that starts with `prefix`; -1 if none.
   int timeOf(const std::string& prefix, int from = 0) const {
@@ -56,8 +52,7 @@ struct GameRun {
   }
   // A 32-bit field of the save file left behind; -1 when there is no file.
   int32_t saveField(size_t offset) const {
-    std::ifstream f(home / "sorabeni" / "SORABENI_PREF", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string bytes = readWholeFile(home + "/sorabeni/SORABENI_PREF");
     if (bytes.size() < offset + 4) return -1;
     uint32_t v = 0;
     for (int i = 3; i >= 0; i--) v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
@@ -70,30 +65,17 @@ constexpr size_t MENU_GUIDE_SHOWN = 728;
 constexpr size_t VOLUME_LEVEL = 12;
 constexpr size_t MUSIC_OFF = 8;
 
-fs::path freshFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() /
-               ("sorabeni-scenes-" + std::to_string(getpid()) + "-" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
-
-// Runs the headless twin with the script until `untilMs` in `home`.
-GameRun runGame(const std::string& script, int untilMs, const fs::path& home) {
+// Runs the headless twin with the script until `untilMs`; homeDir "" gives a fresh one.
+GameRun runGame(const std::string& script, int untilMs, const std::string& homeDir = "") {
+  HeadlessRun run;
+  run.script = script;
+  run.options = {"--until", std::to_string(untilMs)};
+  run.homeDir = homeDir;
+  HeadlessResult h = runHeadless(run);
   GameRun r;
-  r.home = home;
-  fs::path scriptFile = home / "script.txt";
-  fs::path logFile = home / "log.txt";
-  std::ofstream(scriptFile) << script;
-  std::string cmd = std::string("'") + SORABENI_HEADLESS + "' --data '" + SORABENI_CONTENT_DIR +
-                    "' --home '" + home.string() + "' --script '" + scriptFile.string() +
-                    "' --until " + std::to_string(untilMs) + " --log '" + logFile.string() +
-                    "' >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(logFile);
-  std::string line;
-  while (std::getline(in, line)) {
+  r.exitCode = h.exitCode;
+  r.home = h.homeDir;
+  for (const std::string& line : h.log) {
     std::istringstream ls(line);
     LogLine l;
     if (!(ls >> l.ms)) continue;
@@ -101,10 +83,6 @@ GameRun runGame(const std::string& script, int untilMs, const fs::path& home) {
     r.log.push_back(l);
   }
   return r;
-}
-
-GameRun runFresh(const std::string& name, const std::string& script, int untilMs) {
-  return runGame(script, untilMs, freshFolder(name));
 }
 
 bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
@@ -140,7 +118,7 @@ struct BootTimes {
 };
 BootTimes quietBootTimes() {
   static BootTimes times = [] {
-    GameRun r = runFresh("quiet-times", "", 40000);
+    GameRun r = runGame("", 40000);
     return BootTimes{r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
   }();
   return times;
@@ -159,7 +137,7 @@ int menuWaitingAfterFirstRun(std::string& script) {
 
 TEST(BootScenes, TimelineWithoutInput) {
   REQUIRE_CONTENT();
-  GameRun r = runFresh("timeline", "", 45000);
+  GameRun r = runGame("", 45000);
   ASSERT_EQ(r.exitCode, 0) << r.dump();
   int logo = r.timeOf(LOGO_MUSIC);
   int attention = r.timeOf("sound play \"t42\"");
@@ -197,7 +175,7 @@ TEST(BootScenes, ClickDuringLogoCrossFadeSkipsTheAnimation) {
   REQUIRE_CONTENT();
   int logo = quietBootTimes().logoClock;
   ASSERT_GT(logo, 0);
-  GameRun r = runFresh("logo-click", at(logo + 150, "click 640 360"), 20000);
+  GameRun r = runGame(at(logo + 150, "click 640 360"), 20000);
   ASSERT_EQ(r.exitCode, 0);
   int click = r.timeOf("sound play \"se_click\"", logo);
   ASSERT_GT(click, logo) << r.dump();
@@ -214,7 +192,7 @@ TEST(BootScenes, ClickInsideTheTitleEndsItWithNoFurtherVoice) {
   REQUIRE_CONTENT();
   int title = quietBootTimes().titleClock;
   ASSERT_GT(title, 0);
-  GameRun r = runFresh("title-click", at(title + 2500, "click 700 300"), title + 6000);
+  GameRun r = runGame(at(title + 2500, "click 700 300"), title + 6000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_TRUE(soonAfter(r.timeOf("sound play \"t05\"", title), title + 1000));
   EXPECT_TRUE(soonAfter(r.timeOf("sound play \"t04\"", title), title + 2000));
@@ -228,7 +206,7 @@ TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
   REQUIRE_CONTENT();
   std::string script;
   int waiting = menuWaitingAfterFirstRun(script);
-  GameRun r = runFresh("first-run", script, waiting + 3000);
+  GameRun r = runGame(script, waiting + 3000);
   ASSERT_EQ(r.exitCode, 0);
   int menu = r.timeOf(MENU_MUSIC);
   ASSERT_GT(menu, 0) << r.dump();
@@ -247,11 +225,11 @@ TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
 
 TEST(MainMenu, LaterRunGreetsOnceAndSkipsTheIntroduction) {
   REQUIRE_CONTENT();
-  fs::path home = freshFolder("later-run");
   std::string first;
   int waiting = menuWaitingAfterFirstRun(first);
-  ASSERT_EQ(runGame(first, waiting + 1000, home).exitCode, 0);
-  fs::remove(home / "log.txt");
+  GameRun firstRun = runGame(first, waiting + 1000);
+  ASSERT_EQ(firstRun.exitCode, 0);
+  const std::string& home = firstRun.home;
   int title = quietBootTimes().titleClock;
   std::string script = at(title + 500, "click 700 300") + clicksBetween(title + 1500, title + 4000);
   GameRun r = runGame(script, title + 8000, home);
@@ -269,7 +247,7 @@ TEST(DataReset, FromTheTitle) {
   REQUIRE_CONTENT();
   int title = quietBootTimes().titleClock;
   // No: the title goes on with its voices.
-  GameRun no = runFresh("reset-title-no", at(title + 400, "answer no") + at(title + 500, "menu 32792"),
+  GameRun no = runGame(at(title + 400, "answer no") + at(title + 500, "menu 32792"),
                     title + 6000);
   ASSERT_EQ(no.exitCode, 0);
   EXPECT_EQ(no.count("box \"データのリセット\" \"ゲームデータを初期化します。よろしいですか？\" -> no"), 1)
@@ -278,7 +256,7 @@ TEST(DataReset, FromTheTitle) {
   EXPECT_TRUE(soonAfter(no.timeOf("sound play \"t00b\"", title), title + 5000));
   EXPECT_EQ(no.count(MENU_MUSIC), 0);
   // Yes: both boxes, then the title runs to its end and the menu starts at once.
-  GameRun yes = runFresh("reset-title-yes", at(title + 400, "answer yes") + at(title + 500, "menu 32792"),
+  GameRun yes = runGame(at(title + 400, "answer yes") + at(title + 500, "menu 32792"),
                      title + 6000);
   ASSERT_EQ(yes.exitCode, 0);
   EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
@@ -293,7 +271,7 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
   std::string script;
   int waiting = menuWaitingAfterFirstRun(script);
   std::string noScript = script + at(waiting, "answer no") + at(waiting + 100, "menu 32792");
-  GameRun no = runFresh("reset-menu-no", noScript, waiting + 3000);
+  GameRun no = runGame(noScript, waiting + 3000);
   ASSERT_EQ(no.exitCode, 0);
   EXPECT_EQ(no.count("box", waiting), 1) << no.dump();
   EXPECT_EQ(no.count("sound", waiting), 0) << "the menu keeps waiting";
@@ -301,7 +279,7 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
 
   // Yes, and no clicks: the rebuilt menu stops in the guide's first message.
   std::string yesScript = script + at(waiting, "answer yes") + at(waiting + 100, "menu 32792");
-  GameRun waitingInGuide = runFresh("reset-menu-yes", yesScript, waiting + 3000);
+  GameRun waitingInGuide = runGame(yesScript, waiting + 3000);
   ASSERT_EQ(waitingInGuide.exitCode, 0);
   EXPECT_EQ(waitingInGuide.count("box", waiting), 2) << waitingInGuide.dump();
   EXPECT_EQ(waitingInGuide.count("sound play \"t2", waiting), 0) << "no hint before the guide";
@@ -310,7 +288,7 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
 
   // Clicking through the guide: it is marked shown again; the introduction
   // waits for the next start of the program.
-  GameRun through = runFresh("reset-menu-through",
+  GameRun through = runGame(
                          yesScript + clicksBetween(waiting + 600, waiting + 6000), waiting + 8000);
   ASSERT_EQ(through.exitCode, 0);
   EXPECT_EQ(through.count("sound play \"t34\"", waiting), 0);
@@ -324,13 +302,13 @@ TEST(DataReset, DuringTheIntroductionLeavesBothFlagsForTheRebuiltMenu) {
   // Into the menu; the reset lands while the introduction waits for its click.
   std::string script = at(title + 500, "click 700 300") + at(title + 3500, "answer yes") +
                        at(title + 3600, "menu 32792");
-  GameRun r = runFresh("reset-intro", script, title + 8000);
+  GameRun r = runGame(script, title + 8000);
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_EQ(r.count("box"), 2) << r.dump();
   EXPECT_EQ(r.saveField(MENU_INTRO_SHOWN), 0);
   EXPECT_EQ(r.saveField(MENU_GUIDE_SHOWN), 0);
   // The guide is then shown on the rebuilt menu: clicking through it sets its flag.
-  GameRun through = runFresh("reset-intro-through", script + clicksBetween(title + 4200, title + 12000),
+  GameRun through = runGame(script + clicksBetween(title + 4200, title + 12000),
                          title + 14000);
   EXPECT_EQ(through.saveField(MENU_GUIDE_SHOWN), 1) << through.dump();
   EXPECT_EQ(through.saveField(MENU_INTRO_SHOWN), 0);
@@ -339,7 +317,7 @@ TEST(DataReset, DuringTheIntroductionLeavesBothFlagsForTheRebuiltMenu) {
 TEST(MenuCommands, VolumeItems) {
   REQUIRE_CONTENT();
   // Level 4 is the first-start level: choosing it changes nothing.
-  GameRun r = runFresh("volume", at(3000, "menu 32777") + at(3500, "menu 32774"), 5000);
+  GameRun r = runGame(at(3000, "menu 32777") + at(3500, "menu 32774"), 5000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.count("menu check", 3000, 3500), 0) << r.dump();
   EXPECT_EQ(r.count("volume", 3000, 3500), 0);
@@ -352,7 +330,7 @@ TEST(MenuCommands, VolumeItems) {
 TEST(MenuCommands, MusicOffAndOnDuringTheTitleRestartsItsTrack) {
   REQUIRE_CONTENT();
   int title = quietBootTimes().titleClock;
-  GameRun r = runFresh("bgm", at(title + 1500, "menu 32772") + at(title + 2500, "menu 32772"),
+  GameRun r = runGame(at(title + 1500, "menu 32772") + at(title + 2500, "menu 32772"),
                    title + 4000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.lines("menu check 32772", title), (std::vector<std::string>{
@@ -372,7 +350,7 @@ TEST(MenuCommands, AboutBoxFromEveryScreen) {
   script += at(t.titleClock + 1500, "click 700 300");  // into the menu's introduction
   moments.push_back(t.titleClock + 5000);
   script += at(moments.back(), "key alt+?");
-  GameRun r = runFresh("about", script, t.titleClock + 7000);
+  GameRun r = runGame(script, t.titleClock + 7000);
   ASSERT_EQ(r.exitCode, 0);
   for (int ms : moments) EXPECT_EQ(r.timeOf("about", ms), ms) << r.dump();
 }
