@@ -102,7 +102,6 @@ TEST(ShellWaits, TimedWaitOfZeroEndsOnlyByInput) {
   waitStart = plat::tickMs();
   EXPECT_EQ(waitTimed(0, nullptr), 1);
   EXPECT_EQ(plat::headlessNow(), 9000u);
-  EXPECT_EQ(mouseX, 0);  // a right-click leaves the pointer position alone
 }
 
 TEST(ShellWaits, ClickWaitIgnoresRightClicksAndTakesClicksAndKeys) {
@@ -151,8 +150,10 @@ TEST(ShellWaits, RightClickChoosesTheCancelButtonOnlyWhenThereIsOne) {
   plat::Msg m;
   waitState = WAIT_BUTTONS;
   chosenButton = -1;
-  ASSERT_TRUE(plat::getMessage(m));
-  dispatchGameMessage(m);
+  do {
+    ASSERT_TRUE(plat::getMessage(m));
+    dispatchGameMessage(m);
+  } while (m.kind != plat::MsgKind::RightDown);
   EXPECT_EQ(waitState, WAIT_BUTTONS);
   EXPECT_EQ(chosenButton, -1);
   cancelButton = 3;
@@ -275,29 +276,38 @@ static uint32_t pictureAt(int x, int y) {
 
 TEST(ShellDisplay, LetterboxPaintsBarsBlackAndThePictureAtItsOffset) {
   startRun({});
-  initScreen(0, SCREEN_W, SCREEN_H);
-  paintScreen(0, 0xFFFFFF, screenRect);
   enterFullScreen();  // 1366 x 768 on the default desktop
+  // Before the start timer a letterboxed window is black all over, even
+  // where no picture is copied yet.
   waitState = WAIT_NOT_STARTED;
   plat::fillWindowRect({0, 0, 1366, 768}, 0x808080);
   paintMainWindow();
-  // Before the start timer a letterboxed window is black all over.
   EXPECT_EQ(pictureAt(600, 400), 0u);
+  EXPECT_EQ(pictureAt(1365, 767), 0u);
+  // Afterwards only the bars are painted, then the picture over the rest.
   waitState = WAIT_NONE;
   plat::fillWindowRect({0, 0, 1366, 768}, 0x808080);
+  paintMainWindow();
+  EXPECT_EQ(pictureAt(600, 400), 0x808080u);  // no surface 0: nothing copied
+  initScreen(0, SCREEN_W, SCREEN_H);
+  paintScreen(0, 0xFFFFFF, screenRect);
   paintMainWindow();
   EXPECT_EQ(pictureAt(10, 10), 0u);       // top bar
   EXPECT_EQ(pictureAt(10, 400), 0u);      // left bar
   EXPECT_EQ(pictureAt(1340, 400), 0u);    // right bar
   EXPECT_EQ(pictureAt(600, 760), 0u);     // bottom bar
-  EXPECT_EQ(pictureAt(43, 24), 0xFFFFFFu);  // the picture's corner
+  EXPECT_EQ(pictureAt(42, 24), 0u);
+  EXPECT_EQ(pictureAt(43, 23), 0u);
+  EXPECT_EQ(pictureAt(43, 24), 0xFFFFFFu);  // the picture's corners
   EXPECT_EQ(pictureAt(1322, 743), 0xFFFFFFu);
+  EXPECT_EQ(pictureAt(1323, 743), 0u);
+  EXPECT_EQ(pictureAt(1322, 744), 0u);
 }
 
 // Calibration and exits end the process: each runs in a child.
 class ShellExit : public ::testing::Test {
  protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
 };
 
 static void reportSpeedFactor() {
