@@ -1,44 +1,45 @@
 # The front door: `make run` builds everything and starts the game in its
-# window; `make test` builds everything and runs every test. Both install
-# what is missing first (scripts/install-deps.sh).
+# window; `make test` builds everything and runs every test; `make build`
+# only builds. All three install what is missing first (scripts/install-deps.sh).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-fast test-asan fuzz bench clean
+.PHONY: all deps configure build run test test-fast test-asan fuzz bench clean
 
 all: build
 
 deps:
 	@./scripts/install-deps.sh
 
-$(BUILD)/build.ninja: | deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure: deps
+	@[ -f $(BUILD)/build.ninja ] || \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-build: deps $(BUILD)/build.ninja
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	@cd $(BUILD)/game && exec ../sorabeni
 
-$(ASAN_BUILD)/build.ninja: | deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORABENI_SANITIZE=ON \
-	  -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
+# Every test: the optimised tree, then the sanitizer tree, then short fuzz
+# runs; the runner builds both trees itself and ends with its summary line.
+test: configure
+	@./scripts/run-tests.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(JOBS)
 
+# Quicker loops while developing: one tree only.
 test-fast: build
-	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest -j $(JOBS) --output-on-failure --timeout 600
 
-test-asan: build $(ASAN_BUILD)/build.ninja
+test-asan: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest -j $(JOBS) --output-on-failure --timeout 900 -LE shell
-
-# Every test: the normal build, then the sanitizer build, then the short fuzz runs.
-test: build
-	@./scripts/run-tests.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(JOBS)
+	  ctest -j $(JOBS) --output-on-failure --timeout 600 -LE shell
 
 fuzz: deps
 	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS)

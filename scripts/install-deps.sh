@@ -2,13 +2,13 @@
 # Installs the Debian packages the build, the content tool and the tests need.
 # Idempotent and quiet: it asks apt-get only for what is missing, and runs
 # `apt-get update` only when something is. As a normal user it prints the
-# one command to run and fails.
+# one command to run and stops with exit code 1.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
-  libmpg123-dev libmp3lame-dev
+  libmpg123-dev libmp3lame-dev libsamplerate0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
@@ -24,12 +24,16 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages. Install them with:"
-  echo "  sudo apt-get install -y ${missing[*]}"
+  echo "sudo apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq >/dev/null
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$out" 2>&1; then
+  cat "$out" >&2
+  echo "install-deps: apt-get failed" >&2
+  exit 1
+fi

@@ -1,34 +1,64 @@
 #!/usr/bin/env bash
-# Runs every test: the optimised build's tests (unit, scenarios, real-window
-# smoke test), the same unit and scenario tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzz target when any
-# exist. Ends with one summary line; exits non-zero on any failure.
+# Runs every test: builds the optimised tree and runs its tests (unit,
+# headless scenarios, the real-window smoke test under Xvfb), then builds the
+# same code with AddressSanitizer + UndefinedBehaviorSanitizer and runs the
+# unit and scenario tests there, then a short run of each fuzz target when
+# any exist. Ends with one summary line; exits non-zero on any failure.
+# Usage: run-tests.sh BUILD_DIR ASAN_DIR FUZZ_DIR JOBS
 set -uo pipefail
 build=$1 asan=$2 fuzz=$3 jobs=$4
+cd "$(dirname "$0")/.."
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 status=0
 summary=()
+passed=0 total=0
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 
-run_step() {  # name, command...
+step() {  # name, command...: runs it, records the outcome
   local name=$1; shift
   echo "== $name"
-  if "$@"; then summary+=("$name: passed"); else summary+=("$name: FAILED"); status=1; fi
+  if "$@"; then summary+=("$name: passed"); return 0; fi
+  summary+=("$name: FAILED"); status=1; return 1
 }
 
-run_step "tests" bash -c "cd '$build' && ctest -j '$jobs' --output-on-failure --timeout 600"
+# ctest in a tree; adds its "N tests failed out of M" to the totals.
+tests_in() {  # dir, extra ctest args...
+  local dir=$1; shift
+  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600 "$@") 2>&1 | tee "$out"
+  local rc=${PIPESTATUS[0]}
+  local line
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$out" | tail -1)
+  if [ -n "$line" ]; then
+    local failed=${line#*passed, }; failed=${failed%% *}
+    local of=${line##* }
+    total=$((total + of)); passed=$((passed + of - failed))
+  fi
+  return "$rc"
+}
 
-cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORABENI_SANITIZE=ON \
-  -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR="$(realpath "$build")/game" >/dev/null
-run_step "sanitizer build" cmake --build "$asan" -j "$jobs"
-if [ $status -eq 0 ]; then
-  run_step "sanitizer tests" bash -c "cd '$asan' && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j '$jobs' --output-on-failure --timeout 900 -LE shell"
+if step "build" cmake --build "$build" -j "$jobs"; then
+  step "tests" tests_in "$build"
 fi
 
-if ls fuzz/*.cpp >/dev/null 2>&1; then
-  run_step "fuzz (short)" ./scripts/fuzz.sh "$fuzz" "$build" 5
+step "sanitizer configure" cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF \
+  -DSORABENI_CONTENT_DIR="$(realpath "$build")/game" >/dev/null &&
+if step "sanitizer build" cmake --build "$asan" -j "$jobs"; then
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    step "sanitizer tests" tests_in "$asan" -LE shell
+fi
+
+if ls fuzz/*.cpp >/dev/null 2>&1 && [ -x scripts/fuzz.sh ]; then
+  step "fuzz (short)" ./scripts/fuzz.sh "$fuzz" "$build" 5
 fi
 
 echo "== summary"
 printf '  %s\n' "${summary[@]}"
-if [ $status -eq 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
+if [ $status -eq 0 ]; then
+  echo "ALL TESTS PASSED: $passed of $total tests passed (optimised and sanitizer builds)"
+else
+  echo "TESTS FAILED: $passed of $total tests passed; failed steps are listed above"
+fi
 exit $status

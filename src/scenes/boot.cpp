@@ -10,7 +10,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "platform/platform.h"
-#include "scenes/menu_options.h"
+#include "shell/menu_commands.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"

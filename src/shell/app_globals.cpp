@@ -5,6 +5,7 @@ std::string startDirectory;
 std::string dataFolder;
 plat::Rect screenRect = {0, 0, SCREEN_W, SCREEN_H};
 plat::Rect messageWindowRect = {0, 456, SCREEN_W, SCREEN_H};
+plat::DisplayMode desktopMode = {0, 0, 0, 0};
 int desktopAspect = 0;
 int screenOffsetX = 0, screenOffsetY = 0;
 int menuStripShown = 0;

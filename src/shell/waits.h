@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 enum WaitState : int {
   WAIT_NOT_STARTED = 0,
   WAIT_NONE = -1,
@@ -42,3 +44,7 @@ void onTimer(int id);
 void onMouseMove(int x, int y);
 void onLeftButton(int x, int y);
 void onRightButton(int x, int y);
+
+// One message of a pump: an accelerator becomes its command, Quit ends the
+// process, anything else goes to the window procedure.
+void dispatchGameMessage(const plat::Msg& m);

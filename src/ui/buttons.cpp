@@ -1,19 +1,147 @@
-// Button table (first version: placeholder definitions, behaviour follows).
+// The button table and its input rules: hit testing in picture coordinates
+// (letterbox offsets removed, half-open rectangles, lower index wins), hover
+// shown by presenting from the highlight surface, the press with its sound
+// and flashes, the right-click cancel, and the two button builders.
 #include "ui/buttons.h"
+
+#include <cstdio>
+#include <string>
+
+#include "assets/sound.h"
+#include "platform/platform.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/waits.h"
 
 Button ButtonTable[BUTTON_COUNT];
 int chosenButton = -1;
 int cancelButton = -1;
 
-void initButtonTable() {}
-void clearButtonTable() {}
-void setButton(int, plat::Rect) {}
-void setButtonSound(int, const char*) {}
-int hitTestButton(int, int) { return -1; }
-void trackButtonHover() {}
-void pressButton() {}
-void rightClickCancel() {}
-void presentHoveredButton(int) {}
-void blinkButton(int, int) {}
-void addImageButton(int, const char*, int, int) {}
-void addSurfaceButton(int, int, int, int, const ImageBlock*) {}
+static bool validIndex(int i) { return i >= 0 && i < BUTTON_COUNT; }
+
+static bool inside(const plat::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// Plays an effect after stopping the current one, so the same effect restarts.
+static void restartSound(const char* name) {
+  stopSound();
+  playSound(name, 0);
+}
+
+void clearButtonTable() {
+  for (Button& b : ButtonTable) b = Button{};
+  cancelButton = -1;
+}
+
+void initButtonTable() {
+  clearButtonTable();
+  chosenButton = -1;
+}
+
+void setButton(int index, plat::Rect rect) {
+  if (!validIndex(index)) return;
+  Button& b = ButtonTable[index];
+  b.used = 1;
+  b.rect = rect;
+  b.hoverSurface = 1;
+  b.blinkCount = 1;
+  b.pressedSurface = 1;
+  setButtonSound(index, "se_click");
+  b.refused = 0;
+  b.linkedSurface = 0;
+}
+
+void setButtonSound(int index, const char* name) {
+  if (!validIndex(index)) return;
+  std::snprintf(ButtonTable[index].sound, BUTTON_SOUND_SIZE, "%s", name ? name : "");
+}
+
+int hitTestButton(int x, int y) {
+  int px = x - screenOffsetX, py = y - screenOffsetY;
+  if (!inside(screenRect, px, py)) return -1;
+  for (int i = 0; i < BUTTON_COUNT; ++i)
+    if (ButtonTable[i].used && inside(ButtonTable[i].rect, px, py)) return i;
+  return -1;
+}
+
+void trackButtonHover() {
+  int b = hitTestButton(mouseX, mouseY);
+  if (b != chosenButton && validIndex(chosenButton)) {
+    const Button& old = ButtonTable[chosenButton];
+    updateScreen(0, old.rect);
+    if (old.linkedSurface) updateScreen(0, old.linkedRect);
+  }
+  chosenButton = b;
+  if (b >= 0 && ButtonTable[b].hoverSurface) {
+    const Button& e = ButtonTable[b];
+    updateScreen(e.hoverSurface, e.rect);
+    if (e.linkedSurface) updateScreen(e.linkedSurface, e.linkedRect);
+  }
+}
+
+void pressButton() {
+  int b = hitTestButton(mouseX, mouseY);
+  if (b < 0) return;
+  const Button& e = ButtonTable[b];
+  if (e.refused) {
+    restartSound("se_boo");
+    return;
+  }
+  waitState = WAIT_NONE;
+  char sound[BUTTON_SOUND_SIZE];
+  std::snprintf(sound, sizeof sound, "%.*s", BUTTON_SOUND_SIZE - 1, e.sound);
+  restartSound(sound);
+  if (e.pressedSurface) {
+    blinkButton(e.pressedSurface, b);
+    copyMaskRectMain(e.pressedSurface, 0, e.rect, 0, e.rect.left, e.rect.top);
+    updateScreen(0, e.rect);
+  } else if (e.hoverSurface) {
+    blinkButton(e.hoverSurface, b);
+  }
+  chosenButton = b;
+}
+
+void rightClickCancel() {
+  if (waitState != WAIT_BUTTONS || cancelButton < 0) return;
+  chosenButton = cancelButton;
+  waitState = WAIT_NONE;
+  restartSound("se_drop");
+}
+
+void presentHoveredButton(int surface) {
+  if (quitting || dataResetPending || !validIndex(chosenButton)) return;
+  updateScreen(surface, ButtonTable[chosenButton].rect);
+}
+
+void blinkButton(int surface, int index) {
+  if (!validIndex(index)) return;
+  const Button& e = ButtonTable[index];
+  for (int k = 0; k < e.blinkCount; ++k) {
+    frameClock = plat::tickMs();
+    updateScreen(surface, e.rect);
+    waitFrame(60);
+    frameClock = plat::tickMs();
+    updateScreen(0, e.rect);
+    waitFrame(60);
+  }
+}
+
+void addImageButton(int index, const char* name, int x, int y) {
+  plat::Rect r{};
+  pngSize(name, r);
+  draw_png(0, name, x, y);
+  draw_png(1, (std::string(name) + "x").c_str(), x, y);
+  setButton(index, plat::Rect{r.left + x, r.top + y, r.right + x, r.bottom + y});
+}
+
+void addSurfaceButton(int index, int source, int x, int y, const ImageBlock* frame) {
+  if (frame != nullptr) drawPngBlock(0, *frame, plat::Rect{x, y, 0, 0});
+  const plat::Surface* s = surfaceAt(source);
+  int w = s ? s->width : 0, h = s ? s->height : 0;
+  copyMaskRectMain(source, 0, plat::Rect{0, 0, w, h}, 0, x, y);
+  copyMaskRectMain(source, 0, plat::Rect{0, 0, w, h}, 1, x, y);
+  plat::Rect rect{x, y, x + w, y + h};
+  setButton(index, rect);
+  darkenRect(1, rect, 50);
+}

@@ -1,6 +1,85 @@
-// Message window (first version: placeholder definitions, behaviour follows).
+// The message window: drawMessageText draws (and optionally types) marked-up
+// Shift-JIS text with a black shadow; showMessage puts the window with a face
+// in the bottom band, types the message and waits for the click, keeping what
+// lay under the window in surface 2; showCaption draws one centred line.
 #include "ui/message_window.h"
 
-int drawMessageText(int, const char*, int, int y, int, int, uint32_t) { return y; }
-void showMessage(int, const char*, const char*, int) {}
-void showCaption(const char*) {}
+#include <cstdio>
+#include <cstring>
+
+#include "assets/png_image.h"
+#include "assets/sound.h"
+#include "game_data/save_record.h"
+#include "platform/platform.h"
+#include "screen/surfaces.h"
+#include "screen/text.h"
+#include "screen/transitions.h"
+#include "shell/app_globals.h"
+#include "shell/waits.h"
+#include "ui/text_markup.h"
+
+static bool drawingStopped() { return quitting || dataResetPending; }
+
+static void drawGlyph(int surface, const TextStep& s, int size, int delayMs) {
+  drawSmoothText(surface, s.glyph, s.x + 2, s.y + 2, size, 0x000000);
+  drawSmoothText(surface, s.glyph, s.x, s.y, size, s.colour);
+  if (delayMs > 0 && !drawingStopped())
+    updateScreen(surface, plat::Rect{s.x, s.y, s.x + s.width, s.y + size});
+}
+
+int drawMessageText(int surface, const char* text, int x, int y, int size, int delayMs,
+                    uint32_t colour) {
+  clicked = 0;
+  if (text == nullptr || text[0] == '\0') return y;
+  TextCursor c = startText(text, x, y, size, colour);
+  TextStep step;
+  while (!textEnded(c)) {
+    if (drawingStopped()) return 0;
+    // Each step lasts delayMs from its own start, until a click skips the rest.
+    if (delayMs > 0 && !clicked) frameClock = plat::tickMs();
+    nextTextStep(c, step);
+    switch (step.kind) {
+      case TextStepKind::Glyph: drawGlyph(surface, step, size, delayMs); break;
+      case TextStepKind::Flash: whiteFlash(); break;
+      case TextStepKind::Shake: shakeScreen(); break;
+      case TextStepKind::LineBreak:
+      case TextStepKind::Colour: break;
+    }
+    if (delayMs > 0 && !clicked) waitFrame(delayMs);
+  }
+  return textEndY(c);
+}
+
+// Saves the band under the window into surface 2, draws the empty window and
+// keeps a copy of it in surface 1 (where the click-wait star blinks).
+static void openMessageWindow() {
+  const plat::Rect& w = messageWindowRect;
+  copyMaskRectMain(0, 0, w, 2, w.left, w.top);
+  draw_png(0, "meswin", 40, 456);
+  copyMaskRectMain(0, 0, w, 1, w.left, w.top);
+}
+
+void showMessage(int face, const char* voice, const char* text, int wait) {
+  const plat::Rect& w = messageWindowRect;
+  openMessageWindow();
+  char faceName[24];
+  std::snprintf(faceName, sizeof faceName, "face%02d", face);
+  draw_png(0, faceName, 40, 456);
+  if (wait) updateScreen(0, w);
+  if (voice != nullptr && voice[0] != '\0') {
+    stopSound();
+    playSound(voice, 0);
+  }
+  int delay = wait ? saveRecord.messageSpeed * 40 : 0;
+  drawMessageText(0, text, 320, w.top + 60, 32, delay, TEXT_WHITE);
+  if (!wait) return;
+  if (delay == 0) updateScreen(0, w);
+  waitClick();
+  copyMaskRectMain(2, 0, w, 0, w.left, w.top);
+}
+
+void showCaption(const char* text) {
+  openMessageWindow();
+  int length = text ? static_cast<int>(std::strlen(text)) : 0;
+  drawMessageText(0, text, 640 - 12 * length, 516, 48, 0, TEXT_WHITE);
+}

@@ -21,11 +21,13 @@ void mixerRender(float* interleavedStereo, int frames);
 // Moves every voice on by frames without producing samples (play states stay
 // exact; used by the headless backend when nobody listens).
 void mixerSkip(int frames);
-// Tick (as plat::tickMs, fractional) at which the first frame of the next
-// render or skip reaches the listener. Backends set it before each block.
+// Tick (as plat::tickMs, fractional) at which the next frame to be rendered
+// reaches the listener. A backend sets it before each block from its own
+// clock and output latency; each render or skip moves it on by the block's
+// length, so between blocks it predicts when a voice started now is heard.
 void mixerSetBlockTick(double tick);
 double mixerBlockTick();
-// Output latency the backend reports, in ms: used to predict the start tick
-// of a track that has been asked to play but not yet rendered.
-void mixerSetLatencyMs(double ms);
-double mixerLatencyMs();
+// False when nothing will be rendered (mixerSkip only): effects are then not
+// converted at all. True at start.
+void mixerSetListening(bool listening);
+bool mixerListening();

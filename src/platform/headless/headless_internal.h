@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "platform/common/message_queue.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-
-// The mixer's side of the headless run (headless_audio.cpp): Init after the
-// options are read, Advance whenever virtual time moves (ticks as tickMs()),
-// Finish in exitProcess.
-void headlessAudioInit(const char* wavPathOrNull);
-void headlessAudioAdvance(uint32_t fromMs, uint32_t toMs);
-void headlessAudioFinish();
 
 namespace plat::headless {
 

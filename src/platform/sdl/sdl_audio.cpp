@@ -1,12 +1,83 @@
-// SDL audio output (first version: no device yet).
+// SDL audio output: one 48 kHz stereo float stream whose callback pulls our
+// mixer on SDL's audio thread. SDL converts to whatever the device takes.
+// Without a usable device the dummy driver stands in, so play states still
+// advance. The device lock is SDL's own, held around every callback.
 #include "platform/sdl/sdl_audio.h"
 
-#include "platform/common/mixer.h"
+#include <SDL.h>
 
-bool sdlAudioOpen() { return true; }
-void sdlAudioClose() {}
+#include <cstdio>
+#include <cstring>
+
+#include "platform/common/mixer.h"
+#include "platform/platform.h"
+
+namespace {
+
+// 20 ms: a whole number of milliseconds, so SDL's dummy driver, which
+// sleeps the buffer's duration in whole ms, keeps real time.
+constexpr int BUFFER_FRAMES = 960;
+
+SDL_AudioDeviceID device = 0;
+double outputLatencyMs = 0;  // from the callback's hand-over until it is heard
+
+void SDLCALL fill(void*, Uint8* stream, int len) {
+  int frames = len / static_cast<int>(2 * sizeof(float));
+  mixerSetBlockTick(static_cast<double>(plat::tickMs()) + outputLatencyMs);
+  mixerRender(reinterpret_cast<float*>(stream), frames);
+}
+
+bool openDevice() {
+  SDL_AudioSpec want, have;
+  SDL_zero(want);
+  want.freq = MIXER_RATE;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = BUFFER_FRAMES;
+  want.callback = fill;
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device == 0) return false;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  double bufferMs = have.samples * 1000.0 / have.freq;
+  // The dummy and disk drivers take a buffer when it is handed over; a real
+  // device sounds it after the buffer already queued ahead of it.
+  bool virtualDevice = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+  outputLatencyMs = virtualDevice ? 0.0 : bufferMs;
+  mixerSetBlockTick(static_cast<double>(plat::tickMs()) + outputLatencyMs);
+  return true;
+}
+
+bool startAudio(const char* driver) {
+  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (openDevice()) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+bool sdlAudioOpen() {
+  if (device) return true;
+  if (!startAudio(nullptr)) {
+    std::fprintf(stderr, "audio: %s; using the dummy driver\n", SDL_GetError());
+    if (!startAudio("dummy")) return false;
+  }
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+void sdlAudioClose() {
+  if (!device) return;
+  SDL_CloseAudioDevice(device);
+  device = 0;
+}
 
 namespace plat {
-void audioLock() {}
-void audioUnlock() {}
+void audioLock() {
+  if (device) SDL_LockAudioDevice(device);
+}
+void audioUnlock() {
+  if (device) SDL_UnlockAudioDevice(device);
+}
 }  // namespace plat

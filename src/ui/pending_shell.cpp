@@ -4,7 +4,9 @@
 
 __attribute__((weak)) int waitState = 0;
 __attribute__((weak)) int clicked = 0;
+__attribute__((weak)) int mouseX = 0;
+__attribute__((weak)) int mouseY = 0;
+__attribute__((weak)) uint32_t frameClock = 0;
 __attribute__((weak)) int blinkTick = 0;
-__attribute__((weak)) int speedFactor = 0;
-__attribute__((weak)) uint32_t waitStart = 0;
-__attribute__((weak)) int waitTimed(int, const char*) { return 0; }
+__attribute__((weak)) void waitFrame(int) {}
+__attribute__((weak)) void waitClick() {}

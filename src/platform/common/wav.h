@@ -1,0 +1,24 @@
+// RIFF WAVE images to the mixer's format, and the sample-rate converter that
+// the effect and music voices share (libsamplerate).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct WavFormat {
+  int channels = 0;       // 1 or 2
+  int bitsPerSample = 0;  // 8 or 16
+  int rate = 0;           // frames per second
+  size_t dataOffset = 0;  // first sample byte in the image
+  size_t frames = 0;      // whole frames in the data chunk (cut at the image's end)
+};
+
+// Reads the header of a PCM WAVE image: 8 or 16 bits, mono or stereo, a rate
+// the converter can take. False for anything else.
+bool parseWav(const uint8_t* bytes, size_t size, WavFormat& fmt);
+// The whole image as 48 kHz interleaved stereo float. False (and out empty)
+// when parseWav refuses it.
+bool wavToMixerFormat(const uint8_t* bytes, size_t size, std::vector<float>& out);
+// Converts interleaved stereo float at fromRate to 48 kHz in one go.
+void resampleStereo(const float* in, size_t frames, int fromRate, std::vector<float>& out);

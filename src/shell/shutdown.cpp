@@ -1,0 +1,38 @@
+// The destroy sequence of the main window and the process exit. Every way
+// the game can be asked to end (close box, the exit command, a signal or the
+// session ending, which the platform turns into a close) comes through here
+// once, so the save record is always written before the process goes.
+#include "shell/shutdown.h"
+
+#include "assets/archive.h"
+#include "assets/music.h"
+#include "game_data/save_record.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/waits.h"
+
+namespace {
+bool destroyDone = false;
+}  // namespace
+
+void runDestroySequence() {
+  if (destroyDone) return;
+  destroyDone = true;
+  waitState = WAIT_NONE;
+  quitting = 1;
+  plat::killTimer(START_TIMER);
+  plat::killTimer(TICK_TIMER);
+  soundShutdown();
+  storeSaveRecord(saveRecord);
+  shutdownScreen();
+  closeArchive();
+  plat::postQuit(0);
+}
+
+bool destroySequenceDone() { return destroyDone; }
+
+void endProcess(int code) {
+  if (!destroyDone && plat::mainWindowExists()) plat::destroyMainWindow();
+  runDestroySequence();  // when the window was never there or did not call in
+  plat::exitProcess(code);
+}

@@ -1,0 +1,10 @@
+// The end of the process: the destroy sequence of the main window (sound,
+// save, surfaces, archive, quit message), run exactly once whichever way the
+// game is asked to end, and the one exit that every wait uses.
+#pragma once
+
+// The window's destroy work; a second call does nothing.
+void runDestroySequence();
+bool destroySequenceDone();
+// Makes sure the destroy sequence ran (the save included), then exits.
+[[noreturn]] void endProcess(int code);

@@ -1,0 +1,127 @@
+// The nested waits: each sets its wait state, dispatches window messages
+// until its condition holds and ends the process when the window is gone.
+// Non-blocking waits hand their deadline to the platform, which sleeps until
+// then or until a message arrives, so waiting costs no CPU.
+#include "shell/waits.h"
+
+#include "resources/accelerators.h"
+#include "shell/app_globals.h"
+#include "shell/shutdown.h"
+#include "ui/buttons.h"
+
+int waitState = WAIT_NOT_STARTED;
+int clicked = 0;
+int mouseX = 0, mouseY = 0;
+int prevMouseX = 0, prevMouseY = 0;
+int speedFactor = 0;
+int transitionActive = 0;
+int blinkTick = 0;
+uint32_t waitStart = 0;
+uint32_t frameClock = 0;
+uint32_t transitionClock = 0;
+const char* skipSound = nullptr;
+
+void dispatchGameMessage(const plat::Msg& m) {
+  if (m.kind == plat::MsgKind::Quit) endProcess(m.a);
+  if (int command = translateAccelerator(m)) {
+    plat::dispatchMessage(plat::Msg{plat::MsgKind::Command, command, 0});
+    return;
+  }
+  plat::dispatchMessage(m);
+}
+
+// Blocks until a message is there and dispatches it. With a data reset
+// pending the wait must end without time passing, so it only polls.
+static void dispatchNextMessage() {
+  plat::Msg m;
+  if (dataResetPending) {
+    if (plat::peekMessage(m, false, plat::tickMs())) dispatchGameMessage(m);
+    return;
+  }
+  if (!plat::getMessage(m)) endProcess(m.a);
+  dispatchGameMessage(m);
+}
+
+// Dispatches one waiting message, if any; with none the platform may let
+// time pass until the deadline (not when a data reset already ends the wait).
+static void dispatchWaitingMessage(uint32_t deadline) {
+  plat::Msg m;
+  uint32_t idleUntil = dataResetPending ? plat::tickMs() : deadline;
+  if (plat::peekMessage(m, false, idleUntil)) dispatchGameMessage(m);
+}
+
+int waitTimed(int ms, const char* sound) {
+  skipSound = sound;
+  waitState = WAIT_TIMED;
+  plat::showCursor();
+  const uint32_t span = static_cast<uint32_t>(ms);
+  for (;;) {
+    if (ms == 0) dispatchNextMessage();
+    else dispatchWaitingMessage(waitStart + span);
+    if (quitting) endProcess(0);
+    if (waitState != WAIT_TIMED) return 1;
+    if (dataResetPending || (ms != 0 && tickReached(plat::tickMs(), waitStart, span))) {
+      waitState = WAIT_NONE;
+      return 0;
+    }
+  }
+}
+
+void waitClick() {
+  waitStart = plat::tickMs();
+  waitState = WAIT_CLICK;
+  plat::showCursor();
+  for (;;) {
+    dispatchNextMessage();
+    if (quitting) endProcess(0);
+    if (waitState != WAIT_CLICK) return;
+    if (dataResetPending) {
+      waitState = WAIT_NONE;
+      return;
+    }
+  }
+}
+
+int waitButtons() {
+  waitState = WAIT_BUTTONS;
+  chosenButton = -1;
+  plat::showCursor();
+  for (;;) {
+    dispatchNextMessage();
+    if (quitting) endProcess(0);
+    if (waitState != WAIT_BUTTONS) {
+      if (chosenButton >= 0) return chosenButton;
+      waitState = WAIT_BUTTONS;  // a nested wait ended without a choice
+    }
+    if (dataResetPending) {
+      waitState = WAIT_NONE;
+      return chosenButton;
+    }
+  }
+}
+
+void waitFrame(int ms) {
+  const uint32_t span = static_cast<uint32_t>(ms);
+  for (;;) {
+    dispatchWaitingMessage(frameClock + span);
+    if (quitting) endProcess(0);
+    if (tickReached(plat::tickMs(), frameClock, span)) return;
+    if (dataResetPending) return;
+  }
+}
+
+void pumpFor(int ms) {
+  const uint32_t span = static_cast<uint32_t>(ms);
+  for (;;) {
+    plat::Msg m;
+    // The main window's messages only, and no accelerators.
+    uint32_t idleUntil = dataResetPending ? plat::tickMs() : transitionClock + span;
+    if (plat::peekMessage(m, true, idleUntil)) plat::dispatchMessage(m);
+    if (tickReached(plat::tickMs(), transitionClock, span) || quitting || dataResetPending) return;
+  }
+}
+
+bool isHitInputDown() {
+  return plat::isKeyDown(plat::Key::RightButton) || plat::isKeyDown(plat::Key::LeftButton) ||
+         plat::isKeyDown(plat::Key::Space);
+}

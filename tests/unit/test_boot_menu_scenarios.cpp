@@ -1,0 +1,358 @@
+// Whole-game scenarios of the boot scenes, the main menu and the window
+// menu's commands, run through the headless twin in virtual time: each run
+// is its own process with a fresh home folder; we read its log and the save
+// file it leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LogLine {
+  int ms;
+  std::string text;  // the line after its time stamp
+};
+
+struct GameRun {
+  int exitCode = -1;
+  std::vector<LogLine> log;
+  std::string home;
+
+  // Time of the first line at or after `from` that starts with `prefix`; -1 if none.
+  int timeOf(const std::string& prefix, int from = 0) const {
+    for (const LogLine& l : log)
+      if (l.ms >= from && l.text.rfind(prefix, 0) == 0) return l.ms;
+    return -1;
+  }
+  int count(const std::string& prefix, int from = 0, int to = 1 << 30) const {
+    int n = 0;
+    for (const LogLine& l : log)
+      if (l.ms >= from && l.ms < to && l.text.rfind(prefix, 0) == 0) n++;
+    return n;
+  }
+  // Texts of the lines in [from, to) that start with prefix.
+  std::vector<std::string> lines(const std::string& prefix, int from = 0, int to = 1 << 30) const {
+    std::vector<std::string> out;
+    for (const LogLine& l : log)
+      if (l.ms >= from && l.ms < to && l.text.rfind(prefix, 0) == 0) out.push_back(l.text);
+    return out;
+  }
+  std::string dump() const {
+    std::string s;
+    for (const LogLine& l : log) s += std::to_string(l.ms) + " " + l.text + "\n";
+    return s;
+  }
+  // A 32-bit field of the save file left behind; -1 when there is no file.
+  int32_t saveField(size_t offset) const {
+    std::string bytes = readWholeFile(home + "/sorabeni/SORABENI_PREF");
+    if (bytes.size() < offset + 4) return -1;
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; i--) v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    return static_cast<int32_t>(v);
+  }
+};
+
+constexpr size_t MENU_INTRO_SHOWN = 724;
+constexpr size_t MENU_GUIDE_SHOWN = 728;
+constexpr size_t VOLUME_LEVEL = 12;
+constexpr size_t MUSIC_OFF = 8;
+
+// Runs the headless twin with the script until `untilMs`; homeDir "" gives a fresh one.
+GameRun runGame(const std::string& script, int untilMs, const std::string& homeDir = "") {
+  HeadlessRun run;
+  run.script = script;
+  run.options = {"--until", std::to_string(untilMs)};
+  run.homeDir = homeDir;
+  HeadlessResult h = runHeadless(run);
+  GameRun r;
+  r.exitCode = h.exitCode;
+  r.home = h.homeDir;
+  for (const std::string& line : h.log) {
+    std::istringstream ls(line);
+    LogLine l;
+    if (!(ls >> l.ms)) continue;
+    std::getline(ls >> std::ws, l.text);
+    r.log.push_back(l);
+  }
+  return r;
+}
+
+bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
+
+#define REQUIRE_CONTENT() \
+  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
+
+const char* const TITLE_MUSIC = "music open \"data\\\\07\"";
+const char* const LOGO_MUSIC = "music open \"data\\\\01\"";
+const char* const MENU_MUSIC = "music open \"data\\\\02\"";
+
+// Sound calls keep 50 ms apart, so an effect started right after another
+// one is stopped logs its start up to 50 ms after the moment it was asked for.
+constexpr int SOUND_GAP = 50;
+::testing::AssertionResult soonAfter(int actual, int expected) {
+  if (actual >= expected && actual <= expected + SOUND_GAP) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " is not within " << SOUND_GAP << " ms after "
+                                       << expected;
+}
+
+std::string at(int ms, const std::string& verb) { return std::to_string(ms) + " " + verb + "\n"; }
+
+// Clicks on a spot of the menu screen that holds no button, every `step` ms.
+std::string clicksBetween(int from, int to, int step = 700) {
+  std::string s;
+  for (int t = from; t < to; t += step) s += at(t, "click 700 300");
+  return s;
+}
+
+// The times the boot scenes reach with no input, from one quiet run.
+struct BootTimes {
+  int logoClock, attention, titleClock;
+};
+BootTimes quietBootTimes() {
+  static BootTimes times = [] {
+    GameRun r = runGame("", 40000);
+    return BootTimes{r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
+  }();
+  return times;
+}
+
+// Clicks the title away and the first-run introduction and guide, so the
+// menu is waiting for its buttons at the returned time.
+int menuWaitingAfterFirstRun(std::string& script) {
+  int title = quietBootTimes().titleClock;
+  script += at(title + 500, "click 700 300");
+  script += clicksBetween(title + 1500, title + 16000);
+  return title + 17000;
+}
+
+}  // namespace
+
+TEST(BootScenes, TimelineWithoutInput) {
+  REQUIRE_CONTENT();
+  GameRun r = runGame("", 45000);
+  ASSERT_EQ(r.exitCode, 0) << r.dump();
+  int logo = r.timeOf(LOGO_MUSIC);
+  int attention = r.timeOf("sound play \"t42\"");
+  int title = r.timeOf(TITLE_MUSIC);
+  ASSERT_GT(logo, 0) << r.dump();
+  ASSERT_GT(attention, logo) << r.dump();
+  ASSERT_GT(title, attention) << r.dump();
+  // The logo's sounds, in order, while its animation runs.
+  int change = r.timeOf("sound play \"se_change\"", logo);
+  int change2 = r.timeOf("sound play \"se_change2\"", logo);
+  int maker = r.timeOf("sound play \"nagyo\"", logo);
+  EXPECT_GT(change, logo);
+  EXPECT_EQ(change2 - change, 3000);
+  EXPECT_EQ(maker - change2, 1000);
+  // The logo wait ends 10 s after the logo's clock (its cross-fade counts),
+  // then a fade to white and the attention cross-fade (at most 2.4 s).
+  EXPECT_GE(attention - logo, 10000 + 2200) << r.dump();
+  EXPECT_LE(attention - logo, 10000 + 2450) << r.dump();
+  // Attention: 5 s from its cross-fade, then fade, title cross-fade, logo fade-in.
+  EXPECT_GE(title - attention, 5000 + 2900) << r.dump();
+  EXPECT_LE(title - attention, 5000 + 3250) << r.dump();
+  // The title's voices 1..5 s after its clock, then nothing more.
+  const char* voices[] = {"t05", "t04", "t06", "t04", "t00b"};
+  for (int i = 0; i < 5; i++) {
+    std::string line = std::string("sound play \"") + voices[i] + "\" once";
+    EXPECT_TRUE(soonAfter(r.timeOf(line, title + 1000 * (i + 1)), title + 1000 * (i + 1)))
+        << voices[i];
+  }
+  EXPECT_EQ(r.count("sound play", title), 5) << r.dump();
+  EXPECT_EQ(r.count("sound play", title + 5000 + SOUND_GAP + 1), 0);
+  EXPECT_EQ(r.count(MENU_MUSIC), 0);
+}
+
+TEST(BootScenes, ClickDuringLogoCrossFadeSkipsTheAnimation) {
+  REQUIRE_CONTENT();
+  int logo = quietBootTimes().logoClock;
+  ASSERT_GT(logo, 0);
+  GameRun r = runGame(at(logo + 150, "click 640 360"), 20000);
+  ASSERT_EQ(r.exitCode, 0);
+  int click = r.timeOf("sound play \"se_click\"", logo);
+  ASSERT_GT(click, logo) << r.dump();
+  EXPECT_LT(click - logo, 1000) << "the skip sound follows the cross-fade";
+  EXPECT_EQ(r.count("sound play \"se_change", logo), 0) << r.dump();
+  EXPECT_EQ(r.count("sound play \"nagyo\""), 0);
+  // The logo then fades out and the attention screen follows.
+  int attention = r.timeOf("sound play \"t42\"");
+  EXPECT_GT(attention, click);
+  EXPECT_LT(attention - click, 2500);
+}
+
+TEST(BootScenes, ClickInsideTheTitleEndsItWithNoFurtherVoice) {
+  REQUIRE_CONTENT();
+  int title = quietBootTimes().titleClock;
+  ASSERT_GT(title, 0);
+  GameRun r = runGame(at(title + 2500, "click 700 300"), title + 6000);
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(soonAfter(r.timeOf("sound play \"t05\"", title), title + 1000));
+  EXPECT_TRUE(soonAfter(r.timeOf("sound play \"t04\"", title), title + 2000));
+  EXPECT_TRUE(soonAfter(r.timeOf("sound play \"se_click2\"", title), title + 2500)) << r.dump();
+  EXPECT_EQ(r.count("sound play \"t06\"", title), 0);
+  EXPECT_EQ(r.count("sound play \"t00b\"", title), 0);
+  EXPECT_GE(r.timeOf(MENU_MUSIC, title), title + 2500);
+}
+
+TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
+  REQUIRE_CONTENT();
+  std::string script;
+  int waiting = menuWaitingAfterFirstRun(script);
+  GameRun r = runGame(script, waiting + 3000);
+  ASSERT_EQ(r.exitCode, 0);
+  int menu = r.timeOf(MENU_MUSIC);
+  ASSERT_GT(menu, 0) << r.dump();
+  EXPECT_EQ(r.count("sound play \"t34\"", menu), 1) << r.dump();
+  // No greeting on the pass of the introduction.
+  for (const char* v : {"t04", "t23", "t28"})
+    EXPECT_EQ(r.count(std::string("sound play \"") + v + "\"", menu), 0) << v;
+  // After the guide: one hint voice, then the button wait.
+  int hints = 0;
+  for (const char* v : {"t2009", "t2010", "t2004", "t2006"})
+    hints += r.count(std::string("sound play \"") + v + "\"", menu);
+  EXPECT_EQ(hints, 1) << r.dump();
+  EXPECT_EQ(r.saveField(MENU_INTRO_SHOWN), 1);
+  EXPECT_EQ(r.saveField(MENU_GUIDE_SHOWN), 1);
+}
+
+TEST(MainMenu, LaterRunGreetsOnceAndSkipsTheIntroduction) {
+  REQUIRE_CONTENT();
+  std::string first;
+  int waiting = menuWaitingAfterFirstRun(first);
+  GameRun firstRun = runGame(first, waiting + 1000);
+  ASSERT_EQ(firstRun.exitCode, 0);
+  const std::string& home = firstRun.home;
+  int title = quietBootTimes().titleClock;
+  std::string script = at(title + 500, "click 700 300") + clicksBetween(title + 1500, title + 4000);
+  GameRun r = runGame(script, title + 8000, home);
+  ASSERT_EQ(r.exitCode, 0);
+  int menu = r.timeOf(MENU_MUSIC);
+  ASSERT_GT(menu, 0) << r.dump();
+  EXPECT_EQ(r.count("sound play \"t34\""), 0);
+  int greetings = 0;
+  for (const char* v : {"t04", "t23", "t28"})
+    greetings += r.count(std::string("sound play \"") + v + "\"", menu);
+  EXPECT_EQ(greetings, 1) << r.dump();
+}
+
+TEST(DataReset, FromTheTitle) {
+  REQUIRE_CONTENT();
+  int title = quietBootTimes().titleClock;
+  // No: the title goes on with its voices.
+  GameRun no = runGame(at(title + 400, "answer no") + at(title + 500, "menu 32792"),
+                    title + 6000);
+  ASSERT_EQ(no.exitCode, 0);
+  EXPECT_EQ(no.count("box \"データのリセット\" \"ゲームデータを初期化します。よろしいですか？\" -> no"), 1)
+      << no.dump();
+  EXPECT_EQ(no.count("box", title), 1);
+  EXPECT_TRUE(soonAfter(no.timeOf("sound play \"t00b\"", title), title + 5000));
+  EXPECT_EQ(no.count(MENU_MUSIC), 0);
+  // Yes: both boxes, then the title runs to its end and the menu starts at once.
+  GameRun yes = runGame(at(title + 400, "answer yes") + at(title + 500, "menu 32792"),
+                     title + 6000);
+  ASSERT_EQ(yes.exitCode, 0);
+  EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
+  // Every wait left in the title returns at once; the menu starts before
+  // the title's first voice was due.
+  int menu = yes.timeOf(MENU_MUSIC);
+  EXPECT_GE(menu, title + 500);
+  EXPECT_LT(menu, title + 1000) << yes.dump();
+  EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
+}
+
+TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
+  REQUIRE_CONTENT();
+  std::string script;
+  int waiting = menuWaitingAfterFirstRun(script);
+  std::string noScript = script + at(waiting, "answer no") + at(waiting + 100, "menu 32792");
+  GameRun no = runGame(noScript, waiting + 3000);
+  ASSERT_EQ(no.exitCode, 0);
+  EXPECT_EQ(no.count("box", waiting), 1) << no.dump();
+  EXPECT_EQ(no.count("sound play", waiting), 0) << "the menu keeps waiting";
+  EXPECT_EQ(no.saveField(MENU_GUIDE_SHOWN), 1);
+
+  // Yes, and no clicks: the rebuilt menu stops in the guide's first message.
+  std::string yesScript = script + at(waiting, "answer yes") + at(waiting + 100, "menu 32792");
+  GameRun waitingInGuide = runGame(yesScript, waiting + 3000);
+  ASSERT_EQ(waitingInGuide.exitCode, 0);
+  EXPECT_EQ(waitingInGuide.count("box", waiting), 2) << waitingInGuide.dump();
+  EXPECT_EQ(waitingInGuide.count("sound play \"t2", waiting), 0) << "no hint before the guide";
+  EXPECT_EQ(waitingInGuide.saveField(MENU_GUIDE_SHOWN), 0);
+  EXPECT_EQ(waitingInGuide.saveField(MENU_INTRO_SHOWN), 0);
+
+  // Clicking through the guide: it is marked shown again; the introduction
+  // waits for the next start of the program.
+  GameRun through = runGame(
+                         yesScript + clicksBetween(waiting + 600, waiting + 6000), waiting + 8000);
+  ASSERT_EQ(through.exitCode, 0);
+  EXPECT_EQ(through.count("sound play \"t34\"", waiting), 0);
+  EXPECT_EQ(through.saveField(MENU_GUIDE_SHOWN), 1);
+  EXPECT_EQ(through.saveField(MENU_INTRO_SHOWN), 0);
+}
+
+TEST(DataReset, DuringTheIntroductionLeavesBothFlagsForTheRebuiltMenu) {
+  REQUIRE_CONTENT();
+  int title = quietBootTimes().titleClock;
+  // Into the menu; the reset lands while the introduction waits for its click.
+  std::string script = at(title + 500, "click 700 300") + at(title + 3500, "answer yes") +
+                       at(title + 3600, "menu 32792");
+  GameRun r = runGame(script, title + 8000);
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_EQ(r.count("box"), 2) << r.dump();
+  EXPECT_EQ(r.saveField(MENU_INTRO_SHOWN), 0);
+  EXPECT_EQ(r.saveField(MENU_GUIDE_SHOWN), 0);
+  // The guide is then shown on the rebuilt menu: clicking through it sets its flag.
+  GameRun through = runGame(script + clicksBetween(title + 4200, title + 12000),
+                         title + 14000);
+  EXPECT_EQ(through.saveField(MENU_GUIDE_SHOWN), 1) << through.dump();
+  EXPECT_EQ(through.saveField(MENU_INTRO_SHOWN), 0);
+}
+
+TEST(MenuCommands, VolumeItems) {
+  REQUIRE_CONTENT();
+  // Level 4 is the first-start level: choosing it changes nothing.
+  GameRun r = runGame(at(3000, "menu 32777") + at(3500, "menu 32774"), 5000);
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.count("menu check", 3000, 3500), 0) << r.dump();
+  EXPECT_EQ(r.count("volume", 3000, 3500), 0);
+  EXPECT_EQ(r.lines("menu check", 3500, 3600),
+            (std::vector<std::string>{"menu check 32777 off", "menu check 32774 on"}));
+  EXPECT_EQ(r.lines("volume", 3500, 3600), std::vector<std::string>{"volume 100"});
+  EXPECT_EQ(r.saveField(VOLUME_LEVEL), 7);
+}
+
+TEST(MenuCommands, MusicOffAndOnDuringTheTitleRestartsItsTrack) {
+  REQUIRE_CONTENT();
+  int title = quietBootTimes().titleClock;
+  GameRun r = runGame(at(title + 1500, "menu 32772") + at(title + 2500, "menu 32772"),
+                   title + 4000);
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.lines("menu check 32772", title), (std::vector<std::string>{
+                                                    "menu check 32772 off", "menu check 32772 on"}));
+  EXPECT_EQ(r.timeOf("music stop", title + 1500), title + 1500) << r.dump();
+  EXPECT_EQ(r.timeOf(TITLE_MUSIC, title + 1), title + 2500) << r.dump();
+  EXPECT_EQ(r.timeOf("music play", title + 2500), title + 2500);
+  EXPECT_EQ(r.saveField(MUSIC_OFF), 0);
+}
+
+TEST(MenuCommands, AboutBoxFromEveryScreen) {
+  REQUIRE_CONTENT();
+  BootTimes t = quietBootTimes();
+  std::string script;
+  std::vector<int> moments = {t.logoClock + 2000, t.attention + 1000, t.titleClock + 500};
+  for (int ms : moments) script += at(ms, "key alt+/");
+  script += at(t.titleClock + 1500, "click 700 300");  // into the menu's introduction
+  moments.push_back(t.titleClock + 5000);
+  script += at(moments.back(), "key alt+?");
+  GameRun r = runGame(script, t.titleClock + 7000);
+  ASSERT_EQ(r.exitCode, 0);
+  for (int ms : moments) EXPECT_EQ(r.timeOf("about", ms), ms) << r.dump();
+}

@@ -1,0 +1,48 @@
+// The headless twin's command line as a process: bad input stops it with
+// exit code 2 and a message naming the offending line or option; a good run
+// writes its log and the 1280 x 720 picture.
+#include <gtest/gtest.h>
+
+#include "platform/common/pixels.h"
+#include "support/headless_run.h"
+
+TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
+  struct Case { const char* script; std::vector<std::string> options; const char* message; };
+  const Case cases[] = {
+    {"# title\n100 move 1 2\n200 jump 3\n", {}, "line 3: unknown verb 'jump': 200 jump 3"},
+    {"100 click 10\n", {}, "line 1: 'click' takes 2 arguments"},
+    {"soon move 1 2\n", {}, "line 1: the time must be a whole number of ms"},
+    {"100 move -1 2\n", {}, "line 1: coordinates must be whole numbers"},
+    {"100 key f13\n", {}, "line 1: unknown key 'f13'"},
+    {"100 answer maybe\n", {}, "line 1: 'answer' takes ok, yes or no"},
+    {"5 close\n10\n", {}, "line 2: expected 'MS VERB ARGS'"},
+    {"", {"--data", "/nonexistent/folder"}, "the data folder '/nonexistent/folder' does not exist"},
+    {"", {"--clock", "2026-13-01 10:00:00"}, "bad value for --clock"},
+    {"", {"--desktop", "1920"}, "bad value for --desktop"},
+    {"", {"--fast"}, "option --fast needs a value"},
+    {"", {"--speed", "2"}, "unknown option '--speed'"},
+  };
+  for (const Case& c : cases) {
+    HeadlessRun run;
+    run.script = c.script;
+    run.options = c.options;
+    HeadlessResult r = runHeadless(run);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+  }
+}
+
+TEST(HeadlessCli, RunWritesLogAndPicture) {
+  HeadlessRun run;
+  run.shots = {0};
+  run.options = {"--until", "0"};
+  HeadlessResult r = runHeadless(run);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_FALSE(r.log.empty());
+  EXPECT_EQ(r.log.back().substr(r.log.back().find(' ')), " exit 0");
+  std::string png = readWholeFile(r.shotPaths[0]);
+  int w = 0, h = 0;
+  ASSERT_TRUE(plat::pngSize(reinterpret_cast<const uint8_t*>(png.data()), png.size(), w, h));
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 720);
+}

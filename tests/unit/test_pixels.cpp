@@ -1,0 +1,224 @@
+// Pixel primitives: PNG decoding of every colour type, header sizes, image
+// drawing with its rounding and scaling, overlap-safe copies, nearest
+// stretches and the PNG writer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/common/pixels.h"
+#include "screen_fixtures.h"
+
+using fixtures::makePng;
+using fixtures::PngSpec;
+
+namespace {
+
+// Four pixels: opaque red, half-transparent green, transparent blue, opaque dark.
+const std::vector<uint8_t> QUAD = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255};
+// Grey levels that survive 1-, 2- and 4-bit depths exactly.
+const std::vector<uint8_t> GREYS = {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255, 255, 255, 255, 255};
+const uint8_t BLUE_KEY[3] = {0, 0, 255};
+const uint8_t GREY_KEY[3] = {170, 170, 170};
+
+struct DecodeCase {
+  const char* name;
+  PngSpec spec;
+  const std::vector<uint8_t>* input;
+  std::vector<uint8_t> expected;
+};
+
+plat::Image decoded(const std::string& png) {
+  plat::Image img;
+  EXPECT_TRUE(plat::decodePng(reinterpret_cast<const uint8_t*>(png.data()), png.size(), img));
+  return img;
+}
+
+}  // namespace
+
+TEST(DecodePng, EveryColourTypeGivesStraightRgba) {
+  const DecodeCase cases[] = {
+      {"rgba8", {PNG_COLOR_TYPE_RGBA, 8}, &QUAD, QUAD},
+      {"rgba16", {PNG_COLOR_TYPE_RGBA, 16}, &QUAD, QUAD},
+      {"rgba8 interlaced", {PNG_COLOR_TYPE_RGBA, 8, nullptr, true}, &QUAD, QUAD},
+      {"rgb8", {PNG_COLOR_TYPE_RGB, 8}, &QUAD,
+       {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255}},
+      {"rgb8 with tRNS", {PNG_COLOR_TYPE_RGB, 8, BLUE_KEY}, &QUAD,
+       {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 0, 10, 20, 30, 255}},
+      {"rgb16 with tRNS", {PNG_COLOR_TYPE_RGB, 16, BLUE_KEY}, &QUAD,
+       {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 0, 10, 20, 30, 255}},
+      {"palette with tRNS", {PNG_COLOR_TYPE_PALETTE, 8}, &QUAD, QUAD},
+      {"grey8", {PNG_COLOR_TYPE_GRAY, 8}, &QUAD,
+       {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 10, 10, 255}},
+      {"grey+alpha8", {PNG_COLOR_TYPE_GRAY_ALPHA, 8}, &QUAD,
+       {255, 255, 255, 255, 0, 0, 0, 128, 0, 0, 0, 0, 10, 10, 10, 255}},
+      {"grey1", {PNG_COLOR_TYPE_GRAY, 1}, &GREYS,
+       {0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255}},
+      {"grey2", {PNG_COLOR_TYPE_GRAY, 2}, &GREYS, GREYS},
+      {"grey4 with tRNS", {PNG_COLOR_TYPE_GRAY, 4, GREY_KEY}, &GREYS,
+       {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 0, 255, 255, 255, 255}},
+      {"grey16 with tRNS", {PNG_COLOR_TYPE_GRAY, 16, GREY_KEY}, &GREYS,
+       {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 0, 255, 255, 255, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::Image img = decoded(makePng(2, 2, *c.input, c.spec));
+    EXPECT_EQ(img.width, 2);
+    EXPECT_EQ(img.height, 2);
+    EXPECT_EQ(img.rgba, c.expected);
+  }
+}
+
+TEST(DecodePng, DamagedInputFailsQuietly) {
+  std::string good = makePng(2, 2, QUAD);
+  std::string badCrc = good;
+  badCrc[good.size() / 2] ^= 0x55;  // inside the image data
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"signature only", good.substr(0, 8)},
+      {"header only", good.substr(0, 33)},
+      {"truncated data", good.substr(0, good.size() - 20)},
+      {"damaged data", badCrc},
+      {"not a png", std::string(100, 'x')},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    plat::Image img;
+    EXPECT_FALSE(plat::decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img));
+  }
+}
+
+TEST(PngSize, ReadsTheHeaderOnly) {
+  std::string png = makePng(7, 3, fixtures::flatRgba(7, 3, 1, 2, 3, 255));
+  int w = 0, h = 0;
+  ASSERT_TRUE(plat::pngSize(reinterpret_cast<const uint8_t*>(png.data()), 24, w, h));
+  EXPECT_EQ(w, 7);
+  EXPECT_EQ(h, 3);
+  EXPECT_FALSE(plat::pngSize(reinterpret_cast<const uint8_t*>(png.data()), 23, w, h));
+  EXPECT_FALSE(plat::pngSize(reinterpret_cast<const uint8_t*>("not a png at all, really"), 24, w, h));
+}
+
+TEST(AllocSurface, PitchIsWidthRoundedUpToFourPixels) {
+  const int widths[][2] = {{1, 4}, {4, 4}, {5, 8}, {681, 684}, {1280, 1280}};
+  for (auto [w, pitchPixels] : widths) {
+    plat::Surface s;
+    ASSERT_TRUE(plat::allocSurface(s, w, 3));
+    EXPECT_EQ(s.pitch, pitchPixels * 3) << w;
+    EXPECT_EQ(s.pixels.size(), size_t(pitchPixels) * 3 * 3);
+  }
+  plat::Surface s;
+  EXPECT_FALSE(plat::allocSurface(s, 0, 5));
+  EXPECT_FALSE(plat::allocSurface(s, 5, -1));
+  EXPECT_FALSE(plat::allocSurface(s, 100000, 100000));
+}
+
+TEST(DrawImage, AlphaScaleAndRounding) {
+  // d = (s x a' + d x (255 - a') + 127) / 255 with a' = round(a x scale).
+  struct Case {
+    uint8_t src, alpha;
+    float scale;
+    uint8_t under, expected;
+  } cases[] = {
+      {255, 255, 1.0f, 0, 255},   {255, 255, 0.5f, 0, 128},  {0, 255, 0.5f, 255, 127},
+      {255, 128, 1.0f, 0, 128},   {255, 128, 0.5f, 0, 64},   {200, 255, 0.0f, 17, 17},
+      {255, 0, 1.0f, 99, 99},     {100, 255, 2.0f, 0, 100},  {255, 255, 0.2f, 0, 51},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.src) << "/" << int(c.alpha) << " x " << c.scale);
+    plat::Image img{1, 1, {c.src, c.src, c.src, c.alpha}};
+    plat::Surface s;
+    plat::allocSurface(s, 1, 1);
+    s.pixels[0] = s.pixels[1] = s.pixels[2] = c.under;
+    plat::drawImage(s, img, {0, 0, 1, 1}, {0, 0, 1, 1}, c.scale);
+    EXPECT_EQ(s.pixels[0], c.expected);
+  }
+}
+
+TEST(DrawImage, ClipsToSurfaceAndImage) {
+  plat::Image img{3, 3, {}};
+  img.rgba = fixtures::flatRgba(3, 3, 9, 8, 7, 255);
+  plat::Surface s;
+  plat::allocSurface(s, 4, 4);
+  // Partly off the surface, and a source rectangle partly outside the image.
+  plat::drawImage(s, img, {-2, 3, 1, 6}, {0, 0, 3, 3}, 1.0f);
+  plat::drawImage(s, img, {2, 0, 5, 3}, {1, -1, 4, 2}, 1.0f);
+  auto red = [&](int x, int y) { return s.at(x, y)[2]; };
+  EXPECT_EQ(red(0, 3), 9);
+  EXPECT_EQ(red(1, 3), 0);
+  EXPECT_EQ(red(2, 0), 0);  // source row -1 is outside the image: transparent
+  EXPECT_EQ(red(2, 1), 9);
+  EXPECT_EQ(red(3, 2), 9);
+  EXPECT_EQ(red(3, 3), 0);
+  EXPECT_EQ(s.at(0, 3)[0], 7);  // blue byte first
+}
+
+TEST(DrawImage, ScaledDrawIsBilinearWithSoftEdges) {
+  plat::Image img{2, 2, fixtures::flatRgba(2, 2, 255, 255, 255, 255)};
+  plat::Surface s;
+  plat::allocSurface(s, 6, 6);
+  plat::drawImage(s, img, {1, 1, 5, 5}, {0, 0, 2, 2}, 1.0f);
+  // Inside: the flat colour; the border pixels blend towards transparent;
+  // nothing outside the destination rectangle.
+  EXPECT_EQ(s.at(2, 2)[0], 255);
+  EXPECT_EQ(s.at(3, 3)[1], 255);
+  EXPECT_GT(s.at(1, 2)[2], 100);
+  EXPECT_LT(s.at(1, 2)[2], 255);
+  EXPECT_LT(s.at(1, 1)[2], s.at(1, 2)[2]);
+  EXPECT_EQ(s.at(0, 0)[2], 0);
+  EXPECT_EQ(s.at(5, 5)[2], 0);
+  EXPECT_EQ(s.at(5, 2)[2], 0);
+}
+
+TEST(BlitRect, OverlappingCopiesBehaveAsThroughATemporary) {
+  const int shifts[][2] = {{1, 1}, {-1, -1}, {0, 2}, {0, -2}, {2, 0}, {-2, 1}, {3, -3}};
+  for (auto [dx, dy] : shifts) {
+    SCOPED_TRACE(testing::Message() << dx << "," << dy);
+    plat::Surface s;
+    plat::allocSurface(s, 8, 8);
+    for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = static_cast<uint8_t>(i * 7);
+    plat::Surface expected = s;
+    const plat::Surface copy = s;
+    plat::blitRect(expected, 2 + dx, 2 + dy, copy, {2, 2, 6, 6});
+    plat::blitRect(s, 2 + dx, 2 + dy, s, {2, 2, 6, 6});
+    EXPECT_EQ(s.pixels, expected.pixels);
+  }
+}
+
+TEST(StretchRectNearest, RepeatsAndDropsColumnsAndRows) {
+  plat::Surface src, dst;
+  plat::allocSurface(src, 4, 2);
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 2; ++y) src.at(x, y)[0] = static_cast<uint8_t>(10 * x + y);
+  plat::allocSurface(dst, 8, 4);
+  // Doubling: columns 0 0 1 1, rows 0 0 1 1.
+  plat::stretchRectNearest(dst, {0, 0, 4, 4}, src, {0, 0, 2, 2});
+  EXPECT_EQ(dst.at(0, 0)[0], 0);
+  EXPECT_EQ(dst.at(1, 1)[0], 0);
+  EXPECT_EQ(dst.at(2, 1)[0], 10);
+  EXPECT_EQ(dst.at(3, 2)[0], 11);
+  // Halving: columns 1 and 3 of the source.
+  plat::stretchRectNearest(dst, {4, 0, 6, 1}, src, {0, 0, 4, 2});
+  EXPECT_EQ(dst.at(4, 0)[0], 11);
+  EXPECT_EQ(dst.at(5, 0)[0], 31);
+  // A destination partly outside is written only inside.
+  plat::stretchRectNearest(dst, {6, 2, 12, 6}, src, {0, 0, 4, 2});
+  EXPECT_EQ(dst.at(7, 3)[0], 10);
+}
+
+TEST(SavePng, WritesTheSurfaceAsRgb) {
+  plat::Surface s;
+  plat::allocSurface(s, 3, 2);
+  plat::fillRect(s, {0, 0, 3, 2}, 0x00332211);
+  fixtures::setPixel(s, 2, 1, 1, 2, 3);
+  fixtures::TempWorkDir dir;
+  ASSERT_TRUE(plat::savePng(s, "shot.png"));
+  std::string bytes;
+  ASSERT_TRUE(plat::readFile("shot.png", bytes));
+  plat::Image img = decoded(bytes);
+  ASSERT_EQ(img.width, 3);
+  EXPECT_EQ(img.rgba[0], 0x11);
+  EXPECT_EQ(img.rgba[1], 0x22);
+  EXPECT_EQ(img.rgba[2], 0x33);
+  EXPECT_EQ(img.rgba[3], 255);
+  EXPECT_EQ(img.rgba[(1 * 3 + 2) * 4 + 0], 3);
+  EXPECT_EQ(img.rgba[(1 * 3 + 2) * 4 + 2], 1);
+}
