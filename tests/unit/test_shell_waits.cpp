@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_data/save_record.h"
+#include "packer/archive_writer.h"
 #include "platform/common/files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -396,5 +397,51 @@ TEST(ShellProcess, MissingArchiveIsReportedAndEndsWithZero) {
   EXPECT_TRUE(logHas(r, "box \"File Error\" \"正常にインストールされていません\" -> ok"));
   ASSERT_FALSE(r.log.empty());
   EXPECT_EQ(r.log.back(), "0 exit 0");
+  fs::remove_all(home);
+}
+
+// A data folder with an archive that holds nothing the scenes ask for: the
+// game starts, reports the missing pictures and keeps running.
+static std::string emptyArchiveFolder(const std::string& home) {
+  std::string data = home + "/data";
+  fs::create_directories(data);
+  std::string error;
+  EXPECT_TRUE(packer::writeArchiveChain(data, {{"dummy", "x"}}, error)) << error;
+  return data;
+}
+
+static bool runLogged(const HeadlessResult& r, const std::string& line) {
+  for (const std::string& l : r.log)
+    if (l == line) return true;
+  return false;
+}
+
+TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
+  std::string home = tempHome();
+  HeadlessRun run;
+  run.dataDir = emptyArchiveFolder(home);
+  run.homeDir = home + "/home";
+  const std::string saveFolder = run.homeDir + "/sorabeni";
+
+  run.script = "2500 menu 32787\n3000 close\n";
+  HeadlessResult first = runHeadless(run);
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  EXPECT_TRUE(runLogged(first, "2500 display 1366x768"));
+  EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+
+  run.script = "3000 close\n";
+  HeadlessResult second = runHeadless(run);
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+  EXPECT_TRUE(runLogged(second, "0 display 1366x768"));  // straight into full screen
+  EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+
+  run.options = {"--desktop", "1024x600"};
+  HeadlessResult third = runHeadless(run);
+  ASSERT_EQ(third.exitCode, 0) << third.errors;
+  EXPECT_TRUE(runLogged(third, "0 beep"));
+  int displays = 0;
+  for (const std::string& l : third.log) displays += l.find(" display ") != std::string::npos;
+  EXPECT_EQ(displays, 0);
+  EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 0);
   fs::remove_all(home);
 }
