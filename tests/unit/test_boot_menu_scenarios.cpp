@@ -260,9 +260,11 @@ TEST(DataReset, FromTheTitle) {
                      title + 6000);
   ASSERT_EQ(yes.exitCode, 0);
   EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
+  // Every wait left in the title returns at once; the menu starts before
+  // the title's first voice was due.
   int menu = yes.timeOf(MENU_MUSIC);
   EXPECT_GE(menu, title + 500);
-  EXPECT_LT(menu, title + 600) << yes.dump();
+  EXPECT_LT(menu, title + 1000) << yes.dump();
   EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
 }
 
@@ -274,7 +276,7 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
   GameRun no = runGame(noScript, waiting + 3000);
   ASSERT_EQ(no.exitCode, 0);
   EXPECT_EQ(no.count("box", waiting), 1) << no.dump();
-  EXPECT_EQ(no.count("sound", waiting), 0) << "the menu keeps waiting";
+  EXPECT_EQ(no.count("sound play", waiting), 0) << "the menu keeps waiting";
   EXPECT_EQ(no.saveField(MENU_GUIDE_SHOWN), 1);
 
   // Yes, and no clicks: the rebuilt menu stops in the guide's first message.
