@@ -445,3 +445,53 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 0);
   fs::remove_all(home);
 }
+
+namespace {
+struct Present {
+  uint32_t at;
+  int slot;
+  plat::Rect src;
+};
+std::vector<Present> presents;
+void recordPresent(int slot, plat::Rect src, int, int) {
+  presents.push_back({plat::headlessNow(), slot, src});
+}
+}  // namespace
+
+TEST(ShellWaits, ClickWaitStarBlinksTwoTicksOnTwoTicksOff) {
+  const plat::Rect star = {1170, 638, 1202, 670};
+  for (int noClickWait : {0, 1}) {
+    SCOPED_TRACE(noClickWait);
+    startRun({"900 click 5 5\n"});
+    for (int slot = 0; slot <= 3; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
+    paintScreen(0, 0x204060, screenRect);
+    paintScreen(1, 0x000000, screenRect);
+    saveRecord.noClickWait = noClickWait;
+    plat::setTimer(TICK_TIMER, TICK_PERIOD_MS);
+    presents.clear();
+    setPresentObserver(recordPresent);
+    waitClick();
+    setPresentObserver(nullptr);
+    std::vector<std::pair<uint32_t, int>> got;
+    for (const Present& p : presents) {
+      EXPECT_EQ(p.src.left, star.left);
+      EXPECT_EQ(p.src.top, star.top);
+      EXPECT_EQ(p.src.right, star.right);
+      EXPECT_EQ(p.src.bottom, star.bottom);
+      got.push_back({p.at, p.slot});
+    }
+    if (noClickWait) {
+      EXPECT_TRUE(got.empty());  // ended by itself at 200, without a star
+      EXPECT_EQ(plat::headlessNow(), 200u);
+      continue;
+    }
+    // Hidden on even ticks whose half is odd, shown from surface 1 on the
+    // others; the click copies surface 1's patch into surface 0 and shows it.
+    std::vector<std::pair<uint32_t, int>> want = {{200, 0}, {400, 1}, {600, 0}, {800, 1}, {900, 0}};
+    EXPECT_EQ(got, want);
+    const plat::Surface* s0 = surfaceAt(0);
+    ASSERT_NE(s0, nullptr);
+    const uint8_t* p = s0->pixels.data() + (s0->height - 1 - 700) * s0->pitch + 600 * 3;
+    EXPECT_EQ(p[0] << 16 | p[1] << 8 | p[2], 0x204060);  // the rest of surface 0 untouched
+  }
+}
