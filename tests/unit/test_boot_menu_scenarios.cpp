@@ -4,8 +4,11 @@
 // file it leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,14 +115,31 @@ std::string clicksBetween(int from, int to, int step = 700) {
   return s;
 }
 
-// The times the boot scenes reach with no input, from one quiet run.
+// The times the boot scenes reach with no input, from one quiet run. Each
+// test is its own process, so the times are kept in a file beside the
+// build's content, keyed by the twin's and the archive's modification times.
 struct BootTimes {
   int logoClock, attention, titleClock;
 };
 BootTimes quietBootTimes() {
   static BootTimes times = [] {
+    auto stamp = [](const fs::path& p) {
+      std::error_code ec;
+      return std::to_string(fs::last_write_time(p, ec).time_since_epoch().count());
+    };
+    fs::path content = SORABENI_CONTENT_DIR;
+    std::string key = stamp(SORABENI_HEADLESS) + "-" + stamp(content / "data.bin");
+    fs::path cache = fs::temp_directory_path() / ("sorabeni-boot-times-" + key);
+    BootTimes t{-1, -1, -1};
+    std::istringstream in(readWholeFile(cache.string()));
+    if (in >> t.logoClock >> t.attention >> t.titleClock && t.titleClock > 0) return t;
     GameRun r = runGame("", 40000);
-    return BootTimes{r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
+    t = {r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
+    fs::path partial = cache.string() + "." + std::to_string(::getpid());
+    std::ofstream(partial) << t.logoClock << " " << t.attention << " " << t.titleClock << "\n";
+    std::error_code ec;
+    fs::rename(partial, cache, ec);
+    return t;
   }();
   return times;
 }
