@@ -30,18 +30,24 @@ void dispatchGameMessage(const plat::Msg& m) {
   plat::dispatchMessage(m);
 }
 
-// Blocks until a message is there and dispatches it.
+// Blocks until a message is there and dispatches it. With a data reset
+// pending the wait must end without time passing, so it only polls.
 static void dispatchNextMessage() {
   plat::Msg m;
+  if (dataResetPending) {
+    if (plat::peekMessage(m, false, plat::tickMs())) dispatchGameMessage(m);
+    return;
+  }
   if (!plat::getMessage(m)) endProcess(m.a);
   dispatchGameMessage(m);
 }
 
 // Dispatches one waiting message, if any; with none the platform may let
-// time pass until the deadline.
+// time pass until the deadline (not when a data reset already ends the wait).
 static void dispatchWaitingMessage(uint32_t deadline) {
   plat::Msg m;
-  if (plat::peekMessage(m, false, deadline)) dispatchGameMessage(m);
+  uint32_t idleUntil = dataResetPending ? plat::tickMs() : deadline;
+  if (plat::peekMessage(m, false, idleUntil)) dispatchGameMessage(m);
 }
 
 int waitTimed(int ms, const char* sound) {
@@ -109,7 +115,8 @@ void pumpFor(int ms) {
   for (;;) {
     plat::Msg m;
     // The main window's messages only, and no accelerators.
-    if (plat::peekMessage(m, true, transitionClock + span)) plat::dispatchMessage(m);
+    uint32_t idleUntil = dataResetPending ? plat::tickMs() : transitionClock + span;
+    if (plat::peekMessage(m, true, idleUntil)) plat::dispatchMessage(m);
     if (tickReached(plat::tickMs(), transitionClock, span) || quitting || dataResetPending) return;
   }
 }

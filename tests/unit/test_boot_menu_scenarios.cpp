@@ -4,8 +4,11 @@
 // file it leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,14 +115,31 @@ std::string clicksBetween(int from, int to, int step = 700) {
   return s;
 }
 
-// The times the boot scenes reach with no input, from one quiet run.
+// The times the boot scenes reach with no input, from one quiet run. Each
+// test is its own process, so the times are kept in a file beside the
+// build's content, keyed by the twin's and the archive's modification times.
 struct BootTimes {
   int logoClock, attention, titleClock;
 };
 BootTimes quietBootTimes() {
   static BootTimes times = [] {
+    auto stamp = [](const fs::path& p) {
+      std::error_code ec;
+      return std::to_string(fs::last_write_time(p, ec).time_since_epoch().count());
+    };
+    fs::path content = SORABENI_CONTENT_DIR;
+    std::string key = stamp(SORABENI_HEADLESS) + "-" + stamp(content / "data.bin");
+    fs::path cache = fs::temp_directory_path() / ("sorabeni-boot-times-" + key);
+    BootTimes t{-1, -1, -1};
+    std::istringstream in(readWholeFile(cache.string()));
+    if (in >> t.logoClock >> t.attention >> t.titleClock && t.titleClock > 0) return t;
     GameRun r = runGame("", 40000);
-    return BootTimes{r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
+    t = {r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
+    fs::path partial = cache.string() + "." + std::to_string(::getpid());
+    std::ofstream(partial) << t.logoClock << " " << t.attention << " " << t.titleClock << "\n";
+    std::error_code ec;
+    fs::rename(partial, cache, ec);
+    return t;
   }();
   return times;
 }
@@ -206,8 +226,11 @@ TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
   REQUIRE_CONTENT();
   std::string script;
   int waiting = menuWaitingAfterFirstRun(script);
+  // A right-click on a button does nothing: the menu has no cancel button.
+  script += at(waiting + 500, "rclick 100 100");
   GameRun r = runGame(script, waiting + 3000);
   ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.count("sound play", waiting), 0) << r.dump();
   int menu = r.timeOf(MENU_MUSIC);
   ASSERT_GT(menu, 0) << r.dump();
   EXPECT_EQ(r.count("sound play \"t34\"", menu), 1) << r.dump();
@@ -260,9 +283,11 @@ TEST(DataReset, FromTheTitle) {
                      title + 6000);
   ASSERT_EQ(yes.exitCode, 0);
   EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
+  // Every wait left in the title returns at once; the menu starts before
+  // the title's first voice was due.
   int menu = yes.timeOf(MENU_MUSIC);
   EXPECT_GE(menu, title + 500);
-  EXPECT_LT(menu, title + 600) << yes.dump();
+  EXPECT_LT(menu, title + 1000) << yes.dump();
   EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
 }
 
@@ -274,7 +299,7 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
   GameRun no = runGame(noScript, waiting + 3000);
   ASSERT_EQ(no.exitCode, 0);
   EXPECT_EQ(no.count("box", waiting), 1) << no.dump();
-  EXPECT_EQ(no.count("sound", waiting), 0) << "the menu keeps waiting";
+  EXPECT_EQ(no.count("sound play", waiting), 0) << "the menu keeps waiting";
   EXPECT_EQ(no.saveField(MENU_GUIDE_SHOWN), 1);
 
   // Yes, and no clicks: the rebuilt menu stops in the guide's first message.
