@@ -226,8 +226,11 @@ TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
   REQUIRE_CONTENT();
   std::string script;
   int waiting = menuWaitingAfterFirstRun(script);
+  // A right-click on a button does nothing: the menu has no cancel button.
+  script += at(waiting + 500, "rclick 100 100");
   GameRun r = runGame(script, waiting + 3000);
   ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.count("sound play", waiting), 0) << r.dump();
   int menu = r.timeOf(MENU_MUSIC);
   ASSERT_GT(menu, 0) << r.dump();
   EXPECT_EQ(r.count("sound play \"t34\"", menu), 1) << r.dump();
