@@ -146,10 +146,7 @@ void onLeftButton(int x, int y) {
 void onRightButton(int, int) {
   if (waitState == WAIT_TIMED) {
     endTimedWaitByInput();
-  } else if (waitState == WAIT_BUTTONS && cancelButton >= 0) {
-    chosenButton = cancelButton;
-    waitState = WAIT_NONE;
-    stopSound();
-    playSound("se_drop", 0);
+  } else if (waitState == WAIT_BUTTONS) {
+    rightClickCancel();  // chooses cancelButton, if there is one
   }
 }

@@ -180,3 +180,54 @@ TEST_F(Buttons, ImageButtonTakesThePictureSizeAndItsHoverImage) {
   EXPECT_EQ(pixel(0, 100, 80), 0x0000FFu);
   EXPECT_EQ(pixel(1, 100, 80), 0xFF0000u);
 }
+
+TEST_F(Buttons, ButtonWaitReturnsAfterTheFlashesOrAtOnceOnCancel) {
+  struct Case {
+    const char* name;
+    std::string script;
+    int blinks, cancel, chosen;
+    uint32_t endsAt;
+  } cases[] = {
+      {"one flash", "100 click 150 120\n", 1, -1, 0, 220},
+      {"three flashes", "100 click 150 120\n", 3, -1, 0, 460},
+      {"right click without a cancel button is ignored", "100 rclick 5 5\n200 click 150 120\n",
+       1, -1, 0, 320},
+      {"right click chooses the cancel button", "100 rclick 5 5\n", 1, 6, 6, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    startRun({}, c.script);
+    initButtonTable();
+    setButton(0, {100, 100, 200, 150});
+    ButtonTable[0].blinkCount = c.blinks;
+    cancelButton = c.cancel;
+    EXPECT_EQ(waitButtons(), c.chosen);
+    EXPECT_EQ(plat::headlessNow(), c.endsAt);
+  }
+}
+
+TEST_F(Buttons, EffectsRestartOnEveryPressRefusalAndCancel) {
+  const std::string wav = uitest::tinyWav();
+  TearDown();
+  startRun({{"se_click2.wav", wav}, {"se_boo.wav", wav}, {"se_drop.wav", wav}},
+           "100 click 350 120\n400 click 150 120\n700 click 150 120\n1000 rclick 5 5\n");
+  initButtonTable();
+  setButton(0, {100, 100, 200, 150});
+  setButtonSound(0, "se_click2");
+  ButtonTable[0].pressedSurface = 0;
+  ButtonTable[0].hoverSurface = 0;
+  setButton(1, {300, 100, 400, 150});
+  ButtonTable[1].refused = 1;
+  EXPECT_EQ(waitButtons(), 0);  // the refused button first, then button 0
+  EXPECT_EQ(waitButtons(), 0);  // the same effect again: stopped, so it restarts
+  cancelButton = 1;
+  EXPECT_EQ(waitButtons(), 1);
+  std::vector<std::string> sounds;
+  for (const std::string& line : plat::headlessLogLines())
+    if (line.find("sound ") != std::string::npos) sounds.push_back(line.substr(line.find("sound ")));
+  EXPECT_EQ(sounds, (std::vector<std::string>{
+                        "sound play \"se_boo\" once", "sound stop", "sound play \"se_click2\" once",
+                        "sound stop", "sound play \"se_click2\" once", "sound stop",
+                        "sound play \"se_drop\" once"}));
+}

@@ -4,6 +4,7 @@
 // band under the window kept in surface 2.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,29 @@ TEST(TextMarkup, CellsLinesAndTheEndOfTheText) {
   }
 }
 
+TEST(TextMarkup, BoundedCopyNeverSplitsACharacter) {
+  struct Case {
+    std::string src;
+    int size;
+    std::string want;
+  } cases[] = {
+      {sj("あいう"), 24, sj("あいう")},
+      {"abc" + sj("あ"), 5, "abc"},         // 4 bytes fit, the character does not
+      {"abc" + sj("あ"), 6, "abc" + sj("あ")},
+      {sj("あいうえおかきくけこさしす"), 24, sj("あいうえおかきくけこさ")},  // 22 of 26 bytes
+      {"x" + sj("あいうえおかきくけこさしす"), 24, "x" + sj("あいうえおかきくけこさ")},
+      {"", 24, ""},
+      {"abc", 1, ""},
+  };
+  for (const Case& c : cases) {
+    char slot[24];
+    std::memset(slot, '#', sizeof slot);
+    int n = copySjisBounded(slot, c.size, c.src.c_str());
+    EXPECT_EQ(std::string(slot), c.want);
+    EXPECT_EQ(n, static_cast<int>(c.want.size()));
+  }
+}
+
 class MessageWindow : public uitest::UiTest {};
 
 TEST_F(MessageWindow, GlyphsAreDrawnWithShadowInTheirColours) {
@@ -185,4 +209,39 @@ TEST_F(MessageWindow, MessageKeepsTheBandUnderTheWindow) {
   EXPECT_EQ(pixel(1, 100, 500), 0x102030u);  // surface 1: window without face
   EXPECT_EQ(pixel(0, 10, 460), 0x0000C0u);   // left of the window image
   EXPECT_TRUE(presents.empty());             // presented by the caller
+}
+
+TEST_F(MessageWindow, TypingIsPacedAndAClickShowsTheRest) {
+  const std::string text = sj("あいうえおかきくけこさしすせそたちつてと");  // 20 characters
+  struct Case {
+    const char* name;
+    std::string script;
+    uint32_t endsAt;
+  } cases[] = {
+      {"no input: 20 steps of 120 ms", "", 2400},
+      {"a click skips the rest after its step", "500 click 5 5\n", 600},
+      {"a right click skips too", "500 rclick 5 5\n", 600},
+      {"a key does not skip typing", "500 key a\n", 2400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    startRun({}, c.script);
+    drawMessageText(0, text.c_str(), 320, 516, 32, 120, W);
+    EXPECT_EQ(plat::headlessNow(), c.endsAt);
+    EXPECT_EQ(presents.size(), 20u);  // every character still presented
+  }
+}
+
+TEST_F(MessageWindow, WaitingMessageEndsOnAClickAndTakesTheWindowOut) {
+  startRun({{"meswin", uitest::solidPng(1200, 264, 0x102030)}},
+           "100 rclick 5 5\n300 click 5 5\n");
+  paintScreen(0, 0x0000C0, messageWindowRect);
+  saveRecord.messageSpeed = 0;
+  saveRecord.noClickWait = 0;
+  showMessage(2, nullptr, sj("まってね").c_str(), 1);
+  EXPECT_EQ(plat::headlessNow(), 300u);  // the right click did not end it
+  EXPECT_EQ(pixel(0, 700, 600), 0x0000C0u);  // the band is back in surface 0
+  ASSERT_FALSE(presents.empty());
+  EXPECT_EQ(presents[0], (Present{0, messageWindowRect}));
 }

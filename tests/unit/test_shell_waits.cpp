@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_data/save_record.h"
+#include "packer/archive_writer.h"
 #include "platform/common/files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -397,4 +398,100 @@ TEST(ShellProcess, MissingArchiveIsReportedAndEndsWithZero) {
   ASSERT_FALSE(r.log.empty());
   EXPECT_EQ(r.log.back(), "0 exit 0");
   fs::remove_all(home);
+}
+
+// A data folder with an archive that holds nothing the scenes ask for: the
+// game starts, reports the missing pictures and keeps running.
+static std::string emptyArchiveFolder(const std::string& home) {
+  std::string data = home + "/data";
+  fs::create_directories(data);
+  std::string error;
+  EXPECT_TRUE(packer::writeArchiveChain(data, {{"dummy", "x"}}, error)) << error;
+  return data;
+}
+
+static bool runLogged(const HeadlessResult& r, const std::string& line) {
+  for (const std::string& l : r.log)
+    if (l == line) return true;
+  return false;
+}
+
+TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
+  std::string home = tempHome();
+  HeadlessRun run;
+  run.dataDir = emptyArchiveFolder(home);
+  run.homeDir = home + "/home";
+  const std::string saveFolder = run.homeDir + "/sorabeni";
+
+  run.script = "2500 menu 32787\n3000 close\n";
+  HeadlessResult first = runHeadless(run);
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  EXPECT_TRUE(runLogged(first, "2500 display 1366x768"));
+  EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+
+  run.script = "3000 close\n";
+  HeadlessResult second = runHeadless(run);
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+  EXPECT_TRUE(runLogged(second, "0 display 1366x768"));  // straight into full screen
+  EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+
+  run.options = {"--desktop", "1024x600"};
+  HeadlessResult third = runHeadless(run);
+  ASSERT_EQ(third.exitCode, 0) << third.errors;
+  EXPECT_TRUE(runLogged(third, "0 beep"));
+  int displays = 0;
+  for (const std::string& l : third.log) displays += l.find(" display ") != std::string::npos;
+  EXPECT_EQ(displays, 0);
+  EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 0);
+  fs::remove_all(home);
+}
+
+namespace {
+struct Present {
+  uint32_t at;
+  int slot;
+  plat::Rect src;
+};
+std::vector<Present> presents;
+void recordPresent(int slot, plat::Rect src, int, int) {
+  presents.push_back({plat::headlessNow(), slot, src});
+}
+}  // namespace
+
+TEST(ShellWaits, ClickWaitStarBlinksTwoTicksOnTwoTicksOff) {
+  const plat::Rect star = {1170, 638, 1202, 670};
+  for (int noClickWait : {0, 1}) {
+    SCOPED_TRACE(noClickWait);
+    startRun({"900 click 5 5\n"});
+    for (int slot = 0; slot <= 3; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
+    paintScreen(0, 0x204060, screenRect);
+    paintScreen(1, 0x000000, screenRect);
+    saveRecord.noClickWait = noClickWait;
+    plat::setTimer(TICK_TIMER, TICK_PERIOD_MS);
+    presents.clear();
+    setPresentObserver(recordPresent);
+    waitClick();
+    setPresentObserver(nullptr);
+    std::vector<std::pair<uint32_t, int>> got;
+    for (const Present& p : presents) {
+      EXPECT_EQ(p.src.left, star.left);
+      EXPECT_EQ(p.src.top, star.top);
+      EXPECT_EQ(p.src.right, star.right);
+      EXPECT_EQ(p.src.bottom, star.bottom);
+      got.push_back({p.at, p.slot});
+    }
+    if (noClickWait) {
+      EXPECT_TRUE(got.empty());  // ended by itself at 200, without a star
+      EXPECT_EQ(plat::headlessNow(), 200u);
+      continue;
+    }
+    // Hidden on even ticks whose half is odd, shown from surface 1 on the
+    // others; the click copies surface 1's patch into surface 0 and shows it.
+    std::vector<std::pair<uint32_t, int>> want = {{200, 0}, {400, 1}, {600, 0}, {800, 1}, {900, 0}};
+    EXPECT_EQ(got, want);
+    const plat::Surface* s0 = surfaceAt(0);
+    ASSERT_NE(s0, nullptr);
+    const uint8_t* p = s0->pixels.data() + (s0->height - 1 - 700) * s0->pitch + 600 * 3;
+    EXPECT_EQ(p[0] << 16 | p[1] << 8 | p[2], 0x204060);  // the rest of surface 0 untouched
+  }
 }

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "assets/archive.h"
+#include "assets/sound.h"
 #include "packer/archive_writer.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
+#include "resources/menu109.h"
 #include "shell/waits.h"
+#include "shell/window_proc.h"
 
 namespace uitest {
 
@@ -56,16 +59,30 @@ inline std::string solidPng(int w, int h, uint32_t colour) {
   return ss.str();
 }
 
+// A short silent 16-bit mono WAVE file.
+inline std::string tinyWav() {
+  auto le = [](std::string& s, uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) s.push_back(static_cast<char>(v >> (8 * k)));
+  };
+  const uint32_t frames = 800, rate = 8000;
+  std::string w = "RIFF";
+  le(w, 36 + frames * 2, 4);
+  w += "WAVEfmt ";
+  le(w, 16, 4); le(w, 1, 2); le(w, 1, 2); le(w, rate, 4); le(w, rate * 2, 4); le(w, 2, 2); le(w, 16, 2);
+  w += "data";
+  le(w, frames * 2, 4);
+  w.append(frames * 2, '\0');
+  return w;
+}
+
 inline uint32_t pixel(int slot, int x, int y) {
   const uint8_t* p = surfaceAt(slot)->at(x, y);
   return static_cast<uint32_t>(p[2]) | p[1] << 8 | p[0] << 16;  // 0x00BBGGRR
 }
 
-inline void noWindowProc(const plat::Msg&) {}
-
 class UiTest : public ::testing::Test {
  protected:
-  // entries: name (without ".png") and picture bytes.
+  // pictures: name (without ".png") and picture bytes; script: headless input.
   void startRun(const std::vector<std::pair<std::string, std::string>>& pictures = {},
                 const std::string& script = "") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -74,7 +91,9 @@ class UiTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::vector<packer::PackEntry> entries;
-    for (auto& [name, bytes] : pictures) entries.push_back({name + ".png", bytes});
+    // A name with an extension (a ".wav") is taken as it is.
+    for (auto& [name, bytes] : pictures)
+      entries.push_back({name.find('.') == std::string::npos ? name + ".png" : name, bytes});
     if (entries.empty()) entries.push_back({"unused.png", solidPng(1, 1, 0)});
     std::string error;
     ASSERT_TRUE(packer::writeArchiveChain(folder.string(), entries, error)) << error;
@@ -88,10 +107,21 @@ class UiTest : public ::testing::Test {
     o.hasUntil = true;
     o.untilMs = 100000000;
     ASSERT_TRUE(plat::headlessStart(o, error)) << error;
-    plat::setWindowProc(noWindowProc);
-    static const plat::MenuItemSpec menu[] = {{0, "x", 0}};
-    ASSERT_TRUE(plat::createMainWindow("t", menu, 1));
+    // The game's own window procedure, so the waits see scripted input.
+    int count = 0;
+    const plat::MenuItemSpec* items = menu109Items(count);
+    ASSERT_TRUE(plat::createMainWindow("t", items, count));
+    plat::setWindowProc(mainWindowProc);
     plat::showMainWindow();
+    plat::Msg first;
+    ASSERT_TRUE(plat::getMessage(first));  // the first paint
+    waitState = WAIT_NONE;
+    clicked = 0;
+    mouseX = mouseY = 0;
+    blinkTick = 0;
+    transitionActive = 0;
+    lastSoundCall = 0;  // the sound guard must not remember an earlier run's clock
+    currentSound.clear();
     quitting = 0;
     dataResetPending = 0;
     screenOffsetX = screenOffsetY = 0;
