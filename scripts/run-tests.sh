@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 status=0
 summary=()
-passed=0 total=0
+passed=0 total=0 skipped=0
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
@@ -34,6 +34,7 @@ tests_in() {  # dir, extra ctest args...
     local of=${line##* }
     total=$((total + of)); passed=$((passed + of - failed))
   fi
+  skipped=$((skipped + $(grep -cE '\(Skipped\)$' "$out")))
   return "$rc"
 }
 
@@ -57,8 +58,8 @@ fi
 echo "== summary"
 printf '  %s\n' "${summary[@]}"
 if [ $status -eq 0 ]; then
-  echo "ALL TESTS PASSED: $passed of $total tests passed (optimised and sanitizer builds)"
+  echo "ALL TESTS PASSED: $passed of $total tests passed, $skipped of them skipped (optimised and sanitizer builds)"
 else
-  echo "TESTS FAILED: $passed of $total tests passed; failed steps are listed above"
+  echo "TESTS FAILED: $passed of $total tests passed, $skipped of them skipped; the failed steps are listed above"
 fi
 exit $status

@@ -5,6 +5,19 @@
 
 bool isSjisLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+int copySjisBounded(char* dst, int dstSize, const char* src) {
+  if (dst == nullptr || dstSize < 1) return 0;
+  int n = 0;
+  while (src != nullptr && src[n] != '\0') {
+    int len = isSjisLeadByte(static_cast<uint8_t>(src[n])) && src[n + 1] != '\0' ? 2 : 1;
+    if (n + len > dstSize - 1) break;
+    n += len;
+  }
+  for (int i = 0; i < n; ++i) dst[i] = src[i];
+  dst[n] = '\0';
+  return n;
+}
+
 bool markupColour(int letter, uint32_t& colour) {
   switch (letter) {
     case 'B': colour = 0xFF0000; return true;

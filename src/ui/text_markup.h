@@ -26,6 +26,9 @@ struct TextCursor {
 };
 
 bool isSjisLeadByte(uint8_t c);  // 0x81..0x9F, 0xE0..0xFC
+// Copies as much of src as fits into dst (dstSize bytes with the zero),
+// never cutting a two-byte character in half; returns the bytes copied.
+int copySjisBounded(char* dst, int dstSize, const char* src);
 // The colour of a markup letter, or false when the letter is not in the table.
 bool markupColour(int letter, uint32_t& colour);
 TextCursor startText(const char* text, int x, int y, int size, uint32_t colour);

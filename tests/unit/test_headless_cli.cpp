@@ -1,7 +1,10 @@
 // The headless twin's command line as a process: bad input stops it with
 // exit code 2 and a message naming the offending line or option; a good run
 // writes its log and the 1280 x 720 picture.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/common/pixels.h"
 #include "support/headless_run.h"
@@ -45,4 +48,22 @@ TEST(HeadlessCli, RunWritesLogAndPicture) {
   ASSERT_TRUE(plat::pngSize(reinterpret_cast<const uint8_t*>(png.data()), png.size(), w, h));
   EXPECT_EQ(w, 1280);
   EXPECT_EQ(h, 720);
+}
+
+TEST(HeadlessCli, SecondCopyExitsAtOnceWithOne) {
+  // The first copy: whoever holds the lock file of the same home folder.
+  HeadlessRun first;
+  first.options = {"--until", "0"};
+  HeadlessResult warm = runHeadless(first);  // makes the home folder
+  ASSERT_EQ(warm.exitCode, 0) << warm.errors;
+  int fd = open((warm.homeDir + "/sorabeni.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  HeadlessRun second;
+  second.homeDir = warm.homeDir;
+  HeadlessResult r = runHeadless(second);
+  close(fd);
+  EXPECT_EQ(r.exitCode, 1);
+  std::vector<std::string> onlyExit = {"0 exit 1"};
+  EXPECT_EQ(r.log, onlyExit);  // no window, no box, nothing else
 }

@@ -91,10 +91,10 @@ TEST_F(Hints, ArrowsBlinkEveryTwoTicksWhenThereIsAChoice) {
 class Portrait : public uitest::UiTest {
  protected:
   void SetUp() override {
-    startRun({{"csel2e0", uitest::solidPng(100, 200, 0x000010)},
-              {"csel2e1", uitest::solidPng(100, 200, 0x000011)},
-              {"csel2e2", uitest::solidPng(100, 200, 0x000012)},
-              {"csel2e4", uitest::solidPng(100, 200, 0x000014)}});
+    startRun({{"csel2e0", uitest::solidPng(20, 40, 0x000010)},
+              {"csel2e1", uitest::solidPng(20, 40, 0x000011)},
+              {"csel2e2", uitest::solidPng(20, 40, 0x000012)},
+              {"csel2e4", uitest::solidPng(20, 40, 0x000014)}});
   }
 };
 
@@ -109,9 +109,9 @@ TEST_F(Portrait, FramesAlternateAndTheRareFrameReturnsToTheBase) {
     hintAndPortraitTick();
     frames.push_back(portraitFrameShown);
     // Surface 0 shows the frame's picture at the portrait position.
-    ASSERT_EQ(pixel(0, 750, 150), 0x000010u + static_cast<uint32_t>(portraitFrameShown));
+    ASSERT_EQ(pixel(0, 710, 120), 0x000010u + static_cast<uint32_t>(portraitFrameShown));
   }
-  EXPECT_EQ(presents.back(), (Present{0, {700, 100, 800, 300}}));
+  EXPECT_EQ(presents.back(), (Present{0, {700, 100, 720, 140}}));
   int sinceBase = 0, rare = 0;
   for (size_t t = 0; t < frames.size(); ++t) {
     int f = frames[t];

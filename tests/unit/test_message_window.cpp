@@ -4,6 +4,7 @@
 // band under the window kept in surface 2.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,29 @@ TEST(TextMarkup, CellsLinesAndTheEndOfTheText) {
     EXPECT_EQ(static_cast<int>(v.glyphs.size()), e.glyphs);
     EXPECT_EQ(v.steps, e.steps);
     EXPECT_EQ(v.endY, e.endY);
+  }
+}
+
+TEST(TextMarkup, BoundedCopyNeverSplitsACharacter) {
+  struct Case {
+    std::string src;
+    int size;
+    std::string want;
+  } cases[] = {
+      {sj("あいう"), 24, sj("あいう")},
+      {"abc" + sj("あ"), 5, "abc"},         // 4 bytes fit, the character does not
+      {"abc" + sj("あ"), 6, "abc" + sj("あ")},
+      {sj("あいうえおかきくけこさしす"), 24, sj("あいうえおかきくけこさ")},  // 22 of 26 bytes
+      {"x" + sj("あいうえおかきくけこさしす"), 24, "x" + sj("あいうえおかきくけこさ")},
+      {"", 24, ""},
+      {"abc", 1, ""},
+  };
+  for (const Case& c : cases) {
+    char slot[24];
+    std::memset(slot, '#', sizeof slot);
+    int n = copySjisBounded(slot, c.size, c.src.c_str());
+    EXPECT_EQ(std::string(slot), c.want);
+    EXPECT_EQ(n, static_cast<int>(c.want.size()));
   }
 }
 
