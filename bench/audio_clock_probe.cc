@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   uint64_t frames0 = mixerFramesDone();
   uint32_t played = plat::tickMs();
   plat::mp3Play();
+  uint32_t predicted = plat::mp3StartTick();
   double firstErr = 0, lastErr = 0, minErr = 1e9, maxErr = -1e9;
   bool first = true;
   for (int poll = 0; plat::mp3PlayState() != 0; ++poll) {
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
   }
   uint32_t ended = plat::tickMs();
   double cpu = cpuSeconds() - cpu0;
-  std::printf("start tick - play tick: %d ms\n", static_cast<int32_t>(plat::mp3StartTick() - played));
+  std::printf("start tick - play tick: %d ms (predicted at play: %d ms)\n",
+              static_cast<int32_t>(plat::mp3StartTick() - played),
+              static_cast<int32_t>(predicted - played));
   std::printf("music clock - device clock: first %.1f ms, last %.1f ms, range %.1f..%.1f ms\n",
               firstErr, lastErr, minErr, maxErr);
   // The encoder adds its delay and padding, and the last frame is whole.

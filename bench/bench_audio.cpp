@@ -41,6 +41,22 @@ void renderTrack(benchmark::State& state, int rate) {
   fs::remove_all(dir);
 }
 
+// Opening a track on the window thread: the whole file read and scanned.
+void BM_MusicOpen90s(benchmark::State& state) {
+  fs::path dir = fs::temp_directory_path() / "bench-audio-open";
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "02", std::ios::binary) << fixtures::lameTone(90.0, 440.0, 0.5);
+  fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  plat::mp3Init();
+  for (auto _ : state) {
+    if (!plat::mp3Open("data\\02")) state.SkipWithError("track did not open");
+    plat::mp3Close();
+  }
+  fs::current_path(previous);
+  fs::remove_all(dir);
+}
+
 void BM_MusicDecode44k(benchmark::State& state) { renderTrack(state, 44100); }
 void BM_MusicDecode48k(benchmark::State& state) { renderTrack(state, 48000); }
 
@@ -73,6 +89,7 @@ void BM_EffectRender22k(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_MusicOpen90s)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicDecode44k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicDecode48k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectStart22k)->Unit(benchmark::kMillisecond);
