@@ -100,7 +100,9 @@ bool readFoundEntry(std::vector<uint8_t>& out) {
 
 int readEntryToBuffer(const char* path) {
   if (!path) return -1;
-  std::string name(path, strnlen(path, PATH_CHARS));
+  size_t length = 0;
+  while (length < PATH_CHARS && path[length]) ++length;
+  std::string name(path, length);
   size_t slash = name.rfind('\\');
   if (slash != std::string::npos) name.erase(0, slash + 1);
   int size = findEntry(name.c_str());

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "platform/common/pixels.h"
 
 constexpr int ARCHIVE_SLOTS = 1024;        // name and offset slots per file
 constexpr int ARCHIVE_MAX_ENTRIES = 1023;  // the last offset ends the last entry
@@ -14,11 +17,15 @@ constexpr int ARCHIVE_NAME_CHARS = 15;     // lookups cut names to this length
 constexpr int ARCHIVE_TABLES_BYTES = ARCHIVE_SLOTS * ARCHIVE_NAME_BYTES + ARCHIVE_SLOTS * 4;
 constexpr int ENTRY_BUFFER_BYTES = 61200;  // the shared buffer of readEntryToBuffer
 
-// The whole bytes of one entry, owned by whoever loaded it. False when the
-// load failed.
+// The whole bytes of one entry, owned by whoever loaded it; never changed
+// once loaded. False when the load failed. A picture block that is drawn
+// again keeps its decoded pixels with it (for the block's lifetime), so
+// animation frames are not decoded on every draw.
 struct EntryBlock {
   std::vector<uint8_t> bytes;
   bool loaded = false;
+  mutable int decodes = 0;                          // draws that decoded it
+  mutable std::shared_ptr<const plat::Image> decoded;  // kept from the second draw on
   explicit operator bool() const { return loaded; }
 };
 

@@ -1,9 +1,11 @@
-// PNG image blocks and their drawing: every draw decodes the block with the
-// platform's decoder and composites it through the alpha scale of the global
-// colour matrix (the only element the game changes); decoding into a surface
-// sizes the surface to the picture first.
+// PNG image blocks and their drawing: a draw decodes the block with the
+// platform's decoder (a block drawn repeatedly keeps its decoded pixels) and
+// composites it through the alpha scale of the global colour matrix (the only
+// element the game changes); decoding into a surface sizes the surface to the
+// picture first.
 #include "assets/png_image.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -24,6 +26,17 @@ bool decodeBlock(const ImageBlock& block, plat::Image& img) {
   return block && plat::decodePng(block.bytes.data(), block.bytes.size(), img);
 }
 
+// The block's picture, decoded now or kept from an earlier draw: a block
+// drawn a second time keeps its pixels, since the caller is holding it for
+// repeated drawing. nullptr when it does not decode.
+const plat::Image* pictureOf(const ImageBlock& block, plat::Image& scratch) {
+  if (block.decoded) return block.decoded.get();
+  if (!decodeBlock(block, scratch)) return nullptr;
+  if (++block.decodes < 2) return &scratch;
+  block.decoded = std::make_shared<const plat::Image>(std::move(scratch));
+  return block.decoded.get();
+}
+
 }  // namespace
 
 void resetColorMatrix() {
@@ -38,12 +51,13 @@ void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const pl
     plat::messageBox("draw_png", "SCR Error", plat::BoxStyle::Ok);
     return;
   }
-  plat::Image img;
-  if (!decodeBlock(block, img)) return;  // undecodable pictures draw nothing, silently
-  plat::Rect from = src ? *src : plat::Rect{0, 0, img.width, img.height};
+  plat::Image scratch;
+  const plat::Image* img = pictureOf(block, scratch);
+  if (!img) return;  // undecodable pictures draw nothing, silently
+  plat::Rect from = src ? *src : plat::Rect{0, 0, img->width, img->height};
   if (dst.right == 0 && dst.bottom == 0)
-    dst = {dst.left, dst.top, dst.left + img.width, dst.top + img.height};
-  plat::drawImage(*s, img, dst, from, colorMatrix[3][3]);
+    dst = {dst.left, dst.top, dst.left + img->width, dst.top + img->height};
+  plat::drawImage(*s, *img, dst, from, colorMatrix[3][3]);
 }
 
 ImageBlock loadPngEntry(const char* name) {

@@ -40,26 +40,47 @@ float peak(const std::vector<float>& v) {
 
 }  // namespace
 
-TEST(WavFormats, AcceptedFormatsConvertToStereo48k) {
+TEST(WavFormats, AcceptedFormatsSoundAtTheirLengthOnBothChannels) {
   struct Case { int rate, channels, bits; };
   const Case cases[] = {{48000, 1, 8}, {48000, 2, 16}, {48000, 1, 16},
                         {22050, 1, 16}, {44100, 2, 8}, {8000, 2, 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
+    resetMixer();
     const int frames = c.rate / 10;  // 100 ms
     // Left +0.5, right -0.25 (mono: +0.5 on both).
     std::string w = makeWav(c.rate, c.channels, c.bits, frames,
                             [](int, int ch) { return ch == 0 ? 0.5 : -0.25; });
-    std::vector<float> out;
-    ASSERT_TRUE(wavToMixerFormat(reinterpret_cast<const uint8_t*>(w.data()), w.size(), out));
-    size_t outFrames = out.size() / 2;
-    EXPECT_NEAR(static_cast<double>(outFrames), 4800.0, 2.0);
-    // The middle of the converted clip holds the constant levels.
-    size_t mid = outFrames / 2;
+    ASSERT_TRUE(playWav(w, false));
+    auto out = render(9600);
+    int last = -1;
+    for (int i = 0; i < 9600; ++i) {
+      if (std::fabs(out[2 * i]) > 0.01f) last = i;
+    }
+    EXPECT_NEAR(last + 1, 4800, 8);  // 100 ms at 48 kHz
+    // The middle of the clip holds the constant levels.
     double tolerance = c.bits == 8 ? 0.01 : 0.002;
-    EXPECT_NEAR(out[2 * mid], 0.5, tolerance);
-    EXPECT_NEAR(out[2 * mid + 1], c.channels == 2 ? -0.25 : 0.5, tolerance);
+    EXPECT_NEAR(out[2 * 2400], 0.5, tolerance);
+    EXPECT_NEAR(out[2 * 2400 + 1], c.channels == 2 ? -0.25 : 0.5, tolerance);
   }
+}
+
+TEST(EffectVoice, ALoopAtAnotherRateRunsOnWithoutASeam) {
+  resetMixer();
+  // A 1 kHz sine at 22.05 kHz, looped: after conversion the output stays a
+  // clean sine across the loop points (no clicks or gaps).
+  const int rate = 22050, frames = 2205;  // 100 whole periods
+  ASSERT_TRUE(playWav(makeWav(rate, 1, 16, frames, [](int i, int) {
+    return 0.5 * std::sin(2 * M_PI * 1000.0 * i / 22050);
+  }), true));
+  render(4800);  // the converter's start
+  auto out = render(48000);
+  float maxStep = 0, p = 0;
+  for (int i = 1; i < 48000; ++i) maxStep = std::max(maxStep, std::fabs(out[2 * i] - out[2 * i - 2]));
+  p = peak(out);
+  EXPECT_NEAR(p, 0.5f, 0.01f);
+  // A 1 kHz sine of amplitude 0.5 moves at most 2*pi*1000/48000*0.5 per frame.
+  EXPECT_LT(maxStep, 0.07f);
 }
 
 TEST(WavFormats, RefusedImagesPlayNothing) {

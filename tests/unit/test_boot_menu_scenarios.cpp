@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/headless_run.h"
@@ -48,6 +49,13 @@ struct GameRun {
       if (l.ms >= from && l.ms < to && l.text.rfind(prefix, 0) == 0) out.push_back(l.text);
     return out;
   }
+  // The check mark an item was last given before `to` ("" when never).
+  std::string checkOf(int id, int to = 1 << 30) const {
+    std::string prefix = "menu check " + std::to_string(id) + " ", state;
+    for (const LogLine& l : log)
+      if (l.ms < to && l.text.rfind(prefix, 0) == 0) state = l.text.substr(prefix.size());
+    return state;
+  }
   std::string dump() const {
     std::string s;
     for (const LogLine& l : log) s += std::to_string(l.ms) + " " + l.text + "\n";
@@ -67,6 +75,9 @@ constexpr size_t MENU_INTRO_SHOWN = 724;
 constexpr size_t MENU_GUIDE_SHOWN = 728;
 constexpr size_t VOLUME_LEVEL = 12;
 constexpr size_t MUSIC_OFF = 8;
+constexpr size_t MESSAGE_SPEED = 20;
+constexpr size_t NO_CLICK_WAIT = 24;
+constexpr size_t SUBTITLES_OFF = 28;
 
 // Runs the headless twin with the script until `untilMs`; homeDir "" gives a fresh one.
 GameRun runGame(const std::string& script, int untilMs, const std::string& homeDir = "") {
@@ -226,8 +237,11 @@ TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
   REQUIRE_CONTENT();
   std::string script;
   int waiting = menuWaitingAfterFirstRun(script);
+  // A right-click on a button does nothing: the menu has no cancel button.
+  script += at(waiting + 500, "rclick 100 100");
   GameRun r = runGame(script, waiting + 3000);
   ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.count("sound play", waiting), 0) << r.dump();
   int menu = r.timeOf(MENU_MUSIC);
   ASSERT_GT(menu, 0) << r.dump();
   EXPECT_EQ(r.count("sound play \"t34\"", menu), 1) << r.dump();
@@ -347,6 +361,23 @@ TEST(MenuCommands, VolumeItems) {
             (std::vector<std::string>{"menu check 32777 off", "menu check 32774 on"}));
   EXPECT_EQ(r.lines("volume", 3500, 3600), std::vector<std::string>{"volume 100"});
   EXPECT_EQ(r.saveField(VOLUME_LEVEL), 7);
+}
+
+TEST(MenuCommands, MessageSpeedAndTogglesKeepTheirMarksInStep) {
+  REQUIRE_CONTENT();
+  // "普通" while it is checked, then "遅い"; "字幕オフ" twice; "クリック待ちしない" once.
+  GameRun r = runGame(at(3000, "menu 32783") + at(3100, "menu 32782") + at(3200, "menu 32799") +
+                          at(3300, "menu 32799") + at(3400, "menu 32786"),
+                      5000);
+  ASSERT_EQ(r.exitCode, 0);
+  const std::pair<int, const char*> marks[] = {{32782, "on"},  {32783, "off"}, {32784, "off"},
+                                               {32785, "off"}, {32799, "off"}, {32786, "on"}};
+  for (int id = 32782; id <= 32785; id++)
+    EXPECT_EQ(r.checkOf(id, 3100), id == 32783 ? "on" : "off") << "after 普通: " << id;
+  for (auto [id, state] : marks) EXPECT_EQ(r.checkOf(id), state) << id << "\n" << r.dump();
+  EXPECT_EQ(r.saveField(MESSAGE_SPEED), 3);
+  EXPECT_EQ(r.saveField(SUBTITLES_OFF), 0);
+  EXPECT_EQ(r.saveField(NO_CLICK_WAIT), 1);
 }
 
 TEST(MenuCommands, MusicOffAndOnDuringTheTitleRestartsItsTrack) {

@@ -13,8 +13,9 @@
 namespace {
 
 std::string tempFolder() {
-  char pattern[] = "/tmp/sorabeni-files-XXXXXX";
-  return mkdtemp(pattern) ? std::string(pattern) : std::string();
+  const char* tmp = getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/sorabeni-files-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // handling, display modes, the date clock, and the tick wrap.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/headless_run.h"
 
 namespace {
 
@@ -20,8 +24,9 @@ const plat::MenuItemSpec kMenu[] = {
 
 // Starts a run with `script` and a shown window; the first paint is taken.
 void startRun(const std::string& script, uint32_t startTick = 3600000, int desktopW = 1920,
-              int desktopH = 1080) {
+              int desktopH = 1080, std::vector<plat::HeadlessShot> shots = {}) {
   plat::HeadlessOptions o;
+  o.shots = std::move(shots);
   ASSERT_TRUE(plat::parseClock("2026-01-01 10:00:00", o.clockBaseMs));
   o.scriptText = script;
   o.logToMemory = true;
@@ -221,4 +226,39 @@ TEST(HeadlessBackend, TimersAndDeadlinesCrossTheTickWrap) {
   plat::killTimer(1);
   EXPECT_FALSE(plat::peekMessage(m, false, deadline));
   EXPECT_EQ(plat::tickMs(), deadline);
+}
+
+namespace {
+
+// Colour (0x00BBGGRR) of pixel (x, y) of a saved picture, or -1.
+long pixelOf(const std::string& path, int x, int y) {
+  std::string png = readWholeFile(path);
+  plat::Image img;
+  if (!plat::decodePng(reinterpret_cast<const uint8_t*>(png.data()), png.size(), img)) return -1;
+  if (img.width != 1280 || img.height != 720) return -2;
+  const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+  return p[0] | p[1] << 8 | p[2] << 16;
+}
+
+}  // namespace
+
+TEST(HeadlessBackend, ShotsKeepThePictureOfTheirMoment) {
+  const char* tmp = getenv("TMPDIR");
+  std::string dir = std::string(tmp && *tmp ? tmp : "/tmp");
+  std::string base = dir + "/shot-" + std::to_string(getpid()) + "-";
+  startRun("", 3600000, 1366, 768,
+           {{500, base + "500.png"}, {1000, base + "1000.png"}, {1500, base + "1500.png"}});
+  const uint32_t red = 0x0000FF, blue = 0xFF0000, green = 0x00FF00, white = 0xFFFFFF;
+  plat::fillWindowRect(plat::Rect{0, 0, 1280, 720}, red);
+  plat::delayMs(1000);  // passes 500: the red picture
+  plat::fillWindowRect(plat::Rect{0, 0, 1280, 720}, blue);  // drawn at 1000 itself
+  plat::delayMs(100);  // passes 1000: the blue picture
+  ASSERT_TRUE(plat::enterFullScreenMode(1366, 768));  // the picture area is at (43, 24)
+  plat::fillWindowRect(plat::Rect{0, 0, 1366, 768}, white);
+  plat::fillWindowRect(plat::Rect{43, 24, 43 + 1280, 24 + 720}, green);
+  plat::delayMs(1000);  // passes 1500
+  EXPECT_EQ(pixelOf(base + "500.png", 0, 0), red);
+  EXPECT_EQ(pixelOf(base + "1000.png", 1279, 719), blue);
+  EXPECT_EQ(pixelOf(base + "1500.png", 0, 0), green);  // the bars are not in the picture
+  EXPECT_EQ(pixelOf(base + "1500.png", 1279, 719), green);
 }

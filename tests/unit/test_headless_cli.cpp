@@ -1,7 +1,12 @@
 // The headless twin's command line as a process: bad input stops it with
 // exit code 2 and a message naming the offending line or option; a good run
 // writes its log and the 1280 x 720 picture.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "platform/common/pixels.h"
 #include "support/headless_run.h"
@@ -45,4 +50,43 @@ TEST(HeadlessCli, RunWritesLogAndPicture) {
   ASSERT_TRUE(plat::pngSize(reinterpret_cast<const uint8_t*>(png.data()), png.size(), w, h));
   EXPECT_EQ(w, 1280);
   EXPECT_EQ(h, 720);
+}
+
+TEST(HeadlessCli, SecondCopyExitsAtOnceWithOne) {
+  // The first copy: whoever holds the lock file of the same home folder.
+  HeadlessRun first;
+  first.options = {"--until", "0"};
+  HeadlessResult warm = runHeadless(first);  // makes the home folder
+  ASSERT_EQ(warm.exitCode, 0) << warm.errors;
+  int fd = open((warm.homeDir + "/sorabeni.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  HeadlessRun second;
+  second.homeDir = warm.homeDir;
+  HeadlessResult r = runHeadless(second);
+  close(fd);
+  EXPECT_EQ(r.exitCode, 1);
+  std::vector<std::string> onlyExit = {"0 exit 1"};
+  EXPECT_EQ(r.log, onlyExit);  // no window, no box, nothing else
+}
+
+TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {
+  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
+    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  HeadlessRun run;
+  run.script =
+      "1500 move 640 360\n2000 click 640 400\n4000 key enter\n6000 space down\n6500 space up\n"
+      "8000 rclick 100 100\n9000 menu 104\n";
+  run.options = {"--until", "12000", "--clock", "2026-03-04 05:06:07"};
+  run.shots = {3000, 11000};
+  HeadlessResult a = runHeadless(run);
+  HeadlessResult b = runHeadless(run);
+  ASSERT_EQ(a.exitCode, 0) << a.errors;
+  EXPECT_EQ(b.exitCode, a.exitCode);
+  EXPECT_EQ(b.log, a.log);
+  for (size_t i = 0; i < a.shotPaths.size(); ++i) {
+    std::string pa = readWholeFile(a.shotPaths[i]), pb = readWholeFile(b.shotPaths[i]);
+    EXPECT_FALSE(pa.empty()) << a.errors;
+    EXPECT_TRUE(pa == pb) << "picture " << run.shots[i] << " differs between runs";
+  }
 }

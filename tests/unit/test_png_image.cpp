@@ -165,3 +165,26 @@ TEST_F(Pictures, LogoFadeInSteps) {
   EXPECT_EQ(surfaces[0].at(16, 162)[2], 200);
   EXPECT_TRUE(events.boxes().empty());
 }
+
+TEST_F(Pictures, KeptBlocksDrawTheSameFromTheirDecodedPixels) {
+  ImageBlock block = loadPngEntry("holes");
+  initScreen(4, 8, 8);
+  initScreen(5, 8, 8);
+  paintScreen(4, 0x00405060, {0, 0, 8, 8});
+  paintScreen(5, 0x00405060, {0, 0, 8, 8});
+  colorMatrix[3][3] = 0.3f;
+  drawPngBlock(4, block, {1, 1, 0, 0});
+  EXPECT_FALSE(block.decoded);  // a single draw keeps nothing
+  drawPngBlock(4, block, {1, 1, 7, 5});
+  ASSERT_TRUE(block.decoded);
+  ImageBlock fresh = loadPngEntry("holes");
+  drawPngBlock(5, fresh, {1, 1, 0, 0});
+  ImageBlock again = loadPngEntry("holes");
+  drawPngBlock(5, again, {1, 1, 7, 5});
+  EXPECT_FALSE(again.decoded);
+  resetColorMatrix();
+  EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+  drawPngBlock(4, block, {0, 0, 0, 0});  // from the kept pixels
+  drawPngBlock(5, loadPngEntry("holes"), {0, 0, 0, 0});
+  EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+}

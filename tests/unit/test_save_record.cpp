@@ -391,3 +391,47 @@ TEST(IdolRank, TitlesAndColours) {
   EXPECT_EQ(tierColours[4], 0x8813EFu);
   for (int r = 1; r < RANK_COUNT; ++r) EXPECT_GT(rankThresholds[r], rankThresholds[r - 1]);
 }
+
+TEST_F(SaveFile, AnyDamagedRecordIsUsableAfterTheCheck) {
+  // Random images (first int 1) mixing small values, boundary values and noise.
+  const int32_t specials[] = {0, 1, -1, 2, 5, 7, 8, 10, 29, 30, 49, 50, 100, 512,
+                              INT32_MAX, INT32_MIN};
+  plat::seedRandom(2024);
+  for (int round = 0; round < 500; ++round) {
+    std::vector<uint8_t> bytes(740);
+    for (size_t pos = 0; pos < bytes.size(); pos += 4) {
+      int pick = plat::nextRandom() % 3;
+      int32_t v = pick == 0 ? specials[plat::nextRandom() % 16]
+                  : pick == 1 ? plat::nextRandom() % 12 - 2
+                              : static_cast<int32_t>(plat::nextRandom() << 17 ^ plat::nextRandom());
+      for (int k = 0; k < 4; ++k) bytes[pos + k] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k));
+    }
+    bytes[0] = 1;
+    bytes[1] = bytes[2] = bytes[3] = 0;
+    SaveRecord r{};
+    decodeSaveRecord(bytes.data(), bytes.size(), r);
+    checkSaveRecord(r);
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(r.volumeLevel >= 0 && r.volumeLevel <= 7);
+    ASSERT_TRUE(r.messageSpeed >= 0 && r.messageSpeed <= 3);
+    for (int32_t f : {r.soundEffectsOff, r.musicOff, r.fullScreen, r.noClickWait, r.subtitlesOff})
+      ASSERT_TRUE(f == 0 || f == 1);
+    ASSERT_GE(r.rankPoints, 0);
+    ASSERT_EQ(r.idolRank, rankForPoints(r.rankPoints));
+    ASSERT_TRUE(r.rankTier >= 0 && r.rankTier < TIER_COUNT);
+    ASSERT_TRUE(r.ticketCount >= 1 && r.ticketCount <= 5);
+    ASSERT_TRUE(r.hypeItemCount >= 0 && r.hypeItemCount <= 3);
+    ASSERT_TRUE(r.selectedCharacter >= 0 && r.selectedCharacter < r.ticketCount);
+    ASSERT_TRUE(r.selectedOutfit >= 0 && r.selectedOutfit < OUTFIT_COUNT);
+    ASSERT_TRUE(r.outfitOwned[r.selectedOutfit]);
+    ASSERT_TRUE(r.selectedSong >= 0 && r.selectedSong < SONG_COUNT);
+    ASSERT_TRUE(r.songUnlocked[r.selectedSong]);
+    ASSERT_TRUE(r.selectedHypeItem >= 0 && r.selectedHypeItem <= r.hypeItemCount);
+    ASSERT_TRUE(r.gachaPoolPos >= 0 && r.gachaPoolPos < 50);
+    for (int32_t v : r.gachaPool) ASSERT_TRUE(v >= 2 && v <= 29);
+    // A second check changes nothing.
+    SaveRecord again = r;
+    checkSaveRecord(again);
+    ASSERT_EQ(image(again), image(r));
+  }
+}

@@ -5,6 +5,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "packer/archive_writer.h"
+#include "platform/common/mixer.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
@@ -251,6 +254,27 @@ TEST(Volume, LevelsMapThroughTheTableModuloEight) {
     SCOPED_TRACE(level);
     applyVolumeLevel(level);
     EXPECT_EQ(world.lines(), Lines{line});
+  }
+}
+
+TEST(Volume, LevelZeroSilencesEffectsAndMusic) {
+  SoundWorld world;
+  std::ofstream(world.dir / "data" / "03", std::ios::binary) << fixtures::lameTone(1.0, 440.0, 0.5);
+  playSound("se_score", 1);
+  playMusic(3, 1);
+  std::vector<float> out(2 * 4800);
+  for (int level : {0, 1}) {
+    SCOPED_TRACE(level);
+    applyVolumeLevel(level);
+    float peak = 0;
+    for (int block = 0; block < 5; ++block) {
+      mixerRender(out.data(), 4800);
+      for (float x : out) peak = std::max(peak, std::fabs(x));
+    }
+    // Level 0 is exact silence; level 1 is 5 % of the loop at 0.25 plus the
+    // music at 0.5 x 70 %.
+    double expected = level == 0 ? 0.0 : 0.05 * (0.25 + 0.35);
+    EXPECT_NEAR(peak, expected, level == 0 ? 0.0 : 0.005);
   }
 }
 

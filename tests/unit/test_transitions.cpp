@@ -323,3 +323,15 @@ TEST_F(Transitions, DrawTextNeedsSlot98) {
   if (inked == 0) GTEST_SKIP() << "no usable font";
   EXPECT_GT(inked, 0);
 }
+
+using ScreenOnHeadless = Transitions;
+
+TEST_F(ScreenOnHeadless, SurfaceThatCannotBeCreatedEndsTheWindowAfterItsRetries) {
+  uint32_t start = plat::headlessNow();
+  transitionClock = plat::tickMs();
+  initScreen(5, 100000, 10);  // more than any surface may hold
+  EXPECT_FALSE(surfaceAt(5));
+  EXPECT_EQ(plat::headlessNow() - start, 49u * 15u);  // 50 attempts, 15 ms apart
+  EXPECT_EQ(events->boxes(), std::vector<std::string>{EventCapture::box("DIB Error", "initScreen")});
+  EXPECT_FALSE(plat::mainWindowExists());
+}

@@ -230,9 +230,7 @@ void drawCaption(Surface& s, const BoxView& box) {
     }
     fillRect(s, Rect{x, c.top, x + 1, c.bottom}, col);
   }
-  // The caption text in bold: drawn twice, one pixel apart.
   drawTextSjis(s, c.left + 4, c.top + 2, box.caption.c_str(), MENU_TEXT_CELL, UI_LIGHT);
-  drawTextSjis(s, c.left + 5, c.top + 2, box.caption.c_str(), MENU_TEXT_CELL, UI_LIGHT);
   // Close box: grey (unusable) in the Yes/No box, which has no cancel.
   const Rect& b = box.closeButton;
   fillRect(s, b, UI_FACE);

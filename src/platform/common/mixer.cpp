@@ -1,11 +1,14 @@
 // The mixer and the sound-effect voice, the beep and the master gain. The
-// effect is converted to 48 kHz stereo float on the window thread, outside
-// the lock, and handed over by swapping buffers under it; the old buffer is
-// freed after the lock is released. The master gain is ours alone: the
-// desktop's own volume is never read or changed.
+// effect is parsed into stereo float on the window thread, outside the lock,
+// and handed over by swapping buffers under it (the old one is freed after
+// the lock is released); its rate is converted to 48 kHz as it plays. The
+// master gain is ours alone: the desktop's own volume is never touched.
 #include "platform/common/mixer.h"
 
+#include <samplerate.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -22,49 +25,86 @@ constexpr double BEEP_HZ = 880.0;
 constexpr int BEEP_FRAMES = MIXER_RATE * 180 / 1000;  // a 180 ms tone
 constexpr float BEEP_LEVEL = 0.25f;
 
-struct EffectVoice {
-  std::unique_ptr<std::vector<float>> clip;  // 48 kHz interleaved stereo
-  size_t pos = 0;                            // next frame
+// The effect at its own rate; its rate is converted as it plays.
+struct EffectClip {
+  std::vector<float> samples;  // interleaved stereo at rate
+  int rate = MIXER_RATE;
+  SRC_STATE* src = nullptr;    // null when the clip is already 48 kHz
+  size_t pos = 0;              // next source frame
   bool loop = false;
-  bool active = false;
+  ~EffectClip() {
+    if (src) src_delete(src);
+  }
+  size_t frames() const { return samples.size() / 2; }
 };
 
-EffectVoice effect;
+std::unique_ptr<EffectClip> effect;  // replaced only under the audio lock
+bool effectActive = false;
 int beepFrame = BEEP_FRAMES;  // frames of the tone already played; done at BEEP_FRAMES
 int masterPercent[2] = {100, 100};
 double blockTick = 0;
 bool listening = true;
+std::atomic<uint64_t> framesDone{0};
 
-size_t clipFrames() { return effect.clip ? effect.clip->size() / 2 : 0; }
+// Up to want frames of the clip into dst; fewer only when a one-shot ends.
+int pullEffect(EffectClip& c, float* dst, int want) {
+  size_t n = c.frames();
+  int got = 0;
+  while (got < want && n > 0) {
+    if (c.pos >= n) {
+      // A one-shot through the converter still has frames inside it.
+      if (!c.loop && !c.src) break;
+      if (c.loop) c.pos = 0;  // a loop feeds the converter without a seam
+    }
+    if (!c.src) {
+      int k = static_cast<int>(std::min<size_t>(static_cast<size_t>(want - got), n - c.pos));
+      std::memcpy(dst + 2 * got, c.samples.data() + 2 * c.pos, sizeof(float) * 2 * static_cast<size_t>(k));
+      c.pos += static_cast<size_t>(k);
+      got += k;
+      continue;
+    }
+    SRC_DATA d{};
+    d.data_in = c.samples.data() + 2 * c.pos;
+    d.input_frames = static_cast<long>(n - c.pos);
+    d.data_out = dst + 2 * got;
+    d.output_frames = want - got;
+    d.end_of_input = c.loop ? 0 : 1;
+    d.src_ratio = static_cast<double>(MIXER_RATE) / c.rate;
+    if (src_process(c.src, &d) != 0) break;
+    c.pos += static_cast<size_t>(d.input_frames_used);
+    got += static_cast<int>(d.output_frames_gen);
+    // Nothing in, nothing out: a one-shot has been flushed out (a loop
+    // always has input, so this would be a converter fault: end it too).
+    if (d.output_frames_gen == 0 && d.input_frames_used == 0) break;
+  }
+  return got;
+}
 
 void mixEffect(float* out, int frames) {
-  size_t n = clipFrames();
-  if (!effect.active || n == 0) return;
-  const float* s = effect.clip->data();
-  for (int i = 0; i < frames; ++i) {
-    if (effect.pos >= n) {
-      if (!effect.loop) {
-        effect.active = false;
-        return;
-      }
-      effect.pos = 0;
+  if (!effectActive || !effect) return;
+  constexpr int CHUNK = 1024;
+  float scratch[2 * CHUNK];
+  for (int done = 0; done < frames;) {
+    int want = std::min(CHUNK, frames - done);
+    int got = pullEffect(*effect, scratch, want);
+    for (int i = 0; i < 2 * got; ++i) out[2 * done + i] += scratch[i];
+    done += got;
+    if (got < want) {
+      effectActive = false;
+      return;
     }
-    out[2 * i] += s[2 * effect.pos];
-    out[2 * i + 1] += s[2 * effect.pos + 1];
-    ++effect.pos;
   }
 }
 
 void skipEffect(int frames) {
-  size_t n = clipFrames();
-  if (!effect.active || n == 0) return;
-  effect.pos += static_cast<size_t>(frames);
-  if (effect.pos >= n) {
-    if (effect.loop) {
-      effect.pos %= n;
-    } else {
-      effect.active = false;
-    }
+  if (!effectActive || !effect) return;
+  EffectClip& c = *effect;
+  size_t n = c.frames();
+  c.pos += static_cast<size_t>(std::llround(static_cast<double>(frames) * c.rate / MIXER_RATE));
+  if (n == 0 || (c.pos >= n && !c.loop)) {
+    effectActive = false;
+  } else {
+    c.pos %= n;
   }
 }
 
@@ -96,6 +136,7 @@ void mixerRender(float* out, int frames) {
     out[i] = std::clamp(out[i] * gain[i & 1], -1.0f, 1.0f);
   }
   blockTick += frames * 1000.0 / MIXER_RATE;
+  framesDone += static_cast<uint64_t>(frames);
 }
 
 void mixerSkip(int frames) {
@@ -104,10 +145,12 @@ void mixerSkip(int frames) {
   musicVoiceSkip(frames);
   beepFrame = std::min(BEEP_FRAMES, beepFrame + frames);
   blockTick += frames * 1000.0 / MIXER_RATE;
+  framesDone += static_cast<uint64_t>(frames);
 }
 
 void mixerSetBlockTick(double tick) { blockTick = tick; }
 double mixerBlockTick() { return blockTick; }
+uint64_t mixerFramesDone() { return framesDone.load(); }
 void mixerSetListening(bool on) { listening = on; }
 bool mixerListening() { return listening; }
 
@@ -120,25 +163,32 @@ __attribute__((weak)) void audioUnlock() {}
 
 bool playSoundMemory(const uint8_t* wav, size_t size, bool loop, const char* label) {
   logEvent(std::string("sound play ") + quoted(label ? label : "") + (loop ? " loop" : " once"));
-  auto clip = std::make_unique<std::vector<float>>();
+  // Parse, convert and set up outside the lock; swap under it.
+  std::unique_ptr<EffectClip> clip;
   WavFormat fmt;
-  bool ok = listening ? wavToMixerFormat(wav, size, *clip) : parseWav(wav, size, fmt);
+  bool ok = parseWav(wav, size, fmt);
+  if (ok && listening) {
+    clip = std::make_unique<EffectClip>();
+    wavToStereo(wav, size, clip->samples, clip->rate);
+    clip->loop = loop;
+    int err = 0;
+    if (clip->rate != MIXER_RATE) clip->src = src_new(SRC_SINC_FASTEST, 2, &err);
+    if (clip->rate != MIXER_RATE && !clip->src) clip.reset();
+  }
   audioLock();
   // An image that is not a playable WAVE still cuts the previous effect.
-  effect.clip.swap(clip);
-  effect.pos = 0;
-  effect.loop = loop;
-  effect.active = ok && clipFrames() > 0;
+  effect.swap(clip);
+  effectActive = effect && effect->frames() > 0;
   audioUnlock();
   return ok;
 }
 
 void stopSoundMemory() {
   logEvent("sound stop");
-  std::unique_ptr<std::vector<float>> old;
+  std::unique_ptr<EffectClip> old;
   audioLock();
-  effect.clip.swap(old);
-  effect.active = false;
+  effect.swap(old);
+  effectActive = false;
   audioUnlock();
 }
 

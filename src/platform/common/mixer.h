@@ -27,6 +27,8 @@ void mixerSkip(int frames);
 // length, so between blocks it predicts when a voice started now is heard.
 void mixerSetBlockTick(double tick);
 double mixerBlockTick();
+// Frames rendered or skipped since the start: the device's sample count.
+uint64_t mixerFramesDone();
 // False when nothing will be rendered (mixerSkip only): effects are then not
 // converted at all. True at start.
 void mixerSetListening(bool listening);

@@ -46,6 +46,11 @@ bool readHeader(Decoder& d) {
   if (setjmp(png_jmpbuf(d.png))) return false;
   png_set_read_fn(d.png, &d.reader, readFromMemory);
   png_set_user_limits(d.png, MAX_PNG_SIDE, MAX_PNG_SIDE);
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk's CRC already covers the compressed bytes; the second
+  // checksum over the inflated data costs a tenth of the decode.
+  png_set_option(d.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(d.png, d.info);
   int bitDepth = 0, colourType = 0;
   png_get_IHDR(d.png, d.info, &d.width, &d.height, &bitDepth, &colourType, nullptr, nullptr,

@@ -1,12 +1,9 @@
-// RIFF WAVE parsing and conversion to the mixer's 48 kHz stereo float. Only
+// RIFF WAVE parsing and conversion to stereo float samples. Only
 // integer PCM of 8 or 16 bits in one or two channels is taken; every other
 // format plays nothing. The chunk walk never reads past the image: a data
 // chunk that claims more than the image holds is cut to the bytes present.
 #include "platform/common/wav.h"
 
-#include <samplerate.h>
-
-#include <cmath>
 #include <cstring>
 
 #include "platform/common/mixer.h"
@@ -15,7 +12,7 @@ namespace {
 
 constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
-// libsamplerate takes ratios between 1/256 and 256.
+// The effect voice's converter takes ratios between 1/256 and 256.
 constexpr int MIN_RATE = MIXER_RATE / 256 + 1;
 constexpr int MAX_RATE = MIXER_RATE * 16;
 
@@ -75,27 +72,7 @@ bool parseWav(const uint8_t* bytes, size_t size, WavFormat& fmt) {
   return true;
 }
 
-void resampleStereo(const float* in, size_t frames, int fromRate, std::vector<float>& out) {
-  out.clear();
-  if (frames == 0) return;
-  double ratio = static_cast<double>(MIXER_RATE) / fromRate;
-  size_t outFrames = static_cast<size_t>(std::ceil(frames * ratio)) + 1;
-  out.resize(outFrames * 2);
-  SRC_DATA data{};
-  data.data_in = in;
-  data.input_frames = static_cast<long>(frames);
-  data.data_out = out.data();
-  data.output_frames = static_cast<long>(outFrames);
-  data.end_of_input = 1;
-  data.src_ratio = ratio;
-  if (src_simple(&data, SRC_SINC_FASTEST, 2) != 0) {
-    out.clear();
-    return;
-  }
-  out.resize(static_cast<size_t>(data.output_frames_gen) * 2);
-}
-
-bool wavToMixerFormat(const uint8_t* bytes, size_t size, std::vector<float>& out) {
+bool wavToStereo(const uint8_t* bytes, size_t size, std::vector<float>& out, int& rate) {
   out.clear();
   WavFormat fmt;
   if (!parseWav(bytes, size, fmt)) return false;
@@ -115,10 +92,7 @@ bool wavToMixerFormat(const uint8_t* bytes, size_t size, std::vector<float>& out
     stereo[2 * i] = s[0];
     stereo[2 * i + 1] = fmt.channels == 2 ? s[1] : s[0];
   }
-  if (fmt.rate == MIXER_RATE) {
-    out.swap(stereo);
-  } else {
-    resampleStereo(stereo.data(), fmt.frames, fmt.rate, out);
-  }
+  out.swap(stereo);
+  rate = fmt.rate;
   return true;
 }

@@ -1,5 +1,5 @@
-// RIFF WAVE images to the mixer's format, and the sample-rate converter that
-// the effect and music voices share (libsamplerate).
+// RIFF WAVE images: the header check and the samples as stereo float at the
+// image's own rate (the effect voice converts the rate as it plays).
 #pragma once
 
 #include <cstddef>
@@ -17,8 +17,6 @@ struct WavFormat {
 // Reads the header of a PCM WAVE image: 8 or 16 bits, mono or stereo, a rate
 // the converter can take. False for anything else.
 bool parseWav(const uint8_t* bytes, size_t size, WavFormat& fmt);
-// The whole image as 48 kHz interleaved stereo float. False (and out empty)
-// when parseWav refuses it.
-bool wavToMixerFormat(const uint8_t* bytes, size_t size, std::vector<float>& out);
-// Converts interleaved stereo float at fromRate to 48 kHz in one go.
-void resampleStereo(const float* in, size_t frames, int fromRate, std::vector<float>& out);
+// The whole image as interleaved stereo float at its own rate (mono is
+// doubled). False (and out empty) when parseWav refuses it.
+bool wavToStereo(const uint8_t* bytes, size_t size, std::vector<float>& out, int& rate);

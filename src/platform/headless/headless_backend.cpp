@@ -36,7 +36,7 @@ void writeLogLine(const std::string& line) {
 
 [[noreturn]] void abortRun(const std::string& why) {
   fprintf(stderr, "sorabeni-headless: %s at %u ms\n", why.c_str(), relNow());
-  takeShots(true);
+  takeShotsAtExit();
   if (hs.log) fflush(hs.log);
   fflush(stdout);
   _exit(3);
@@ -118,7 +118,7 @@ void admit() {
 // that every event is admitted (and logged) at its own moment.
 static void stepTo(uint32_t tick) {
   uint32_t from = hs.now;
-  takeShots(false);  // the picture as it stood up to this moment
+  takeShotsBefore(tick - hs.start);
   hs.now = tick;
   hs.tickReads = 0;
   hs.fruitlessPeeks = 0;
@@ -313,7 +313,7 @@ uint32_t wallClockSeconds() {
 
 [[noreturn]] void exitProcess(int code) {
   writeLogLine("exit " + std::to_string(code));
-  takeShots(true);
+  takeShotsAtExit();
   headlessAudioFinish();
   if (hs.log) fflush(hs.log);
   fflush(stdout);

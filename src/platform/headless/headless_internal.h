@@ -70,7 +70,8 @@ uint32_t relNow();                 // virtual ms since start
 void admit();                      // script events due at `now` into their queues
 void advanceTo(uint32_t tick);     // moves `now` forward: audio, shots, script
 void writeLogLine(const std::string& line);  // "MS line"
-void takeShots(bool atExit);       // shots whose moment has passed
+void takeShotsBefore(uint32_t untilRel);  // shots of the moments before untilRel
+void takeShotsAtExit();            // shots up to now; the rest are reported
 void resetWindow();
 [[noreturn]] void abortRun(const std::string& why);  // stderr, exit code 3
 

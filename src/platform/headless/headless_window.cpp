@@ -28,17 +28,19 @@ static void saveShot(const HeadlessShot& shot) {
     fprintf(stderr, "sorabeni-headless: cannot write the picture '%s'\n", shot.path.c_str());
 }
 
-void takeShots(bool atExit) {
-  uint32_t rel = relNow();
+void takeShotsBefore(uint32_t untilRel) {
+  // Called just before time moves on to untilRel: the picture now is the
+  // picture of every moment from the last change up to then.
   for (size_t i = 0; i < hs.opt.shots.size(); ++i) {
-    const HeadlessShot& shot = hs.opt.shots[i];
-    if (hs.shotTaken[i] || shot.at > rel) continue;
-    // Called just before time moves on: the picture now is the picture of
-    // every moment from the last change up to here.
-    saveShot(shot);
+    if (hs.shotTaken[i] || hs.opt.shots[i].at >= untilRel) continue;
+    saveShot(hs.opt.shots[i]);
     hs.shotTaken[i] = true;
   }
-  if (!atExit) return;
+}
+
+void takeShotsAtExit() {
+  uint32_t rel = relNow();
+  takeShotsBefore(rel + 1);
   for (size_t i = 0; i < hs.opt.shots.size(); ++i)
     if (!hs.shotTaken[i])
       fprintf(stderr, "sorabeni-headless: no picture at %u ms: the run ended at %u ms\n",

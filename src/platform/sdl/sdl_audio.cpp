@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,17 +15,45 @@
 
 namespace {
 
-// 20 ms: a whole number of milliseconds, so SDL's dummy driver, which
-// sleeps the buffer's duration in whole ms, keeps real time.
+// 20 ms, within the 1024 frames we allow, and a whole number of ms, so the
+// dummy driver (which sleeps the buffer's duration in whole ms) never runs
+// ahead of real time.
 constexpr int BUFFER_FRAMES = 960;
 
 SDL_AudioDeviceID device = 0;
+SdlAudioInfo info;
 double outputLatencyMs = 0;  // from the callback's hand-over until it is heard
+// The dummy driver paces its callbacks with sleeps that overshoot, so left to
+// itself it consumes fewer frames than real time (measured 5-10 % under
+// load), and tracks would end late. Its consumption is held to the clock
+// instead: frames it fell behind are skipped (nobody hears them).
+bool clockLocked = false;
+bool clockStarted = false;
+uint32_t clockStartTick = 0;
+uint64_t framesHanded = 0;
+
+void keepToTheClock(uint32_t now, int bufferFrames) {
+  if (!clockStarted) {
+    clockStarted = true;
+    clockStartTick = now;
+    framesHanded = 0;
+    return;
+  }
+  uint64_t due = static_cast<uint64_t>(static_cast<uint32_t>(now - clockStartTick)) * (MIXER_RATE / 1000);
+  if (due <= framesHanded + static_cast<uint64_t>(bufferFrames / 2)) return;
+  uint64_t lag = due - framesHanded;
+  mixerSetBlockTick(now - lag * 1000.0 / MIXER_RATE);
+  mixerSkip(static_cast<int>(std::min<uint64_t>(lag, 1u << 30)));
+  framesHanded += lag;
+}
 
 void SDLCALL fill(void*, Uint8* stream, int len) {
   int frames = len / static_cast<int>(2 * sizeof(float));
-  mixerSetBlockTick(static_cast<double>(plat::tickMs()) + outputLatencyMs);
+  uint32_t now = plat::tickMs();
+  if (clockLocked) keepToTheClock(now, frames);
+  mixerSetBlockTick(static_cast<double>(now) + outputLatencyMs);
   mixerRender(reinterpret_cast<float*>(stream), frames);
+  framesHanded += static_cast<uint64_t>(frames);
 }
 
 bool openDevice() {
@@ -43,12 +72,18 @@ bool openDevice() {
   // device sounds it after the buffer already queued ahead of it.
   bool virtualDevice = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
   outputLatencyMs = virtualDevice ? 0.0 : bufferMs;
+  clockLocked = driver && std::strcmp(driver, "dummy") == 0;
+  clockStarted = false;
+  info.driver = driver ? driver : "";
+  info.rate = have.freq;
+  info.bufferFrames = have.samples;
+  info.outputLatencyMs = outputLatencyMs;
   mixerSetBlockTick(static_cast<double>(plat::tickMs()) + outputLatencyMs);
   return true;
 }
 
 bool startAudio(const char* driver) {
-  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (openDevice()) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -71,7 +106,10 @@ void sdlAudioClose() {
   if (!device) return;
   SDL_CloseAudioDevice(device);
   device = 0;
+  info = SdlAudioInfo{};
 }
+
+SdlAudioInfo sdlAudioInfo() { return info; }
 
 namespace plat {
 void audioLock() {

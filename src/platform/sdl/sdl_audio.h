@@ -5,3 +5,12 @@
 
 bool sdlAudioOpen();   // at start-up; false only when not even the dummy driver works
 void sdlAudioClose();  // in exitProcess: stops the callback thread
+
+// What the open device gave us (for diagnostics and measurements).
+struct SdlAudioInfo {
+  const char* driver = "";    // SDL's driver name, "" when closed
+  int rate = 0;               // frames per second
+  int bufferFrames = 0;       // frames per callback
+  double outputLatencyMs = 0; // assumed delay from hand-over to the listener
+};
+SdlAudioInfo sdlAudioInfo();

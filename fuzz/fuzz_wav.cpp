@@ -1,0 +1,26 @@
+// Fuzz target: RIFF WAVE parsing and conversion to the mixer's format, then
+// playing the image on the effect voice and mixing a block of it.
+#include <vector>
+
+#include "fuzz_support.h"
+#include "platform/common/mixer.h"
+#include "platform/common/wav.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::startHeadless("wav");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  WavFormat fmt;
+  parseWav(data, size, fmt);
+  std::vector<float> converted;
+  wavToMixerFormat(data, size, converted);
+  if (plat::playSoundMemory(data, size, size % 2 == 1, "fuzz")) {
+    static float block[2 * 512];
+    mixerRender(block, 512);
+    mixerRender(block, 512);
+    plat::stopSoundMemory();
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+// State shared by the files of the SDL backend: the window, its renderer and
+// streaming texture, the retained window picture and the composed frame
+// (menu bar + picture + open drop-downs or box), the message queue, the menu
+// model and the keyboard bookkeeping. Everything runs on the window thread.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/common/box_view.h"
+#include "platform/common/menu_view.h"
+#include "platform/common/message_queue.h"
+#include "platform/platform.h"
+
+namespace plat::sdl {
+
+constexpr int CLIENT_W = 1280, CLIENT_H = 720;
+constexpr uint32_t FLUSH_INTERVAL_MS = 8;
+
+struct State {
+  bool sdlReady = false;
+  bool audioOpen = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;  // frame-sized, XRGB8888
+  MessageQueue queue;
+  WindowProc proc = nullptr;
+  bool windowExists = false;
+  bool shown = false;
+  bool fullScreen = false;
+  int modeW = CLIENT_W, modeH = CLIENT_H;
+  bool stripVisible = false;
+  int savedX = 0, savedY = 0;
+  bool savedPosition = false;
+  Surface picture;  // the client area as the game presented it
+  Surface frame;    // what the window shows
+  Rect dirty{0, 0, 0, 0};  // frame rectangle to compose and upload
+  bool barDirty = true;
+  uint32_t lastFlush = 0;
+  Menu menu;
+  MenuState menuState;
+  BoxView* box = nullptr;  // the modal box that is up
+  bool altTap = false;     // Alt went down and nothing else since
+  SDL_Scancode swallow = SDL_SCANCODE_UNKNOWN;  // closed a box or menu: ignored until up
+  bool closeQueued = false;
+};
+extern State st;
+
+bool ensureSdl();           // SDL video and events, and the audio device
+int clientTop();            // frame rows above the client area (the windowed bar)
+bool overlayUp();           // a drop-down or a box is drawn over the picture
+void markDirty(Rect frameRect);
+void markAllDirty();
+void flush(bool force);     // compose and present what changed (at most every 8 ms unless forced)
+void relayoutMenu();        // after a mode change
+
+void handleEvent(const SDL_Event& e);  // the game is running: events into the queue
+void pumpEvents();                     // every pending SDL event through handleEvent
+void postClose();
+void runMenuLoop();                    // modal until the menu closes
+// Keyboard helpers shared with the box loop.
+char charOfKey(const SDL_Keysym& k);   // printable character (US layout), 0 none
+bool isAltKey(SDL_Keycode k);
+
+}  // namespace plat::sdl

@@ -1,0 +1,281 @@
+// The SDL window: created hidden at 1280 x 740 (our 20-pixel menu bar above
+// the 1280 x 720 client), software renderer without vsync, the retained
+// window picture with a dirty rectangle, and the flush that composes bar,
+// picture, drop-downs and boxes into the frame and presents it. Full screen
+// is emulated: a desktop-sized window whose logical size is the mode.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/common/menu_view.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_internal.h"
+
+namespace plat::sdl {
+
+State st;
+
+namespace {
+
+Rect unite(Rect a, Rect b) {
+  if (a.left >= a.right || a.top >= a.bottom) return b;
+  if (b.left >= b.right || b.top >= b.bottom) return a;
+  return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+Rect clipTo(Rect r, int w, int h) {
+  return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, w), std::min(r.bottom, h)};
+}
+
+bool empty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+int frameW() { return st.fullScreen ? st.modeW : CLIENT_W; }
+int frameH() { return st.fullScreen ? st.modeH : CLIENT_H + MENU_BAR_HEIGHT; }
+
+// Picture, frame and texture at the sizes of the current mode.
+bool resizeSurfaces() {
+  int cw = st.fullScreen ? st.modeW : CLIENT_W, ch = st.fullScreen ? st.modeH : CLIENT_H;
+  if (!allocSurface(st.picture, cw, ch) || !allocSurface(st.frame, frameW(), frameH())) return false;
+  if (st.texture) SDL_DestroyTexture(st.texture);
+  st.texture = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 frameW(), frameH());
+  SDL_RenderSetLogicalSize(st.renderer, frameW(), frameH());
+  relayoutMenu();
+  markAllDirty();
+  return st.texture != nullptr;
+}
+
+void upload(Rect r) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  if (SDL_LockTexture(st.texture, &sr, &pixels, &pitch) != 0) return;
+  for (int y = r.top; y < r.bottom; ++y) {
+    const uint8_t* src = st.frame.at(r.left, y);
+    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.top) * pitch);
+    for (int x = r.left; x < r.right; ++x, src += 3)
+      *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+  }
+  SDL_UnlockTexture(st.texture);
+}
+
+// Copies the picture's part of frame rectangle r into the frame.
+void composePicture(Rect r) {
+  int top = clientTop();
+  Rect src = clipTo(Rect{r.left, r.top - top, r.right, r.bottom - top}, st.picture.width,
+                    st.picture.height);
+  if (empty(src)) return;
+  blitRect(st.frame, src.left, src.top + top, st.picture, src);
+}
+
+bool stripShown() { return st.fullScreen && st.stripVisible; }
+
+}  // namespace
+
+bool ensureSdl() {
+  if (st.sdlReady) return true;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_StopTextInput();
+  st.sdlReady = true;
+  st.audioOpen = sdlAudioOpen();
+  return true;
+}
+
+int clientTop() { return st.fullScreen ? 0 : MENU_BAR_HEIGHT; }
+
+bool overlayUp() { return st.box != nullptr || (st.menuState.active && st.menuState.open); }
+
+void markDirty(Rect r) { st.dirty = unite(st.dirty, clipTo(r, st.frame.width, st.frame.height)); }
+
+void markAllDirty() {
+  st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  st.barDirty = true;
+}
+
+void relayoutMenu() {
+  if (st.fullScreen)
+    layoutMenu(st.menu, MENU_STRIP_WIDTH, st.modeW, st.modeH);
+  else
+    layoutMenu(st.menu, MENU_BAR_WIDTH, CLIENT_W, CLIENT_H + MENU_BAR_HEIGHT);
+}
+
+void flush(bool force) {
+  if (!st.window || !st.shown || !st.texture) return;
+  bool overlay = overlayUp();
+  if (empty(st.dirty) && !st.barDirty) return;
+  uint32_t now = tickMs();
+  if (!force && static_cast<uint32_t>(now - st.lastFlush) < FLUSH_INTERVAL_MS) return;
+  st.lastFlush = now;
+  Rect bar{0, 0, std::min(st.menu.barWidth, st.frame.width), MENU_BAR_HEIGHT};
+  if (overlay) st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  if (st.fullScreen && st.barDirty) markDirty(bar);  // the strip appeared or went
+  composePicture(st.dirty);
+  bool barInDirty = !empty(clipTo(st.dirty, bar.right, bar.bottom));
+  if ((!st.fullScreen || stripShown()) && (st.barDirty || barInDirty)) {
+    drawMenuBar(st.frame, st.menu, st.menuState);
+    markDirty(bar);
+  }
+  if (overlay) {
+    drawMenuPopups(st.frame, st.menu, st.menuState);
+    if (st.box) drawBox(st.frame, *st.box);
+  }
+  st.barDirty = false;
+  upload(st.dirty);
+  st.dirty = Rect{0, 0, 0, 0};
+  SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(st.renderer);
+  SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
+  SDL_RenderPresent(st.renderer);
+}
+
+}  // namespace plat::sdl
+
+namespace plat {
+
+using sdl::st;
+
+bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int count) {
+  if (st.window) return true;
+  if (!sdl::ensureSdl()) return false;
+  std::string title = sjisToUtf8(titleSjis);
+  st.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT, SDL_WINDOW_HIDDEN);
+  if (!st.window) {
+    std::fprintf(stderr, "sorabeni: cannot create the window: %s\n", SDL_GetError());
+    return false;
+  }
+  st.renderer = SDL_CreateRenderer(st.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!st.renderer) {
+    std::fprintf(stderr, "sorabeni: cannot create the renderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(st.window);
+    st.window = nullptr;
+    return false;
+  }
+  buildMenu(st.menu, items, count);
+  if (!sdl::resizeSurfaces()) return false;
+  st.windowExists = true;
+  return true;
+}
+
+void showMainWindow() {
+  if (!st.window || !st.windowExists) return;
+  SDL_ShowWindow(st.window);
+  SDL_RaiseWindow(st.window);
+  st.shown = true;
+  st.queue.invalidate();
+  sdl::markAllDirty();
+}
+
+void invalidateWindow() {
+  if (st.windowExists) st.queue.invalidate();
+}
+
+void updateWindow() {
+  if (!st.windowExists || !st.queue.paintPending()) return;
+  st.queue.validate();
+  dispatchMessage(Msg{MsgKind::Paint, 0, 0});
+}
+
+void destroyMainWindow() {
+  if (!st.windowExists) return;
+  dispatchMessage(Msg{MsgKind::Destroy, 0, 0});
+  st.windowExists = false;
+  st.queue.windowDestroyed();
+  st.closeQueued = false;
+  if (st.window) SDL_HideWindow(st.window);
+  st.shown = false;
+}
+
+bool mainWindowExists() { return st.windowExists; }
+
+Size clientSize() {
+  return st.fullScreen ? Size{st.modeW, st.modeH} : Size{sdl::CLIENT_W, sdl::CLIENT_H};
+}
+
+void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
+  if (!st.windowExists || st.picture.pixels.empty()) return;
+  blitRect(st.picture, dstX, dstY, src, srcRect);
+  int top = sdl::clientTop();
+  sdl::markDirty(Rect{dstX, dstY + top, dstX + (srcRect.right - srcRect.left),
+                      dstY + top + (srcRect.bottom - srcRect.top)});
+}
+
+void fillWindowRect(Rect r, uint32_t colorRef) {
+  if (!st.windowExists || st.picture.pixels.empty()) return;
+  fillRect(st.picture, r, colorRef);
+  int top = sdl::clientTop();
+  sdl::markDirty(Rect{r.left, r.top + top, r.right, r.bottom + top});
+}
+
+DisplayMode desktopMode() {
+  SDL_DisplayMode dm{};
+  if (!sdl::ensureSdl() || SDL_GetDesktopDisplayMode(0, &dm) != 0) return DisplayMode{1920, 1080, 24, 60};
+  int bpp = static_cast<int>(SDL_BITSPERPIXEL(dm.format));
+  return DisplayMode{dm.w, dm.h, bpp > 0 ? bpp : 24, dm.refresh_rate};
+}
+
+bool enterFullScreenMode(int w, int h) {
+  if (!st.window || w <= 0 || h <= 0) return false;
+  DisplayMode d = desktopMode();
+  if (w > d.w || h > d.h) return false;  // the display must hold the whole mode
+  if (!st.fullScreen) {
+    SDL_GetWindowPosition(st.window, &st.savedX, &st.savedY);
+    st.savedPosition = true;
+  }
+  if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+  st.fullScreen = true;
+  st.modeW = w;
+  st.modeH = h;
+  st.stripVisible = false;
+  closeMenu(st.menuState);
+  sdl::resizeSurfaces();
+  st.queue.invalidate();
+  return true;
+}
+
+void leaveFullScreenMode() {
+  if (!st.window || !st.fullScreen) return;
+  SDL_SetWindowFullscreen(st.window, 0);
+  st.fullScreen = false;
+  st.stripVisible = false;
+  closeMenu(st.menuState);
+  SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+  if (st.savedPosition) SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
+  sdl::resizeSurfaces();
+  st.queue.invalidate();
+}
+
+void centreOnDesktop() {
+  if (st.window && !st.fullScreen)
+    SDL_SetWindowPosition(st.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+int menuBarHeight() { return MENU_BAR_HEIGHT; }
+
+void setMenuStripVisible(bool shown) {
+  if (st.stripVisible == shown) return;
+  st.stripVisible = shown;
+  if (!shown) st.menuState.hover = -1;
+  if (st.fullScreen) st.barDirty = true;
+}
+
+void checkMenuItem(int id, bool checked) {
+  if (setMenuItemChecked(st.menu, id, checked)) st.barDirty = true;
+}
+
+void enableMenuItem(int id, bool enabled) {
+  if (setMenuItemEnabled(st.menu, id, enabled)) st.barDirty = true;
+}
+
+void showCursor() {
+  if (st.sdlReady && SDL_ShowCursor(SDL_QUERY) != SDL_ENABLE) SDL_ShowCursor(SDL_ENABLE);
+}
+
+}  // namespace plat

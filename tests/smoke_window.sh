@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: build/sorabeni opens "そら☆べに" at 1280 x 740
+# with our menu bar drawn, a click on a title opens its drop-down, a second
+# copy exits at once with code 1, and a WM_DELETE_WINDOW (what a window
+# manager's close box sends) shuts the game down with exit code 0 after it
+# has written the save file.
+# Usage: smoke_window.sh BUILD_DIR CONTENT_DIR
+set -uo pipefail
+
+build=$(cd "${1:?build dir}" && pwd)
+content=$(cd "${2:?content dir}" && pwd)
+game="$build/sorabeni"
+
+fail() { echo "smoke_window: FAIL: $*" >&2; exit 1; }
+
+[ -x "$game" ] || fail "no game at $game"
+for tool in xvfb-run xdotool import convert cc; do
+  command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
+done
+
+# Inside the X server: everything below runs with DISPLAY set.
+if [ -z "${SMOKE_INSIDE_X:-}" ]; then
+  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1366x768x24" bash "$0" "$build" "$content"
+fi
+
+tmp=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+export SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME="$tmp/data"
+export XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# A window manager's close box sends WM_DELETE_WINDOW in a client message;
+# xdotool's windowclose destroys the window instead, so send it ourselves.
+cat >"$tmp/wmdelete.c" <<'EOF'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  Display* d = XOpenDisplay(NULL);
+  if (!d) return 2;
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XCloseDisplay(d);
+  return 0;
+}
+EOF
+cc -O1 -o "$tmp/wmdelete" "$tmp/wmdelete.c" -lX11 || fail "cannot build the WM_DELETE_WINDOW helper"
+
+# The game's windows: xdotool cannot match the UTF-8 title, so look the
+# class up and compare the names here.
+game_windows() {
+  for w in $(xdotool search --class sorabeni 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "そら☆べに" ] && echo "$w"
+  done
+}
+
+cd "$content" || fail "no content folder $content"
+"$game" >"$tmp/game.out" 2>&1 &
+pid=$!
+
+win=""
+for _ in $(seq 100); do
+  win=$(game_windows | head -1)
+  [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no window titled そら☆べに"
+
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 740 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1280x740"
+winX=$X
+winY=$Y
+
+# "mean stddev" of a region of the screen, in 0..1.
+region_stats() {  # W H X Y
+  import -window root "$tmp/shot.png" 2>/dev/null
+  convert "$tmp/shot.png" -crop "$1x$2+$3+$4" +repage -colorspace Gray \
+    -format "%[fx:mean] %[fx:standard_deviation]" info:
+}
+light_and_varied() {  # mean > 0.6 and stddev > 0.02
+  awk -v s="$1" 'BEGIN { split(s, a, " "); exit !(a[1] > 0.6 && a[2] > 0.02) }'
+}
+
+# The menu bar: the top 20 rows of the window are a light face with text.
+bar=""
+for _ in $(seq 50); do
+  bar=$(region_stats 1280 20 "$winX" "$winY")
+  light_and_varied "$bar" && break
+  sleep 0.1
+done
+light_and_varied "$bar" || fail "menu bar not drawn (mean, stddev of the top rows: $bar)"
+
+# A click on the first title opens its drop-down below the bar; a second
+# click on it closes it again. Without the content the game sits in its
+# "not installed" box, which keeps the menu bar inert, as it should.
+opened="not tried"
+if [ -f "$content/data.bin" ]; then
+  sleep 1  # let the boot scene start drawing
+  xdotool mousemove "$((winX + 30))" "$((winY + 10))" click 1
+  for _ in $(seq 30); do
+    opened=$(region_stats 120 40 "$((winX + 4))" "$((winY + 24))")
+    light_and_varied "$opened" && break
+    sleep 0.1
+  done
+  light_and_varied "$opened" || fail "no drop-down after a click on the first title ($opened)"
+  xdotool mousemove "$((winX + 30))" "$((winY + 10))" click 1
+  sleep 0.3
+else
+  echo "smoke_window: no $content/data.bin: the drop-down check is left out"
+fi
+
+# A second copy exits at once with code 1 and shows nothing.
+start=$(date +%s)
+timeout 20 "$game" >"$tmp/second.out" 2>&1
+second=$?
+[ "$second" = 1 ] || fail "second copy exited with $second, not 1"
+[ $(( $(date +%s) - start )) -le 5 ] || fail "second copy took too long to exit"
+[ "$(game_windows | wc -l)" = 1 ] || fail "a second window appeared"
+kill -0 "$pid" 2>/dev/null || fail "the first copy ended when the second started"
+
+# Closing: WM_DELETE_WINDOW, then a normal shutdown with exit code 0.
+"$tmp/wmdelete" "$win" || fail "could not send WM_DELETE_WINDOW"
+code=""
+for _ in $(seq 150); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    code=$?
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$code" ] || fail "the game did not end within 15 s of WM_DELETE_WINDOW"
+pid=""
+[ "$code" = 0 ] || fail "exit code $code after WM_DELETE_WINDOW: $(cat "$tmp/game.out")"
+
+save="$XDG_DATA_HOME/sorabeni/SORABENI_PREF"
+[ -f "$save" ] || fail "no save file at $save"
+size=$(stat -c %s "$save")
+[ "$size" = 18424 ] || fail "save file is $size bytes, not 18424"
+
+echo "smoke_window: ok (window $win at $winX,$winY; bar $bar; drop-down $opened)"
