@@ -305,6 +305,13 @@ TEST(ShellDisplay, LetterboxPaintsBarsBlackAndThePictureAtItsOffset) {
   EXPECT_EQ(pictureAt(1322, 744), 0u);
 }
 
+static std::string tempHome() {
+  std::string dir = (fs::temp_directory_path() / ("sorabeni-shell-" + std::to_string(getpid()))).string();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
 // Calibration and exits end the process: each runs in a child.
 class ShellExit : public ::testing::Test {
  protected:
@@ -316,9 +323,11 @@ static void reportSpeedFactor() {
 }
 
 TEST_F(ShellExit, StartTimerCalibratesWithTheMeasuredFloor) {
+  std::string home = tempHome();
   EXPECT_EXIT(
       {
         startRun({});
+        dataFolder = home;  // the exit writes the save
         for (int slot = 0; slot <= 3; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
         waitState = WAIT_NOT_STARTED;
         setMainFlowHook(reportSpeedFactor);
@@ -327,13 +336,7 @@ TEST_F(ShellExit, StartTimerCalibratesWithTheMeasuredFloor) {
         while (plat::getMessage(m)) dispatchGameMessage(m);
       },
       ::testing::ExitedWithCode(0), "speedFactor=32");
-}
-
-static std::string tempHome() {
-  std::string dir = (fs::temp_directory_path() / ("sorabeni-shell-" + std::to_string(getpid()))).string();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  fs::remove_all(home);
 }
 
 static int32_t savedField(const std::string& folder, size_t offset) {
