@@ -233,9 +233,10 @@ void hypeItemCard(Canvas& c, int k) {
           vgrad(cy - 45, cy + 45, kWhite, lighten(col, 0.4f)), darken(col, 0.5f), 3);
     fillSdf(c, boxAround(cx, cy, 40, 40, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 60); }, col);
   }
-  TextStyle st = textStyle(48, kWhite, darken(col, 0.5f), 6);
+  std::string name = "アゲアゲ " + num(k);
+  TextStyle st = textStyle(fitText(name, 44, 196, true), kWhite, darken(col, 0.5f), 5);
   st.bold = true;
-  drawText(c, "アゲアゲ " + num(k), 290, 92, st);
+  drawText(c, name, 294, 92, st);
   TextStyle sub = textStyle(22, darken(col, 0.6f), withAlpha(kWhite, 0.9f), 3);
   drawText(c, "+" + num(500 * k) + " pt", 290, 150, sub);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 5, 5, c.w - 5.0f, c.h - 5.0f, 14); }, 4,
