@@ -6,6 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/common/pixels.h"
 #include "support/headless_run.h"
 
@@ -66,4 +68,25 @@ TEST(HeadlessCli, SecondCopyExitsAtOnceWithOne) {
   EXPECT_EQ(r.exitCode, 1);
   std::vector<std::string> onlyExit = {"0 exit 1"};
   EXPECT_EQ(r.log, onlyExit);  // no window, no box, nothing else
+}
+
+TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {
+  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
+    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  HeadlessRun run;
+  run.script =
+      "1500 move 640 360\n2000 click 640 400\n4000 key enter\n6000 space down\n6500 space up\n"
+      "8000 rclick 100 100\n9000 menu 104\n";
+  run.options = {"--until", "12000", "--clock", "2026-03-04 05:06:07"};
+  run.shots = {3000, 11000};
+  HeadlessResult a = runHeadless(run);
+  HeadlessResult b = runHeadless(run);
+  ASSERT_EQ(a.exitCode, 0) << a.errors;
+  EXPECT_EQ(b.exitCode, a.exitCode);
+  EXPECT_EQ(b.log, a.log);
+  for (size_t i = 0; i < a.shotPaths.size(); ++i) {
+    std::string pa = readWholeFile(a.shotPaths[i]), pb = readWholeFile(b.shotPaths[i]);
+    EXPECT_FALSE(pa.empty()) << a.errors;
+    EXPECT_TRUE(pa == pb) << "picture " << run.shots[i] << " differs between runs";
+  }
 }
