@@ -7,6 +7,7 @@
 #include "screen/transitions.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/platform.h"
 #include "screen/surfaces.h"
@@ -50,13 +51,39 @@ bool toneFromSnapshot(F f) {
   if (!screen || !snap) return !stopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
   int h = std::min({SCREEN_H, screen->height, snap->height});
+  uint8_t level[256];  // the tone of every snapshot value
+  for (int v = 0; v < 256; ++v) level[v] = f(static_cast<uint8_t>(v));
   for (int y = 0; y < h; ++y) {
     if (stopped()) return false;
-    const uint8_t* o = snap->at(0, y);
-    uint8_t* d = screen->at(0, y);
-    for (int i = 0; i < w * 3; ++i) d[i] = f(o[i]);
+    const uint8_t* __restrict o = snap->at(0, y);
+    uint8_t* __restrict d = screen->at(0, y);
+    for (int i = 0; i < w * 3; ++i) d[i] = level[o[i]];
   }
   return !stopped();
+}
+
+// d = (o x (256 - alpha) + n x alpha) / 256 over one row of bytes of three
+// different surfaces.
+void blendRowApart(uint8_t* __restrict d, const uint8_t* __restrict o,
+                   const uint8_t* __restrict n, int bytes, uint16_t alpha) {
+  uint16_t keep = static_cast<uint16_t>(256 - alpha);
+  int b = 0;
+  // Blocks of a fixed 16 bytes, which the compiler turns into vector code.
+  for (; b + 16 <= bytes; b += 16)
+    for (int k = 0; k < 16; ++k)
+      d[b + k] = static_cast<uint8_t>(static_cast<uint16_t>(o[b + k] * keep + n[b + k] * alpha) >> 8);
+  for (; b < bytes; ++b)
+    d[b] = static_cast<uint8_t>(static_cast<uint16_t>(o[b] * keep + n[b] * alpha) >> 8);
+}
+
+// The same when the new picture may be slot 0 itself: the row is read first.
+void blendRow(uint8_t* d, const uint8_t* o, const uint8_t* n, int bytes, unsigned alpha) {
+  static std::vector<uint8_t> row;
+  if (n == d || (n < d + bytes && d < n + bytes)) {
+    row.assign(n, n + bytes);
+    n = row.data();
+  }
+  blendRowApart(d, o, n, bytes, static_cast<uint16_t>(alpha));
 }
 
 void snapshotScreen() { copyMaskRectMain(0, 0, screenRect, 2, 0, 0); }
@@ -81,11 +108,9 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
         interrupted = true;
         break;
       }
-      const uint8_t* o = surfaces[2].at(x + k0, y + j);
-      const uint8_t* n = surfaces[source].at(rect.left + k0, rect.top + j);
-      uint8_t* d = surfaces[0].at(x + k0, y + j);
-      for (int b = 0; b < (k1 - k0) * 3; ++b)
-        d[b] = static_cast<uint8_t>((o[b] * (256 - alpha) + n[b] * alpha) >> 8);
+      blendRow(surfaces[0].at(x + k0, y + j), surfaces[2].at(x + k0, y + j),
+               surfaces[source].at(rect.left + k0, rect.top + j), (k1 - k0) * 3,
+               static_cast<unsigned>(alpha));
     }
     if (interrupted) break;
     endStep(steps > 1 ? STEP_MS : 0, shown);
