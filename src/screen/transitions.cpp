@@ -42,22 +42,29 @@ void endStep(int pauseMs, plat::Rect presented) {
   updateScreen(0, presented);
 }
 
-// Slot 0 = f(slot 2) over the screen area both slots really have, row by
-// row, stopping early when drawing stops. f maps a snapshot byte to a byte.
-template <typename F>
-bool toneFromSnapshot(F f) {
+// d = (o x mul + add) / 256 over one row of bytes (mul + add / 255 <= 256).
+void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint16_t mul,
+             uint16_t add) {
+  int b = 0;
+  // Blocks of a fixed 16 bytes, which the compiler turns into vector code.
+  for (; b + 16 <= bytes; b += 16)
+    for (int k = 0; k < 16; ++k)
+      d[b + k] = static_cast<uint8_t>(static_cast<uint16_t>(o[b + k] * mul + add) >> 8);
+  for (; b < bytes; ++b) d[b] = static_cast<uint8_t>(static_cast<uint16_t>(o[b] * mul + add) >> 8);
+}
+
+// Slot 0 = (slot 2 x mul + add) / 256 over the screen area both slots really
+// have, row by row, stopping early when drawing stops.
+bool toneFromSnapshot(int mul, int add) {
   plat::Surface* screen = surfaceAt(0);
   plat::Surface* snap = surfaceAt(2);
   if (!screen || !snap) return !stopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
   int h = std::min({SCREEN_H, screen->height, snap->height});
-  uint8_t level[256];  // the tone of every snapshot value
-  for (int v = 0; v < 256; ++v) level[v] = f(static_cast<uint8_t>(v));
   for (int y = 0; y < h; ++y) {
     if (stopped()) return false;
-    const uint8_t* __restrict o = snap->at(0, y);
-    uint8_t* __restrict d = screen->at(0, y);
-    for (int i = 0; i < w * 3; ++i) d[i] = level[o[i]];
+    toneRow(screen->at(0, y), snap->at(0, y), w * 3, static_cast<uint16_t>(mul),
+            static_cast<uint16_t>(add));
   }
   return !stopped();
 }
@@ -143,8 +150,7 @@ void fadeToBlack() {
   transitionActive = 1;
   for (int i = 1; i <= 2; ++i) {
     int level = (2 - i) * 256 / 2;
-    if (!toneFromSnapshot([level](uint8_t o) { return static_cast<uint8_t>(o * level / 256); }))
-      break;
+    if (!toneFromSnapshot(level, 0)) break;  // snapshot x level / 256
     endStep(STEP_MS, screenRect);
   }
   transitionActive = 0;
@@ -155,10 +161,8 @@ void fadeToWhite(int steps) {
   transitionActive = 1;
   for (int i = 1; i <= steps; ++i) {
     int alpha = 256 * i / steps;
-    auto toWhite = [alpha](uint8_t o) {
-      return static_cast<uint8_t>((o * (256 - alpha) + 255 * alpha) / 256);
-    };
-    if (!toneFromSnapshot(toWhite)) break;
+    // (snapshot x (256 - alpha) + 255 x alpha) / 256
+    if (!toneFromSnapshot(256 - alpha, 255 * alpha)) break;
     endStep(steps > 1 ? STEP_MS : 0, screenRect);
   }
   transitionActive = 0;
