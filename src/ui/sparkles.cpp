@@ -60,8 +60,10 @@ void startSparkleBurst(int s) {
 }
 
 // Draws the block into the square at (left, top) with the given side and opacity.
+// A square without area, or one wholly left of or above the surface, shows
+// nothing; it must never reach the picture-size rule of (left, top, 0, 0).
 static void drawFaded(int slot, const ImageBlock& block, int left, int top, int side, float alpha) {
-  if (!block) return;
+  if (!block || side <= 0 || left + side <= 0 || top + side <= 0) return;
   colorMatrix[3][3] = alpha;
   drawPngBlock(slot, block, plat::Rect{left, top, left + side, top + side});
   resetColorMatrix();

@@ -91,6 +91,21 @@ TEST_F(SparkleDrawing, OnlyStepsZeroToNineDraw) {
   EXPECT_GT(changed(3), 0);
 }
 
+TEST_F(SparkleDrawing, EmptyOrOffScreenSquaresDrawNothing) {
+  // A ball square of side 0, and one ending exactly at (0,0): neither may be
+  // taken for "the picture at its own size".
+  struct Case {
+    int size, x, y;
+  } cases[] = {{8, 0, 0}, {200, -10, -10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    plat::seedRandom(5);
+    startSparkleBurst(c.size);
+    drawSparkleBurst(3, c.x, c.y, 0);
+    EXPECT_EQ(changed(3), 0);
+  }
+}
+
 TEST_F(SparkleDrawing, BallsRenewWhenTheyLeaveAndStillBallsAreNeverSeen) {
   plat::seedRandom(11);
   startFloatingBalls(0);

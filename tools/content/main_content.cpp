@@ -1,2 +1,147 @@
-// sorabeni-content: generates the demo content.
-int main() { return 0; }
+// sorabeni-content: generates the whole demo content set from the asset list:
+// the archive chain (data.bin, data2.bin, ...) and the music files data/NN.
+//   sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]
+// Every entry is made independently (threads share nothing but the job
+// counter), so the same inputs give the same bytes.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/asset_list.h"
+#include "content/content.h"
+#include "content/png_out.h"
+#include "content/sheets.h"
+#include "packer/archive_writer.h"
+
+namespace fs = std::filesystem;
+using namespace content;
+
+namespace {
+
+struct Options {
+  std::string out, list = "tools/content/asset_list.txt", sheets, only;
+  int jobs = 0;
+};
+
+bool parseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& dst) {
+      if (i + 1 >= argc) return false;
+      dst = argv[++i];
+      return true;
+    };
+    if (a == "--out") { if (!value(o.out)) return false; }
+    else if (a == "--list") { if (!value(o.list)) return false; }
+    else if (a == "--sheets") { if (!value(o.sheets)) return false; }
+    else if (a == "--only") { if (!value(o.only)) return false; }
+    else if (a == "--jobs") { std::string v; if (!value(v)) return false; o.jobs = std::atoi(v.c_str()); }
+    else return false;
+  }
+  return !o.out.empty();
+}
+
+struct Job {
+  const AssetInfo* info;
+  std::string bytes;
+  Thumb thumb;
+  double cost;  // rough, for scheduling the long jobs first
+};
+
+double costOf(const AssetInfo& s) {
+  if (s.kind == AssetKind::Track) return 1e9 + s.minSeconds;
+  if (s.kind == AssetKind::Png) return double(s.width) * s.height;
+  return 1000;
+}
+
+void runJob(Job& j, bool wantThumb) {
+  const AssetInfo& s = *j.info;
+  switch (s.kind) {
+    case AssetKind::Png: {
+      Canvas c(s.width, s.height);
+      makePicture(s, c);
+      j.bytes = encodePng(c, s.alpha == 'O');
+      if (wantThumb) j.thumb = makeThumb(c);
+      break;
+    }
+    case AssetKind::Wav: j.bytes = makeSound(s.name); break;
+    case AssetKind::Bin: j.bytes = makeMask(s.name.size() > 4 ? s.name[4] - '0' : 0); break;
+    case AssetKind::Track: j.bytes = makeTrack(s.trackNumber); break;
+  }
+}
+
+bool writeFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), std::streamsize(bytes.size()));
+  return bool(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!parseOptions(argc, argv, opt)) {
+    std::fprintf(stderr, "usage: sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]\n");
+    return 2;
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  std::vector<AssetInfo> list = readAssetList(opt.list);
+  if (list.empty()) {
+    std::fprintf(stderr, "sorabeni-content: cannot read the asset list %s\n", opt.list.c_str());
+    return 1;
+  }
+  std::vector<Job> jobs;
+  for (const AssetInfo& s : list)
+    if (opt.only.empty() || s.name.find(opt.only) != std::string::npos) jobs.push_back({&s, {}, {}, costOf(s)});
+  std::vector<size_t> order(jobs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return jobs[a].cost > jobs[b].cost; });
+
+  int threads = opt.jobs > 0 ? opt.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<size_t> next{0};
+  bool wantThumbs = !opt.sheets.empty();
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (size_t k; (k = next.fetch_add(1)) < order.size();) runJob(jobs[order[k]], wantThumbs);
+    });
+  for (std::thread& t : pool) t.join();
+
+  fs::create_directories(fs::path(opt.out) / "data");
+  std::vector<packer::PackEntry> entries;
+  for (const Job& j : jobs) {
+    if (j.info->kind == AssetKind::Track) {
+      if (!writeFile(fs::path(opt.out) / "data" / j.info->name, j.bytes)) {
+        std::fprintf(stderr, "sorabeni-content: cannot write track %s\n", j.info->name.c_str());
+        return 1;
+      }
+    } else {
+      entries.push_back({j.info->entryName(), j.bytes});
+    }
+  }
+  std::string error;
+  if (opt.only.empty() && !packer::writeArchiveChain(opt.out, entries, error)) {
+    std::fprintf(stderr, "sorabeni-content: %s\n", error.c_str());
+    return 1;
+  }
+  if (!opt.only.empty()) {  // a partial run writes loose files for a look, never an archive
+    fs::create_directories(fs::path(opt.out) / "loose");
+    for (const packer::PackEntry& e : entries) writeFile(fs::path(opt.out) / "loose" / e.name, e.bytes);
+  }
+  if (wantThumbs) {
+    std::vector<std::pair<std::string, Thumb>> thumbs;
+    for (Job& j : jobs)
+      if (j.info->kind == AssetKind::Png) thumbs.push_back({j.info->name, std::move(j.thumb)});
+    writeContactSheets(opt.sheets, thumbs);
+  }
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("sorabeni-content: %zu entries, %d threads, %.1f s\n", jobs.size(), threads, secs);
+  return 0;
+}

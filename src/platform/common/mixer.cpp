@@ -1,8 +1,8 @@
 // The mixer and the sound-effect voice, the beep and the master gain. The
 // effect is parsed into stereo float on the window thread, outside the lock,
 // and handed over by swapping buffers under it (the old one is freed after
-// the lock is released); its rate is converted to 48 kHz as it plays. The master gain is ours alone: the
-// desktop's own volume is never read or changed.
+// the lock is released); its rate is converted to 48 kHz as it plays. The
+// master gain is ours alone: the desktop's own volume is never touched.
 #include "platform/common/mixer.h"
 
 #include <samplerate.h>
@@ -73,10 +73,9 @@ int pullEffect(EffectClip& c, float* dst, int want) {
     if (src_process(c.src, &d) != 0) break;
     c.pos += static_cast<size_t>(d.input_frames_used);
     got += static_cast<int>(d.output_frames_gen);
-    if (d.output_frames_gen == 0 && d.input_frames_used == 0) {
-      if (!c.loop) break;  // a one-shot has been flushed out
-      c.pos = n;           // a loop at its end: wrap on the next turn
-    }
+    // Nothing in, nothing out: a one-shot has been flushed out (a loop
+    // always has input, so this would be a converter fault: end it too).
+    if (d.output_frames_gen == 0 && d.input_frames_used == 0) break;
   }
   return got;
 }

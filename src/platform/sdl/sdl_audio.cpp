@@ -15,8 +15,9 @@
 
 namespace {
 
-// 20 ms: a whole number of milliseconds, so SDL's dummy driver, which
-// sleeps the buffer's duration in whole ms, keeps real time.
+// 20 ms, within the 1024 frames we allow, and a whole number of ms, so the
+// dummy driver (which sleeps the buffer's duration in whole ms) never runs
+// ahead of real time.
 constexpr int BUFFER_FRAMES = 960;
 
 SDL_AudioDeviceID device = 0;

@@ -1,0 +1,424 @@
+// Shared UI, boot scenes, main menu and ticket cards, character/song/outfit
+// select: buttons with their highlighted twins, badges, digits, covers, cards.
+#include <algorithm>
+#include <cstdio>
+
+#include "content/character.h"
+#include "content/pictures.h"
+#include "content/style.h"
+#include "content/widgets.h"
+
+namespace content {
+namespace {
+
+const char* kMenuLabels[6] = {"デイリーライブ", "ストーリーライブ", "マイルーム", "ガチャ", "ライブシアター", "ギャラリー"};
+const Col kMenuColours[6] = {rgb(255, 105, 180), rgb(255, 150, 80), rgb(120, 190, 110),
+                             rgb(250, 180, 40),  rgb(110, 150, 255), rgb(180, 120, 230)};
+
+std::string num(int v) { return std::to_string(v); }
+
+void softBall(Canvas& c, Col inner, Col outer, float edgeAlpha) {
+  float cx = c.w / 2.0f, r = c.w / 2.0f;
+  fillAll(c, [=](float x, float y) {
+    float d = hyp(x - cx, y - cx) / r;
+    if (d >= 1) return Col{0, 0, 0, 0};
+    Col col = mix(inner, outer, std::min(1.0f, d * 1.1f));
+    float a = d < 0.5f ? 1.0f : 1 - (d - 0.5f) / 0.5f;
+    return withAlpha(col, std::max(0.0f, a) * (edgeAlpha + (1 - edgeAlpha) * (1 - d)));
+  });
+}
+
+void bokeh(Canvas& c, Col col) {
+  float cx = c.w / 2.0f, r = c.w / 2.0f - 1;
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdCircle(x, y, cx, cx, r); },
+          [=](float x, float y) {
+            float d = hyp(x - cx, y - cx) / r;
+            return withAlpha(lighten(col, 0.5f * (1 - d)), 0.30f + 0.25f * d * d);
+          });
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdCircle(x, y, cx, cx, r - 2); }, 2,
+            withAlpha(kWhite, 0.6f));
+}
+
+void starPicture(Canvas& c, int k) {
+  float cx = c.w / 2.0f, r = c.w / 2.0f - 2;
+  Col core = k % 2 ? rgb(255, 245, 170) : kWhite;
+  glowSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdCircle(x, y, cx, cx, r * 0.12f); }, r * 0.8f,
+          rgb(255, 240, 160, 0.6f));
+  switch (k) {
+    case 0: fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdStar(x, y, cx, cx, r, r * 0.15f, 4, 0); }, core); break;
+    case 1:
+      shape(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdStar(x, y, cx, cx, r * 0.9f, r * 0.42f, 5, 0); },
+            radial(cx, cx, r, kWhite, rgb(255, 210, 60)), rgb(255, 170, 40), 2);
+      break;
+    case 2:
+      fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdSegment(x, y, cx - r, cx, cx + r, cx, 2.5f); }, core);
+      fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdSegment(x, y, cx, cx - r, cx, cx + r, 2.5f); }, core);
+      fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdCircle(x, y, cx, cx, r * 0.22f); }, kWhite);
+      break;
+    default: {
+      float pts[8] = {cx, cx - r, cx + r * 0.55f, cx, cx, cx + r, cx - r * 0.55f, cx};
+      shape(c, {0, 0, c.w, c.h}, [pts](float x, float y) { return sdPolygon(x, y, pts, 4); },
+            radial(cx, cx - r * 0.3f, r, kWhite, rgb(200, 230, 255)), rgb(150, 190, 255), 2);
+    }
+  }
+}
+
+void messageWindow(Canvas& c) {
+  Box b{4, 4, c.w - 8, c.h - 8};
+  float x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
+  glowSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 4, y0 + 6, x1 + 2, y1 + 2, 30); }, 6,
+          rgb(60, 20, 70, 0.25f));
+  shape(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, 30); },
+        vgrad(y0, y1, rgb(255, 255, 255, 0.86f), rgb(255, 232, 244, 0.86f)), rgb(255, 150, 200), 4);
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 9, y0 + 9, x1 - 9, y1 - 9, 22); }, 1.5f,
+            rgb(255, 190, 220, 0.9f));
+  // Small hearts along the top edge, away from the face area and the star cell.
+  for (int i = 0; i < 5; ++i) {
+    float x = 420 + i * 150.0f, y = y0 + 2;
+    fillSdf(c, boxAround(x, y, 14, 14, 2), [=](float px, float py) { return sdHeart(px, py, x, y, 18); }, rgb(255, 150, 200));
+  }
+}
+
+void digitsPicture(Canvas& c, const std::string& digits, Col colour) {
+  float px = fitText(digits, c.h * 0.95f, c.w - 4, true);
+  TextStyle st = textStyle(px, kWhite, darken(colour, 0.35f), std::max(2.0f, px / 9));
+  st.bold = true;
+  st.top = kWhite;
+  st.bottom = lighten(colour, 0.45f);
+  st.shadow = rgb(60, 20, 60, 0.35f);
+  drawText(c, digits, c.w / 2.0f, c.h / 2.0f, st);
+}
+
+// Card frame: a soft shadow offset 8 px right and down plus a thin rim.
+void cardFrame(Canvas& c, Col rim) {
+  float w = c.w - 8.0f, h = c.h - 8.0f;
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 8, 8, w + 8, h + 8, 10); },
+          vgrad(0, float(c.h), withAlpha(rim, 0.85f), withAlpha(darken(rim, 0.35f), 0.85f)));
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 1, 1, w + 7, h + 7, 10); }, 2,
+            withAlpha(kWhite, 0.9f));
+}
+
+void ticketBackground(Canvas& c, int k) {
+  static const Col bases[7] = {rgb(255, 200, 225), rgb(200, 225, 255), rgb(255, 235, 170), rgb(205, 240, 205),
+                               rgb(225, 205, 255), rgb(255, 215, 190), rgb(200, 240, 240)};
+  Col b = bases[k % 7];
+  fillAll(c, vgrad(0, float(c.h), lighten(b, 0.4f), b));
+  Rng rng(uint32_t(k * 13 + 5));
+  switch (k % 4) {
+    case 0:
+      for (int x = -400; x < c.w; x += 40)
+        fillSdf(c, {0, 0, c.w, c.h}, [=](float px, float py) { return sdSegment(px, py, float(x), 0, x + 400.0f, float(c.h), 7); },
+                withAlpha(kWhite, 0.35f));
+      break;
+    case 1:
+      for (int y = 20; y < c.h; y += 50)
+        for (int x = (y / 50 % 2) * 25 + 10; x < c.w; x += 50)
+          fillSdf(c, boxAround(x, y, 10, 10, 2), [=](float px, float py) { return sdCircle(px, py, x, y, 8); },
+                  withAlpha(kWhite, 0.5f));
+      break;
+    case 2:
+      for (int i = 0; i < 24; ++i) {
+        float x = rng.range(0, 800), y = rng.range(0, 400), r = rng.range(10, 24);
+        fillSdf(c, boxAround(x, y, r, r, 2), [=](float px, float py) { return sdStar(px, py, x, y, r, r * 0.45f, 5, 0.3f); },
+                withAlpha(kWhite, 0.55f));
+      }
+      break;
+    default:
+      for (int i = 0; i < 20; ++i) {
+        float x = rng.range(0, 800), y = rng.range(0, 400), r = rng.range(16, 30);
+        fillSdf(c, boxAround(x, y, r, r, 2), [=](float px, float py) { return sdHeart(px, py, x, y, r); },
+                withAlpha(kWhite, 0.5f));
+      }
+  }
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 8, 8, c.w - 8.0f, c.h - 8.0f, 16); }, 3,
+            withAlpha(kWhite, 0.9f));
+}
+
+// Bust of a character in the right part of an 800 x 400 ticket.
+void ticketFigure(Canvas& c, int ch, int variant) {
+  static const Pose poses[3] = {Pose::Stand, Pose::Wave, Pose::Point};
+  static const Expr exprs[3] = {Expr::Smile, Expr::Open, Expr::Wink};
+  View v{672, 340, 78};
+  fillSdf(c, {500, 0, 800, 400}, [](float x, float y) { return sdCircle(x, y, 680, 190, 170); },
+          radial(680, 190, 170, withAlpha(kWhite, 0.7f), withAlpha(lighten(charColour(ch), 0.5f), 0.0f)));
+  Look l;
+  l.character = ch;
+  l.outfit = 0;
+  l.pose = poses[variant % 3];
+  l.expr = exprs[variant % 3];
+  l.legs = false;
+  drawCharacter(c, v, l);
+  scatterSparkles(c, {560, 10, 790, 160}, 6, uint32_t(ch * 7 + variant), kWhite, 6, 14);
+}
+
+void songCover(Canvas& c, int s) {
+  Col col = songColour(s);
+  fillAll(c, [=](float x, float y) {
+    float t = (x + y) / (c.w + c.h);
+    return mix(lighten(col, 0.55f), darken(col, 0.1f), t);
+  });
+  // Concentric record grooves and a centre label.
+  float cx = c.w * 0.5f, cy = c.h * 0.42f;
+  for (int r = 150; r > 40; r -= 12)
+    strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdCircle(x, y, cx, cy, float(r)); }, 1.5f,
+              withAlpha(kWhite, 0.35f));
+  shape(c, boxAround(cx, cy, 50, 50, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 44); },
+        radial(cx, cy, 44, kWhite, lighten(col, 0.3f)), darken(col, 0.4f), 3);
+  fillSdf(c, boxAround(cx, cy, 12, 12, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 26); }, col);
+  scatterSparkles(c, {0, 0, c.w, c.h}, 10, uint32_t(s * 31 + 1), kWhite, 5, 14);
+  TextStyle st = textStyle(64, kWhite, darken(col, 0.5f), 6);
+  st.bold = true;
+  st.shadow = rgb(40, 10, 40, 0.35f);
+  drawText(c, "SONG " + num(s + 1), c.w / 2.0f, c.h * 0.84f, st);
+}
+
+void outfitCard(Canvas& c, int ch, int o) {
+  Col col = o == 0 ? charColour(ch) : outfitColour(ch, o);
+  int rarity = outfitRarity(o);
+  Col bg = lighten(col, 0.7f);
+  fillAll(c, vgrad(0, float(c.h), kWhite, bg));
+  for (int x = 0; x < c.w; x += 30)
+    fillRectPaint(c, {x, 0, x + 12, c.h}, [=](float, float) { return withAlpha(lighten(col, 0.5f), 0.25f); });
+  // The dress on a hanger-less mannequin: body model at 38 %, without head.
+  View v{170, 100, 34};
+  Look l;
+  l.character = ch;
+  l.outfit = o;
+  l.pose = Pose::Stand;
+  l.legs = false;
+  l.shadow = false;
+  Canvas fig(c.w, c.h);
+  drawCharacter(fig, v, l);
+  drawCanvas(c, fig, 0, 20);
+  TextStyle st = textStyle(54, kWhite, darken(col, 0.5f), 6);
+  st.bold = true;
+  std::string label = o == 0 ? "ベーシック" : "コーデ " + num(o);
+  st.px = fitText(label, 54, 300, true);
+  drawText(c, label, 440, 110, st);
+  for (int i = 0; i <= rarity; ++i) {
+    float x = 440 + (i - rarity / 2.0f) * 46, y = 200;
+    shape(c, boxAround(x, y, 22, 22, 3), [=](float px, float py) { return sdStar(px, py, x, y, 20, 9, 5, 0); },
+          radial(x, y - 6, 22, kWhite, kGold), darken(kGold, 0.45f), 2);
+  }
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, c.w - 6.0f, c.h - 6.0f, 14); }, 4,
+            rarity >= 3 ? kGold : withAlpha(kWhite, 0.95f));
+}
+
+void hypeItemCard(Canvas& c, int k) {
+  static const Col cols[4] = {rgb(0, 0, 0), rgb(120, 220, 255), rgb(255, 170, 60), rgb(255, 110, 170)};
+  Col col = cols[k & 3];
+  fillAll(c, vgrad(0, float(c.h), lighten(col, 0.7f), lighten(col, 0.3f)));
+  raysBackground(c, 110, 100, withAlpha(lighten(col, 0.6f), 1), withAlpha(lighten(col, 0.4f), 1), 10);
+  float cx = 110, cy = 100;
+  if (k == 1) {  // glow stick
+    glowSdf(c, boxAround(cx, cy, 80, 80, 2), [=](float x, float y) { return sdSegment(x, y, cx - 40, cy + 55, cx + 40, cy - 55, 14); }, 30,
+            withAlpha(col, 0.6f));
+    shape(c, boxAround(cx, cy, 80, 80, 2), [=](float x, float y) { return sdSegment(x, y, cx - 40, cy + 55, cx + 40, cy - 55, 14); },
+          lighten(col, 0.6f), darken(col, 0.4f), 3);
+  } else if (k == 2) {  // megaphone
+    float pts[8] = {cx - 60, cy - 20, cx + 40, cy - 60, cx + 40, cy + 60, cx - 60, cy + 20};
+    shape(c, boxAround(cx, cy, 80, 80, 2), [pts](float x, float y) { return sdPolygon(x, y, pts, 4) - 4; },
+          vgrad(cy - 60, cy + 60, lighten(col, 0.4f), col), darken(col, 0.5f), 3);
+    shape(c, boxAround(cx + 40, cy, 20, 64, 2), [=](float x, float y) { return sdEllipse(x, y, cx + 40, cy, 14, 62); },
+          lighten(col, 0.6f), darken(col, 0.5f), 3);
+  } else {  // banner
+    shape(c, boxAround(cx, cy, 90, 60, 2), [=](float x, float y) { return sdRoundRect(x, y, cx - 80, cy - 45, cx + 80, cy + 45, 10); },
+          vgrad(cy - 45, cy + 45, kWhite, lighten(col, 0.4f)), darken(col, 0.5f), 3);
+    fillSdf(c, boxAround(cx, cy, 40, 40, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 60); }, col);
+  }
+  TextStyle st = textStyle(48, kWhite, darken(col, 0.5f), 6);
+  st.bold = true;
+  drawText(c, "アゲアゲ " + num(k), 290, 92, st);
+  TextStyle sub = textStyle(22, darken(col, 0.6f), withAlpha(kWhite, 0.9f), 3);
+  drawText(c, "+" + num(500 * k) + " pt", 290, 150, sub);
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 5, 5, c.w - 5.0f, c.h - 5.0f, 14); }, 4,
+            withAlpha(kWhite, 0.95f));
+}
+
+void tierBadge(Canvas& c, int t) {
+  Col col = tierColour(t);
+  float cx = 228, cy = 78;
+  // Ribbon tails and a rosette with the class number.
+  for (int s : {-1, 1}) {
+    float pts[8] = {cx + s * 30, cy + 30, cx + s * 70, cy + 110, cx + s * 48, cy + 100, cx + s * 40, cy + 122};
+    shape(c, boxAround(cx, cy + 80, 90, 60, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 4); }, darken(col, 0.1f),
+          darken(col, 0.5f), 2.5f);
+  }
+  shape(c, boxAround(cx, cy, 80, 80, 3), [=](float x, float y) { return sdStar(x, y, cx, cy, 74, 60, 16, 0); },
+        radial(cx, cy - 20, 80, lighten(col, 0.6f), col), darken(col, 0.5f), 3);
+  shape(c, boxAround(cx, cy, 56, 56, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 50); },
+        radial(cx, cy - 20, 50, kWhite, lighten(col, 0.5f)), kGold, 4);
+  TextStyle st = textStyle(46, col, kWhite, 3);
+  st.bold = true;
+  drawText(c, num(t + 1), cx, cy + 2, st);
+  TextStyle lab = textStyle(30, kWhite, darken(col, 0.45f), 5);
+  lab.bold = true;
+  drawText(c, "CLASS " + num(t + 1), cx, 172, lab);
+}
+
+void cardOverlay(Canvas& c) {
+  TextStyle st = textStyle(22, kRose, withAlpha(kWhite, 0.95f), 4);
+  st.bold = true;
+  // Labels beside the code-drawn rank name and points.
+  auto pill = [&](float x0, float y0, float x1, float y1) {
+    fillSdf(c, boxRect(x0, y0, x1, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, (y1 - y0) / 2); },
+            withAlpha(kWhite, 0.6f));
+  };
+  pill(214, 216, 434, 244);
+  drawText(c, "アイドルランク", 324, 230, st);
+  pill(96, 296, 232, 330);
+  drawText(c, "ポイント", 164, 313, st);
+  pill(40, 364, 232, 396);
+  st.px = 19;
+  drawText(c, "つぎのランクまで", 136, 380, st);
+  // Light fields behind the values.
+  pill(236, 294, 560, 334);
+  pill(236, 362, 560, 398);
+}
+
+void playerCardFrame(Canvas& c) {
+  float w = c.w, h = c.h;
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 4, 4, w - 2, h - 2, 18); },
+          vgrad(0, h, rgb(255, 170, 210, 0.95f), rgb(230, 110, 170, 0.95f)));
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, w - 4, h - 4, 16); }, 3, kWhite);
+  // Counter panel at the right.
+  float px0 = 806, px1 = w - 10;
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 14, 14); },
+          vgrad(0, h, rgb(255, 250, 252, 0.95f), rgb(255, 225, 240, 0.95f)));
+  TextStyle st = textStyle(17, kRose, kWhite, 3);
+  st.bold = true;
+  drawText(c, "チケット", (px0 + px1) / 2, 192, st);
+  drawText(c, "コーデ", (px0 + px1) / 2, 262, st);
+  drawText(c, "アゲアゲ", (px0 + px1) / 2, 312, st);
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 358, px1 - 6, 402, 10); },
+          withAlpha(rgb(255, 200, 80), 0.35f));
+  for (int i = 0; i < 3; ++i) {
+    float y = 60 + i * 40.0f, x = (px0 + px1) / 2;
+    fillSdf(c, boxAround(x, y, 16, 16, 2), [=](float px, float py) { return sdHeart(px, py, x, y, 26); },
+            withAlpha(rgb(255, 120, 180), 0.7f));
+  }
+}
+
+}  // namespace
+
+bool makeUiPicture(const std::string& n, Canvas& c) {
+  int a = 0;
+  if (n == "ball256") {
+    softBall(c, kWhite, rgb(255, 120, 190), 0.2f);
+    return true;
+  }
+  if (parse1(n, "star64_", a)) {
+    starPicture(c, a);
+    return true;
+  }
+  if (parse1(n, "ball", a)) {
+    static const Col cols[4] = {rgb(255, 170, 210), rgb(170, 210, 255), rgb(255, 230, 150), rgb(200, 170, 255)};
+    bokeh(c, cols[(a / 16) % 4]);
+    return true;
+  }
+  if (n == "meswin") {
+    messageWindow(c);
+    return true;
+  }
+  if (parse1(n, "dir", a)) {
+    arrow(c, a, rgb(255, 110, 170));
+    return true;
+  }
+  if (n == "retbtn" || n == "retbtnx") {
+    button(c, "もどる", rgb(120, 150, 230), n.back() == 'x');
+    return true;
+  }
+  if (n == "agenonebtn" || n == "agenonebtnx") {
+    button(c, "つかわない", rgb(150, 150, 190), n.back() == 'x');
+    return true;
+  }
+  if (n == "new") {
+    badge(c, "NEW!", rgb(255, 80, 120));
+    return true;
+  }
+  if (n.rfind("mmbtn", 0) == 0) {
+    int i = n[5] - '0';
+    bool hov = n.size() > 6;
+    Col col = kMenuColours[i % 6];
+    button(c, "", col, hov);
+    // An icon above the label.
+    float cx = c.w / 2.0f, cy = c.h * 0.36f;
+    Col ic = hov ? kWhite : lighten(col, 0.75f);
+    switch (i) {
+      case 0: sparkle(c, cx, cy, 46, ic, 1); break;
+      case 1: fillSdf(c, boxAround(cx, cy, 50, 40, 2), [=](float x, float y) { return sdRoundRect(x, y, cx - 44, cy - 34, cx + 44, cy + 34, 8); }, ic); break;
+      case 2: fillSdf(c, boxAround(cx, cy, 50, 50, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 72); }, ic); break;
+      case 3: fillSdf(c, boxAround(cx, cy, 50, 50, 2), [=](float x, float y) { return sdCircle(x, y, cx, cy, 40); }, ic); break;
+      case 4: fillSdf(c, boxAround(cx, cy, 50, 50, 2), [=](float x, float y) { return sdStar(x, y, cx, cy, 44, 20, 5, 0); }, ic); break;
+      default: fillSdf(c, boxAround(cx, cy, 50, 50, 2), [=](float x, float y) { return sdRoundRect(x, y, cx - 46, cy - 32, cx + 46, cy + 32, 4); }, ic); break;
+    }
+    float px = fitText(kMenuLabels[i % 6], 38, c.w - 36, true);
+    TextStyle st = textStyle(px, kWhite, darken(col, hov ? 0.3f : 0.55f), 5);
+    st.bold = true;
+    st.bottom = hov ? rgb(255, 250, 200) : rgb(255, 238, 246);
+    drawText(c, kMenuLabels[i % 6], cx, c.h * 0.72f, st);
+    return true;
+  }
+  if (n == "myt_waku") {
+    playerCardFrame(c);
+    return true;
+  }
+  if (parse1(n, "myt_bg", a)) {
+    ticketBackground(c, a);
+    return true;
+  }
+  if (parse1(n, "myt_momel", a)) {
+    ticketFigure(c, 0, a);
+    return true;
+  }
+  if (n == "myt_base") {
+    cardOverlay(c);
+    return true;
+  }
+  if (parse1(n, "myt_iclass", a)) {
+    tierBadge(c, a);
+    return true;
+  }
+  if (n.rfind("myt_n", 0) == 0 && n.size() >= 7) {
+    // myt_n0k: tickets, myt_n1kk: outfits (two digits), myt_n2k: hype items.
+    char group = n[5];
+    std::string digits = group == '1' ? n.substr(6) : n.substr(6, 1);
+    Col col = group == '0' ? rgb(255, 90, 150) : group == '1' ? rgb(120, 130, 255) : rgb(255, 150, 40);
+    digitsPicture(c, digits, col);
+    return true;
+  }
+  if (n.rfind("tt_", 0) == 0 && n.size() == 5) {
+    ticketFigure(c, n[3] - '0', n[4] - '0');
+    return true;
+  }
+  if (n == "tt_waku" || n == "cd_waku" || n == "ecd_waku") {
+    cardFrame(c, n == "tt_waku" ? rgb(230, 120, 170) : n == "cd_waku" ? rgb(120, 140, 220) : rgb(200, 140, 220));
+    return true;
+  }
+  if (n == "ageage_waku") {
+    fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 0, 0, float(c.w), float(c.h), 16); },
+            withAlpha(rgb(255, 170, 80), 0.9f));
+    for (int y = 8; y < c.h - 8; ++y)
+      for (int x = 8; x < c.w - 8; ++x) std::fill(c.at(x, y), c.at(x, y) + 4, uint8_t(0));
+    return true;
+  }
+  if (parse1(n, "cd_", a)) {
+    songCover(c, a);
+    return true;
+  }
+  if (n.rfind("ecd00_", 0) == 0 && n.size() == 7) {  // basic outfit of character c
+    outfitCard(c, n[6] - '0', 0);
+    return true;
+  }
+  if (n.rfind("ecd", 0) == 0 && n.size() == 5) {
+    outfitCard(c, 0, std::atoi(n.c_str() + 3));
+    return true;
+  }
+  if (parse1(n, "ageage", a)) {
+    hypeItemCard(c, a);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace content

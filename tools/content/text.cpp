@@ -1,0 +1,209 @@
+// FreeType text for the content tool. Each thread keeps its own library and
+// face (FreeType objects are not shared between threads); the font file is
+// looked up once through fontconfig. Outlines are a dilation of the glyph mask.
+#include "content/text.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace content {
+
+static std::string g_fontPath;
+static std::once_flag g_fontOnce;
+
+static void findFont() {
+  const char* fallbacks[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                             "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"};
+  if (FcInit()) {
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic:lang=ja"));
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      g_fontPath = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pat);
+  }
+  if (g_fontPath.empty())
+    for (const char* f : fallbacks)
+      if (FILE* fp = std::fopen(f, "rb")) {
+        std::fclose(fp);
+        g_fontPath = f;
+        break;
+      }
+}
+
+struct FontHandle {
+  FT_Library lib = nullptr;
+  FT_Face face = nullptr;
+  FontHandle() {
+    std::call_once(g_fontOnce, findFont);
+    if (FT_Init_FreeType(&lib) != 0) return;
+    if (g_fontPath.empty() || FT_New_Face(lib, g_fontPath.c_str(), 0, &face) != 0) face = nullptr;
+  }
+  ~FontHandle() {
+    if (face) FT_Done_Face(face);
+    if (lib) FT_Done_FreeType(lib);
+  }
+};
+
+static FT_Face face() {
+  thread_local FontHandle h;
+  return h.face;
+}
+
+bool fontAvailable() { return face() != nullptr; }
+
+static std::vector<uint32_t> decodeUtf8(const std::string& s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    uint8_t c = uint8_t(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
+    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (uint8_t(s[i + k]) & 0x3f);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// Coverage mask of a line of text plus the metrics needed to place it.
+struct Mask {
+  int w = 0, h = 0;
+  float baseline = 0, lineHeight = 0, advance = 0;
+  std::vector<float> a;
+};
+
+static bool loadGlyph(FT_Face f, uint32_t cp, bool bold) {
+  if (FT_Load_Char(f, cp, FT_LOAD_NO_BITMAP) != 0) return false;
+  if (bold && f->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+    FT_Outline_Embolden(&f->glyph->outline, f->size->metrics.y_ppem * 4);
+  return FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) == 0;
+}
+
+static Mask renderMask(const std::string& utf8, float px, bool bold, int pad) {
+  Mask m;
+  FT_Face f = face();
+  if (!f) return m;
+  FT_Set_Pixel_Sizes(f, 0, FT_UInt(std::max(4.0f, px)));
+  std::vector<uint32_t> cps = decodeUtf8(utf8);
+  float asc = f->size->metrics.ascender / 64.0f, desc = f->size->metrics.descender / 64.0f;
+  float adv = 0;
+  for (uint32_t cp : cps)
+    if (loadGlyph(f, cp, bold)) adv += f->glyph->advance.x / 64.0f;
+  m.advance = adv;
+  m.lineHeight = asc - desc;
+  m.w = int(std::ceil(adv)) + 2 * pad + 4;
+  m.h = int(std::ceil(m.lineHeight)) + 2 * pad + 4;
+  m.baseline = pad + 2 + asc;
+  m.a.assign(size_t(m.w) * m.h, 0);
+  float pen = pad + 2;
+  for (uint32_t cp : cps) {
+    if (!loadGlyph(f, cp, bold)) continue;
+    const FT_Bitmap& bm = f->glyph->bitmap;
+    int gx = int(std::lround(pen)) + f->glyph->bitmap_left;
+    int gy = int(std::lround(m.baseline)) - f->glyph->bitmap_top;
+    for (unsigned r = 0; r < bm.rows; ++r)
+      for (unsigned q = 0; q < bm.width; ++q) {
+        int x = gx + int(q), y = gy + int(r);
+        if (x < 0 || y < 0 || x >= m.w || y >= m.h) continue;
+        float v = bm.buffer[r * bm.pitch + q] / 255.0f;
+        float& d = m.a[size_t(y) * m.w + x];
+        d = std::max(d, v);
+      }
+    pen += f->glyph->advance.x / 64.0f;
+  }
+  return m;
+}
+
+static std::vector<float> dilate(const Mask& m, float r) {
+  std::vector<float> out(m.a.size(), 0);
+  int ir = int(std::ceil(r));
+  std::vector<std::pair<int, int>> offs;
+  std::vector<float> wts;
+  for (int dy = -ir; dy <= ir; ++dy)
+    for (int dx = -ir; dx <= ir; ++dx) {
+      float d = hyp(float(dx), float(dy));
+      if (d <= r + 0.5f) {
+        offs.push_back({dx, dy});
+        wts.push_back(std::clamp(r + 0.5f - d, 0.0f, 1.0f));
+      }
+    }
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.w; ++x) {
+      float v = m.a[size_t(y) * m.w + x];
+      if (v <= 0) continue;
+      for (size_t k = 0; k < offs.size(); ++k) {
+        int xx = x + offs[k].first, yy = y + offs[k].second;
+        if (xx < 0 || yy < 0 || xx >= m.w || yy >= m.h) continue;
+        float& o = out[size_t(yy) * m.w + xx];
+        o = std::max(o, v * wts[k]);
+      }
+    }
+  return out;
+}
+
+float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextStyle& st,
+               Align align) {
+  int pad = int(std::ceil(st.outlineWidth)) + 3;
+  Mask m = renderMask(utf8, st.px, st.bold, pad);
+  if (m.w == 0) return 0;
+  float left = align == Align::Left ? x : align == Align::Centre ? x - m.advance / 2 : x - m.advance;
+  int ox = int(std::lround(left)) - pad - 2;
+  int oy = int(std::lround(y - m.lineHeight / 2)) - pad - 2;
+  float glyphTop = pad + 2 + m.lineHeight * 0.12f, glyphBottom = pad + 2 + m.lineHeight * 0.92f;
+  if (st.shadow.a > 0) {
+    std::vector<float> sh = st.outlineWidth > 0 ? dilate(m, st.outlineWidth) : m.a;
+    int off = std::max(2, int(st.px / 16));
+    for (int yy = 0; yy < m.h; ++yy)
+      for (int xx = 0; xx < m.w; ++xx)
+        c.blend(ox + xx + off, oy + yy + off, st.shadow, sh[size_t(yy) * m.w + xx]);
+  }
+  if (st.outline.a > 0 && st.outlineWidth > 0) {
+    std::vector<float> ol = dilate(m, st.outlineWidth);
+    for (int yy = 0; yy < m.h; ++yy)
+      for (int xx = 0; xx < m.w; ++xx) c.blend(ox + xx, oy + yy, st.outline, ol[size_t(yy) * m.w + xx]);
+  }
+  for (int yy = 0; yy < m.h; ++yy) {
+    float t = std::clamp((yy - glyphTop) / (glyphBottom - glyphTop), 0.0f, 1.0f);
+    Col col = mix(st.top, st.bottom, t);
+    for (int xx = 0; xx < m.w; ++xx) c.blend(ox + xx, oy + yy, col, m.a[size_t(yy) * m.w + xx]);
+  }
+  return m.advance;
+}
+
+float textWidth(const std::string& utf8, float px, bool bold) {
+  FT_Face f = face();
+  if (!f) return 0;
+  FT_Set_Pixel_Sizes(f, 0, FT_UInt(std::max(4.0f, px)));
+  float adv = 0;
+  for (uint32_t cp : decodeUtf8(utf8))
+    if (loadGlyph(f, cp, bold)) adv += f->glyph->advance.x / 64.0f;
+  return adv;
+}
+
+float fitText(const std::string& utf8, float px, float maxWidth, bool bold) {
+  float w = textWidth(utf8, px, bold);
+  if (w <= maxWidth || w <= 0) return px;
+  return std::max(6.0f, std::floor(px * maxWidth / w));
+}
+
+void nameTag(Canvas& c, const std::string& name, bool topRight) {
+  if (c.w < 100 || c.h < 60) return;
+  TextStyle st = textStyle(11, rgb(90, 70, 100, 0.75f), rgb(255, 255, 255, 0.6f), 1.5f);
+  float w = textWidth(name, 11);
+  float x = topRight ? c.w - w - 6 : 6;
+  float y = topRight ? 10 : c.h - 10;
+  drawText(c, name, x, y, st, Align::Left);
+}
+
+}  // namespace content
