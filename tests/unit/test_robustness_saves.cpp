@@ -1,0 +1,142 @@
+// Damaged saves: the whole game is started on many damaged save files (random
+// bytes of many lengths, bit flips of a real save, every top-level field set
+// to extreme values) and must reach the main menu with no crash, hang or
+// sanitizer report, and leave a save file of the right size behind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/headless_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t SAVE_SIZE = 18424;
+constexpr size_t TOP_LEVEL_END = 740;     // the fields before the recordings
+constexpr size_t ENDING_SEEN = 18420;     // the field after them
+
+bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
+
+// Clicks on an empty spot through the boot scenes, the title and the first
+// messages of the menu, then closes the window.
+std::string bootScript() {
+  std::string s;
+  for (int t = 1000; t < 40000; t += 400) s += std::to_string(t) + " click 700 300\n";
+  return s;
+}
+
+// The main menu enables the data-reset item each time it starts over; the
+// title enables it once before.
+bool reachedMainMenu(const HeadlessResult& r) {
+  int enabled = 0;
+  for (const std::string& line : r.log)
+    if (line.find(" menu grey 32792 off") != std::string::npos) ++enabled;
+  return enabled >= 2;
+}
+
+std::string dump(const HeadlessResult& r) {
+  std::string s = r.errors.substr(0, 2000) + "\n";
+  for (size_t i = 0; i < r.log.size() && i < 60; ++i) s += r.log[i] + "\n";
+  return s;
+}
+
+// A real save file: the one a first start writes at exit.
+const std::string& realSave() {
+  static std::string bytes = [] {
+    HeadlessRun run;
+    run.options = {"--until", "3000"};
+    HeadlessResult r = runHeadless(run);
+    return readWholeFile(r.homeDir + "/sorabeni/SORABENI_PREF");
+  }();
+  return bytes;
+}
+
+void setInt(std::string& bytes, size_t offset, int32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+}
+
+// Starts the game on the given save file and checks it reaches the menu.
+void startOn(const std::string& save, const std::string& what) {
+  HeadlessRun run;
+  run.script = bootScript();
+  run.options = {"--until", "42000"};
+  char folder[] = "/tmp/sorabeni-damaged-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  run.homeDir = folder;
+  fs::create_directories(run.homeDir + "/sorabeni");
+  std::ofstream(run.homeDir + "/sorabeni/SORABENI_PREF", std::ios::binary) << save;
+  HeadlessResult r = runHeadless(run);
+  EXPECT_EQ(r.exitCode, 0) << what << "\n" << dump(r);
+  EXPECT_TRUE(reachedMainMenu(r)) << what << "\n" << dump(r);
+  EXPECT_EQ(readWholeFile(run.homeDir + "/sorabeni/SORABENI_PREF").size(), SAVE_SIZE) << what;
+  EXPECT_EQ(r.errors.find("runtime error"), std::string::npos) << what << "\n" << r.errors;
+  fs::remove_all(run.homeDir);
+  fs::remove_all(r.folder);
+}
+
+}  // namespace
+
+#define REQUIRE_CONTENT() \
+  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
+
+TEST(DamagedSaves, RandomBytesOfManyLengths) {
+  REQUIRE_CONTENT();
+  std::mt19937 random(7);
+  const size_t lengths[] = {0, 3, 4, 5, 741, 18423, 18424, 18425, 40000};
+  for (size_t n : lengths) {
+    std::string bytes(n, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    if (n >= 4) setInt(bytes, 0, 1);  // accepted as initialised, then checked
+    startOn(bytes, "random bytes, length " + std::to_string(n));
+  }
+}
+
+TEST(DamagedSaves, BitFlipsOfARealSave) {
+  REQUIRE_CONTENT();
+  const std::string& base = realSave();
+  ASSERT_EQ(base.size(), SAVE_SIZE);
+  std::mt19937 random(11);
+  for (int round = 0; round < 8; ++round) {
+    std::string bytes = base;
+    for (int flips = 0; flips < 40; ++flips) {
+      size_t bit = random() % (TOP_LEVEL_END * 8);  // where the scenes look first
+      bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+    }
+    for (int flips = 0; flips < 200; ++flips) {
+      size_t bit = random() % (SAVE_SIZE * 8);
+      bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+    }
+    setInt(bytes, 0, 1);
+    startOn(bytes, "bit flips, round " + std::to_string(round));
+  }
+}
+
+// Every top-level field at each extreme, one field per file; split in groups
+// so the runs spread over the test runner's jobs.
+class ExtremeField : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtremeField, EachFieldAtItsExtremes) {
+  REQUIRE_CONTENT();
+  const std::string& base = realSave();
+  ASSERT_EQ(base.size(), SAVE_SIZE);
+  std::vector<size_t> offsets;
+  for (size_t o = 4; o < TOP_LEVEL_END; o += 4) offsets.push_back(o);
+  offsets.push_back(ENDING_SEEN);
+  const int32_t extremes[] = {INT32_MIN, -1, INT32_MAX};
+  const int groups = 6;
+  for (size_t i = GetParam(); i < offsets.size(); i += groups) {
+    for (int32_t v : extremes) {
+      std::string bytes = base;
+      setInt(bytes, offsets[i], v);
+      startOn(bytes, "field at " + std::to_string(offsets[i]) + " = " + std::to_string(v));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ExtremeField, ::testing::Range(0, 6));
