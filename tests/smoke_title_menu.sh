@@ -28,13 +28,12 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
+# A runtime folder of its own keeps the single-instance lock apart from any
+# other copy of the game running at the same time (another test, a player).
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
-# Its own runtime folder, so a copy of the game running elsewhere on this
-# machine (which holds the default instance lock) does not stop this one.
 (cd "$content" && exec env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
-  XDG_RUNTIME_DIR="$work/run" \
-  SDL_AUDIODRIVER=dummy "$build/sorabeni") >"$work/game.out" 2>&1 &
+  XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy "$build/sorabeni") >"$work/game.out" 2>&1 &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --class sorabeni 2>/dev/null | head -1)

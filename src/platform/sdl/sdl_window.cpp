@@ -4,6 +4,7 @@
 // picture, drop-downs and boxes into the frame and presents it. Full screen
 // is emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/common/menu_view.h"
@@ -78,6 +79,11 @@ bool ensureSdl() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL turns SIGINT and SIGTERM into a quit event only where they are left
+  // at their default; a shell starting us in the background ignores SIGINT.
+  // Either way the game must close through its shutdown, which saves.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
     return false;
