@@ -4,6 +4,7 @@
 // picture, drop-downs and boxes into the frame and presents it. Full screen
 // is emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/common/menu_view.h"
@@ -78,6 +79,11 @@ bool ensureSdl() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL turns SIGINT and SIGTERM into a quit event only where they are left
+  // at their default; a shell starting us in the background ignores SIGINT.
+  // Either way the game must close through its shutdown, which saves.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
     return false;
@@ -101,6 +107,7 @@ void markDirty(Rect r) { st.dirty = unite(st.dirty, clipTo(r, st.frame.width, st
 
 void markAllDirty() {
   st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  st.redrawAll = true;
   st.barDirty = true;
 }
 
@@ -133,10 +140,19 @@ void flush(bool force) {
   }
   st.barDirty = false;
   upload(st.dirty);
+  // Windowed, the frame maps 1:1 onto the window, whose surface keeps what
+  // it showed: only the changed part is copied. Full screen scales into
+  // black bars: the whole frame.
+  if (st.fullScreen || st.redrawAll) {
+    SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(st.renderer);
+    SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
+  } else {
+    SDL_Rect r{st.dirty.left, st.dirty.top, st.dirty.right - st.dirty.left, st.dirty.bottom - st.dirty.top};
+    SDL_RenderCopy(st.renderer, st.texture, &r, &r);
+  }
+  st.redrawAll = false;
   st.dirty = Rect{0, 0, 0, 0};
-  SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(st.renderer);
-  SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
   SDL_RenderPresent(st.renderer);
 }
 
