@@ -265,7 +265,7 @@ void armPoses(Pose p, ArmPose& left, ArmPose& right) {
     case Pose::BothUp: left = right = {145, 170, 0}; break;
     case Pose::Point: left = {35, -30, 0}; right = {135, 150, 0}; break;
     case Pose::Hips: left = right = {45, -45, 0}; break;
-    case Pose::Stick: right = {150, 172, 2}; left = {35, -30, 0}; break;
+    case Pose::Stick: right = {40, 150, 2}; left = {35, -30, 0}; break;
     case Pose::Bow: left = right = {8, -35, 0}; break;
     case Pose::Mic: right = {12, -140, 1}; break;
     case Pose::Catch: right = {120, 160, 1}; break;
@@ -381,6 +381,25 @@ void dress(Ctx& k, const Look& L) {
   polygon(k, {cx - kDressTopHalf, kDressTopY, cx + kDressTopHalf, kDressTopY, cx + kDressHemHalf, kDressHemY,
               cx - kDressHemHalf, kDressHemY},
           skirtPaint, line);
+  // The basic outfit: a white blouse over the skirt in the character's colour.
+  if (o == 0) {
+    Col blouse = rgb(255, 252, 250);
+    polygon(k, {cx - kDressTopHalf, kDressTopY, cx + kDressTopHalf, kDressTopY, cx + dressHalfWidth(20), 20,
+                cx - dressHalfWidth(20), 20},
+            shaded(v, blouse, cx, kDressTopY, 20, 150), darken(base, 0.35f));
+    for (int i = 0; i < 3; ++i) ellipse(k, cx, -130 + i * 50.0f, 7, 7, base, darken(base, 0.5f));
+  }
+  // Skirt tiers: a soft seam at two heights, with a frill row from rarity 2 on.
+  for (float ty : {250.0f, 400.0f}) {
+    float hw = dressHalfWidth(ty);
+    arc(k, cx, ty - 30, hw, 30, 0.05f * kPi, 0.95f * kPi, 5, withAlpha(darken(base, 0.3f), 0.6f));
+    if (rarity >= 2) {
+      for (int i = 0; i <= 8; ++i) {
+        float a = kPi * (0.08f + 0.84f * i / 8);
+        ellipse(k, cx + hw * std::cos(a), ty - 30 + 30 * std::sin(a), 14, 10, lighten(acc, 0.4f), darken(acc, 0.45f));
+      }
+    }
+  }
   // Bodice seam and waist sash.
   float w0 = dressHalfWidth(10), w1 = dressHalfWidth(50);
   polygon(k, {cx - w0, 10, cx + w0, 10, cx + w1, 50, cx - w1, 50}, vgrad(v.Y(10), v.Y(50), lighten(acc, 0.3f), acc),
@@ -405,6 +424,18 @@ void dress(Ctx& k, const Look& L) {
   if (o == 1) {  // sailor scarf
     polygon(k, {cx - 22, -130, cx + 22, -130, cx, -70}, vgrad(v.Y(-130), v.Y(-70), lighten(acc, 0.3f), acc),
             kInk);
+  }
+  if (rarity >= 2) {
+    for (int sd : {-1, 1})
+      for (int i = 0; i < 4; ++i)
+        ellipse(k, cx + sd * (60 + i * 16), -196 + i * 6, 14, 11, lighten(acc, 0.5f), darken(acc, 0.4f));
+  }
+  if (rarity >= 3) {
+    capsule(k, cx - 40, -150, cx + 40, -150, 7, kGold, darken(kGold, 0.5f));
+    for (int sd : {-1, 1}) {
+      float ex = cx + sd * 104;
+      for (int i = 0; i < 5; ++i) stroke(k, ex - 26 + i * 13, -200, ex - 30 + i * 15, -160, 4, kGold);
+    }
   }
   // Chest ornament by rarity: ribbon, heart, star brooch, jewel.
   if (rarity == 1) heart(k, cx, -100, 42, lighten(acc, 0.2f), darken(acc, 0.5f));
@@ -496,7 +527,7 @@ void drawPerson(Canvas& c, const View& v, Col hair, Col clothes, int style, Expr
     return std::max(sdEllipse(px, py, X, Y, RX, RY), py - edge);
   };
   shape(c, boxAround(X, Y, RX, RY, 4), cap, shaded(v, hair, cx, -360, -220, 110), line, k.ow);
-  if (style >= 3) {  // glasses
+  if (style % 4 == 3) {  // glasses
     for (int s : {-1, 1}) {
       float EX = v.X(cx + s * 40), EY = v.Y(-222);
       strokeSdf(c, boxAround(EX, EY, v.L(30), v.L(26), 3),

@@ -53,7 +53,10 @@ void makePicture(const AssetInfo& info, Canvas& c) {
         p[3] = 255;
       }
   }
-  nameTag(c, n, false);
+  // The name in a corner helps to recognise a picture on screen; layers drawn
+  // over scenes and the portrait crops stay clean.
+  bool portrait = (n.rfind("csel", 0) == 0 || n.rfind("tchar", 0) == 0) && n.size() >= 7 && n[n.size() - 2] == 'e';
+  if (info.alpha == 'O' && !portrait) nameTag(c, n, false);
 }
 
 }  // namespace content

@@ -161,9 +161,12 @@ void myRoom(Canvas& c) {
 void face(Canvas& c, int k) {
   fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdCircle(x, y, c.w / 2.0f, c.h * 0.55f, c.w * 0.47f); },
           radial(c.w / 2.0f, c.h * 0.45f, c.w * 0.5f, withAlpha(kWhite, 0.9f), withAlpha(rgb(255, 210, 230), 0.85f)));
-  View v{120, 372, 95};
+  View v{122, 318, 80};
   if (k < 5) {
-    drawHead(c, v, k, Expr::Smile);
+    Look l;
+    l.character = k;
+    l.legs = false;
+    drawCharacter(c, v, l);
     return;
   }
   static const Col hairs[13] = {rgb(90, 60, 50),   rgb(40, 40, 50),   rgb(200, 120, 60), rgb(150, 150, 160), rgb(110, 70, 140),

@@ -5,6 +5,8 @@
 // input state.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat::sdl {
@@ -230,6 +232,10 @@ uint32_t waitSliceMs(uint32_t now, uint32_t until) {
 void sleepUntil(uint32_t until) {
   flush(true);
   uint32_t ms = waitSliceMs(tickMs(), until);
+  if (!st.sdlReady) {
+    SDL_Delay(std::min<uint32_t>(ms, 1000));
+    return;
+  }
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(ms, 1000))) == 1) handleEvent(e);
 }

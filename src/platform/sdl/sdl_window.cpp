@@ -4,6 +4,7 @@
 // picture, drop-downs and boxes into the frame and presents it. Full screen
 // is emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/common/menu_view.h"
@@ -78,11 +79,21 @@ bool ensureSdl() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL turns SIGINT and SIGTERM into a quit event only where they are left
+  // at their default; a shell starting us in the background ignores SIGINT.
+  // Either way the game must close through its shutdown, which saves.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
     return false;
   }
   SDL_StopTextInput();
+  // On X11 the window surface under the software renderer is then X's own
+  // shared-memory image; otherwise SDL puts an OpenGL renderer under it
+  // (a software rasteriser under Xvfb), which costs CPU on every present.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   st.sdlReady = true;
   st.audioOpen = sdlAudioOpen();
   return true;
@@ -168,6 +179,7 @@ void showMainWindow() {
   if (!st.window || !st.windowExists) return;
   SDL_ShowWindow(st.window);
   SDL_RaiseWindow(st.window);
+  SDL_SetWindowInputFocus(st.window);  // without a window manager nobody else gives it
   st.shown = true;
   st.queue.invalidate();
   sdl::markAllDirty();
@@ -229,7 +241,20 @@ bool enterFullScreenMode(int w, int h) {
     SDL_GetWindowPosition(st.window, &st.savedX, &st.savedY);
     st.savedPosition = true;
   }
-  if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+  // First a borderless window over the whole display: that is all there is
+  // without a window manager (Xvfb), which ignores the full-screen request.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+    SDL_SetWindowBordered(st.window, SDL_FALSE);
+    SDL_SetWindowPosition(st.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(st.window, bounds.w, bounds.h);
+  }
+  if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    SDL_SetWindowBordered(st.window, SDL_TRUE);
+    SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+    SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
+    return false;
+  }
   st.fullScreen = true;
   st.modeW = w;
   st.modeH = h;
@@ -243,6 +268,7 @@ bool enterFullScreenMode(int w, int h) {
 void leaveFullScreenMode() {
   if (!st.window || !st.fullScreen) return;
   SDL_SetWindowFullscreen(st.window, 0);
+  SDL_SetWindowBordered(st.window, SDL_TRUE);
   st.fullScreen = false;
   st.stripVisible = false;
   closeMenu(st.menuState);
