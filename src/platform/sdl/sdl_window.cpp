@@ -107,6 +107,7 @@ void markDirty(Rect r) { st.dirty = unite(st.dirty, clipTo(r, st.frame.width, st
 
 void markAllDirty() {
   st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  st.redrawAll = true;
   st.barDirty = true;
 }
 
@@ -139,10 +140,19 @@ void flush(bool force) {
   }
   st.barDirty = false;
   upload(st.dirty);
+  // Windowed, the frame maps 1:1 onto the window, whose surface keeps what
+  // it showed: only the changed part is copied. Full screen scales into
+  // black bars: the whole frame.
+  if (st.fullScreen || st.redrawAll) {
+    SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(st.renderer);
+    SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
+  } else {
+    SDL_Rect r{st.dirty.left, st.dirty.top, st.dirty.right - st.dirty.left, st.dirty.bottom - st.dirty.top};
+    SDL_RenderCopy(st.renderer, st.texture, &r, &r);
+  }
+  st.redrawAll = false;
   st.dirty = Rect{0, 0, 0, 0};
-  SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(st.renderer);
-  SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
   SDL_RenderPresent(st.renderer);
 }
 
