@@ -294,11 +294,9 @@ TEST(DataReset, FromTheTitle) {
                      title + 6000);
   ASSERT_EQ(yes.exitCode, 0);
   EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
-  // Every wait left in the title returns at once; the menu starts before
-  // the title's first voice was due.
-  int menu = yes.timeOf(MENU_MUSIC);
-  EXPECT_GE(menu, title + 500);
-  EXPECT_LT(menu, title + 1000) << yes.dump();
+  // Every wait left in the title returns at once: the menu starts at the
+  // moment of the reset.
+  EXPECT_EQ(yes.timeOf(MENU_MUSIC), title + 500) << yes.dump();
   EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
 }
 
