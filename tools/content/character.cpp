@@ -280,8 +280,8 @@ void arm(Ctx& k, int side, const ArmPose& p, Col sleeve, bool gloves, int ch) {
   float hx = ex + side * 100 * std::sin(a2), hy = ey + 100 * std::cos(a2);
   Col skin = kSkin, skinLine = darken(kSkin, 0.5f);
   Col glove = gloves ? kWhite : skin;
-  capsule(k, sx, sy, ex, ey, 17, skin, skinLine);
-  capsule(k, ex, ey, hx, hy, 15, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
+  capsule(k, sx, sy, ex, ey, 21, skin, skinLine);
+  capsule(k, ex, ey, hx, hy, 18, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
   if (p.item == 1) {  // microphone
     float tx = hx + side * 10 * std::sin(a2 + kPi), ty = hy + 10 * std::cos(a2 + kPi);
     capsule(k, hx, hy + 30, tx, ty - 30, 8, rgb(70, 70, 90), kInk);
@@ -295,9 +295,9 @@ void arm(Ctx& k, int side, const ArmPose& p, Col sleeve, bool gloves, int ch) {
             withAlpha(g, 0.55f));
     capsule(k, hx, hy, tx, ty, 11, lighten(g, 0.5f), darken(g, 0.3f));
   }
-  ellipse(k, hx, hy, 19, 19, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
+  ellipse(k, hx, hy, 23, 22, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
   // Puffed sleeve over the shoulder.
-  ellipsePaint(k, sx, sy + 8, 40, 34, shaded(k.v, sleeve, sx, sy - 30, sy + 40, 40), darken(sleeve, 0.5f));
+  ellipsePaint(k, sx, sy + 8, 44, 38, shaded(k.v, sleeve, sx, sy - 30, sy + 40, 44), darken(sleeve, 0.5f));
 }
 
 void legs(Ctx& k, int ch, int outfit) {

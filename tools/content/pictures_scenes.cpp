@@ -573,8 +573,20 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
   if (n.rfind("tchar", 0) == 0 && n.size() == 8 && n[6] == 'e') { scenePortrait(c, n[5] - '0', n[7] - '0'); return true; }
   if (parse2(n, "tchar", a, b)) { sceneLayer(c, a, Expr::Smile); return true; }
   if (n == "ending") {
-    storyPicture(c, 0);
-    bannerText(c, "END", kWhite, rgb(255, 200, 230), 120, 110);
+    // All five on stage taking a bow; the bottom band stays for the message window.
+    drawStage(c, 5);
+    for (int i = 0; i < 5; ++i) {
+      Look l;
+      l.character = (i + 3) % 5;  // the heroine in the middle
+      l.outfit = 8 + (i % 2);
+      l.pose = i == 2 ? Pose::BothUp : Pose::Wave;
+      l.expr = Expr::Joy;
+      drawCharacter(c, View{160.0f + i * 240, 290, 34}, l);
+    }
+    scatterSparkles(c, {0, 0, 1280, 440}, 40, 2222, kWhite, 8, 22);
+    Canvas title(480, 150);
+    bannerText(title, "END", rgb(255, 240, 150), rgb(255, 150, 200), 110);
+    drawCanvas(c, title, 400, 4);
     return true;
   }
   if (n == "stlive") { label(c, "ストーリーライブ", rgb(255, 120, 170)); return true; }
