@@ -227,6 +227,9 @@ TEST(Music, SequencesAndWhatIsHeard) {
       {"a missing track shows its box and stays current",
        [&] { playMusic(5, 1); pastTheEnd(); },
        {"music open \"data\\\\05\" fail", "box \"MP3 Error\" \"data\\\\05 error!\" -> ok"}, 5},
+      {"a missing one-shot track is dropped by the next check",
+       [] { playMusic(5, 0); musicLoopCheck(); },
+       {"music open \"data\\\\05\" fail", "box \"MP3 Error\" \"data\\\\05 error!\" -> ok"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,8 @@
 // input state.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat::sdl {
@@ -153,7 +155,8 @@ void onWindowEvent(const SDL_WindowEvent& w) {
   }
 }
 
-// The menu loop's view of an event: true when the loop should go on.
+// One event inside the menu loop: into the menu's state machine; a close
+// request or focus loss ends the menu.
 void menuLoopEvent(const SDL_Event& e) {
   MenuEvent me;
   switch (e.type) {
@@ -230,6 +233,10 @@ uint32_t waitSliceMs(uint32_t now, uint32_t until) {
 void sleepUntil(uint32_t until) {
   flush(true);
   uint32_t ms = waitSliceMs(tickMs(), until);
+  if (!st.sdlReady) {
+    SDL_Delay(std::min<uint32_t>(ms, 1000));
+    return;
+  }
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(ms, 1000))) == 1) handleEvent(e);
 }
