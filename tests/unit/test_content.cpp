@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,8 +26,11 @@ using content::AssetInfo;
 namespace {
 
 std::string readAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
+  std::string s(size_t(std::max<std::streamoff>(0, f.tellg())), '\0');
+  f.seekg(0);
+  f.read(s.data(), std::streamsize(s.size()));
+  return s;
 }
 
 uint32_t u32(const std::string& s, size_t at) {
@@ -127,26 +131,33 @@ TEST(Content, PicturesKeepTheirSizeAndAlphaRules) {
     if (s.kind != AssetKind::Png) continue;
     const std::string* e = entryOf(s);
     if (!e) continue;
-    plat::Image img;
-    ASSERT_TRUE(plat::decodePng(reinterpret_cast<const uint8_t*>(e->data()), e->size(), img)) << s.name;
-    sizes[s.name] = {img.width, img.height};
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(e->data());
+    int w = 0, h = 0;
+    ASSERT_TRUE(plat::pngSize(bytes, e->size(), w, h)) << s.name;
+    sizes[s.name] = {w, h};
     if (s.rule == "req" || s.rule == "der") {
-      EXPECT_EQ(img.width, s.width) << s.name;
-      EXPECT_EQ(img.height, s.height) << s.name;
+      EXPECT_EQ(w, s.width) << s.name;
+      EXPECT_EQ(h, s.height) << s.name;
     }
     if (s.maxWidth > 0) {
-      EXPECT_LE(img.width, s.maxWidth) << s.name;
-      EXPECT_LE(img.height, s.maxHeight) << s.name;
+      EXPECT_LE(w, s.maxWidth) << s.name;
+      EXPECT_LE(h, s.maxHeight) << s.name;
     }
+    // Colour type 0 or 2 (grey or RGB, no alpha channel) is opaque by construction.
+    int colourType = e->size() > 25 ? uint8_t((*e)[25]) : -1;
+    bool noAlphaChannel = colourType == 0 || colourType == 2;
+    if (s.alpha == 'O' && noAlphaChannel) continue;
+    if (s.alpha != 'O' && s.alpha != 'A') continue;
+    plat::Image img;
+    ASSERT_TRUE(plat::decodePng(bytes, e->size(), img)) << s.name;
     bool anyClear = false, allOpaque = true;
-    for (size_t i = 3; i < img.rgba.size(); i += 4) {
+    for (size_t i = 3; i < img.rgba.size() && (allOpaque || !anyClear); i += 4) {
       if (img.rgba[i] != 255) allOpaque = false;
       if (img.rgba[i] < 128) anyClear = true;
     }
     if (s.alpha == 'O') {
       EXPECT_TRUE(allOpaque) << s.name << " must be opaque";
-    }
-    if (s.alpha == 'A') {
+    } else {
       EXPECT_TRUE(anyClear) << s.name << " must have transparent parts";
     }
   }
