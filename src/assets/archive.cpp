@@ -1,12 +1,14 @@
 // The resource archive chain: data.bin, then data2.bin, data3.bin, ... while
-// they exist, each read whole at start-up with its name and offset tables.
-// Lookups cut the name to 15 characters, upper-case ASCII letters and take
-// the first matching slot of the first file that has one. An entry counts
-// only when its offsets are in order and inside its file.
+// they exist, each kept open with its name and offset tables read at
+// start-up; entries are read on demand at their offsets. Lookups cut the name
+// to 15 characters, upper-case ASCII letters and take the first matching slot
+// of the first file that has one. An entry counts only when its offsets are
+// in order and inside its file; a short read is a failure.
 #include "assets/archive.h"
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/platform.h"
@@ -21,36 +23,40 @@ constexpr size_t NAME_TABLE_BYTES = ARCHIVE_SLOTS * ARCHIVE_NAME_BYTES;
 constexpr size_t PATH_CHARS = 259;  // the longest path readEntryToBuffer keeps
 
 struct ArchiveFile {
-  std::string bytes;                    // the whole file
-  uint32_t offsets[ARCHIVE_SLOTS] = {};  // absolute positions
-  bool valid[ARCHIVE_MAX_ENTRIES] = {};  // offsets in order and inside the file
-  const char* name(int i) const { return bytes.data() + i * ARCHIVE_NAME_BYTES; }
+  int file = -1;                          // kept open until closeArchive
+  char names[ARCHIVE_SLOTS][ARCHIVE_NAME_BYTES] = {};
+  uint32_t offsets[ARCHIVE_SLOTS] = {};   // absolute positions
+  bool valid[ARCHIVE_MAX_ENTRIES] = {};   // offsets in order and inside the file
 };
 
 std::vector<ArchiveFile> chain;
 
-uint32_t readLe32(const char* p) {
-  auto b = reinterpret_cast<const unsigned char*>(p);
+uint32_t readLe32(const unsigned char* b) {
   return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
 }
 
-// False when the file is shorter than its two tables.
+// Reads both tables; false when the file is shorter than them.
 bool indexFile(ArchiveFile& f) {
-  if (f.bytes.size() < static_cast<size_t>(ARCHIVE_TABLES_BYTES)) return false;
-  for (int i = 0; i < ARCHIVE_SLOTS; ++i) f.offsets[i] = readLe32(f.bytes.data() + NAME_TABLE_BYTES + 4 * i);
-  uint64_t size = f.bytes.size();
+  static unsigned char offsetBytes[ARCHIVE_SLOTS * 4];
+  if (!plat::readFileAt(f.file, 0, f.names, NAME_TABLE_BYTES) ||
+      !plat::readFileAt(f.file, NAME_TABLE_BYTES, offsetBytes, sizeof offsetBytes))
+    return false;
+  for (int i = 0; i < ARCHIVE_SLOTS; ++i) f.offsets[i] = readLe32(offsetBytes + 4 * i);
+  uint64_t size = plat::openFileSize(f.file);
   for (int i = 0; i < ARCHIVE_MAX_ENTRIES; ++i)
     f.valid[i] = f.offsets[i] <= f.offsets[i + 1] && f.offsets[i + 1] <= size;
   return true;
 }
 
-std::string chainFileName(int k) {
-  return k == 0 ? std::string("data.bin") : "data" + std::to_string(k + 1) + ".bin";
+// Reads the entry of the last successful findEntry into out (size bytes).
+bool readFound(void* out, size_t size) {
+  if (lastFoundArchive < 0 || lastFoundArchive >= static_cast<int>(chain.size())) return false;
+  const ArchiveFile& f = chain[lastFoundArchive];
+  return plat::readFileAt(f.file, f.offsets[lastFoundEntry], out, size);
 }
 
-const ArchiveFile* foundFile() {
-  if (lastFoundArchive < 0 || lastFoundArchive >= static_cast<int>(chain.size())) return nullptr;
-  return &chain[lastFoundArchive];
+std::string chainFileName(int k) {
+  return k == 0 ? std::string("data.bin") : "data" + std::to_string(k + 1) + ".bin";
 }
 
 }  // namespace
@@ -59,15 +65,16 @@ bool openArchive() {
   closeArchive();
   for (int k = 0;; ++k) {
     ArchiveFile f;
-    if (!plat::readFile(plat::nativePath(chainFileName(k)), f.bytes)) break;
+    f.file = plat::openFileForReading(plat::nativePath(chainFileName(k)));
+    if (f.file < 0) break;
     if (!indexFile(f)) {
+      plat::closeFileForReading(f.file);
       if (k == 0) break;
       continue;  // a damaged continuation holds nothing; later ones still count
     }
-    chain.push_back(std::move(f));
+    chain.push_back(f);
   }
-  if (chain.empty()) return false;
-  return true;
+  return !chain.empty();
 }
 
 int findEntry(const char* name) {
@@ -81,7 +88,7 @@ int findEntry(const char* name) {
     const ArchiveFile& f = chain[k];
     // The key holds its NUL within 16 bytes, so a slot without one never matches.
     for (int i = 0; i < ARCHIVE_MAX_ENTRIES; ++i) {
-      if (!f.valid[i] || std::strncmp(f.name(i), key, ARCHIVE_NAME_BYTES) != 0) continue;
+      if (!f.valid[i] || std::strncmp(f.names[i], key, ARCHIVE_NAME_BYTES) != 0) continue;
       lastFoundArchive = static_cast<int>(k);
       lastFoundEntry = i;
       return static_cast<int>(f.offsets[i + 1] - f.offsets[i]);
@@ -91,10 +98,17 @@ int findEntry(const char* name) {
 }
 
 bool readFoundEntry(std::vector<uint8_t>& out) {
-  const ArchiveFile* f = foundFile();
-  if (!f || lastFoundEntry < 0 || lastFoundEntry >= ARCHIVE_MAX_ENTRIES) return false;
-  const char* from = f->bytes.data() + f->offsets[lastFoundEntry];
-  out.assign(from, from + (f->offsets[lastFoundEntry + 1] - f->offsets[lastFoundEntry]));
+  if (lastFoundArchive < 0 || lastFoundArchive >= static_cast<int>(chain.size())) return false;
+  const ArchiveFile& f = chain[lastFoundArchive];
+  size_t size = f.offsets[lastFoundEntry + 1] - f.offsets[lastFoundEntry];
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (!readFound(bytes.data(), size)) return false;
+  out.swap(bytes);
   return true;
 }
 
@@ -108,9 +122,7 @@ int readEntryToBuffer(const char* path) {
   int size = findEntry(name.c_str());
   // The shared buffer is fixed; a larger entry is refused, not overrun.
   if (size < 0 || size > ENTRY_BUFFER_BYTES) return -1;
-  const ArchiveFile* f = foundFile();
-  std::memcpy(entryBuffer, f->bytes.data() + f->offsets[lastFoundEntry], static_cast<size_t>(size));
-  return size;
+  return readFound(entryBuffer, static_cast<size_t>(size)) ? size : -1;
 }
 
 EntryBlock loadEntry(const char* name) {
@@ -125,6 +137,7 @@ EntryBlock loadEntry(const char* name) {
 }
 
 void closeArchive() {
+  for (const ArchiveFile& f : chain) plat::closeFileForReading(f.file);
   chain.clear();
   lastFoundEntry = -1;
   lastFoundArchive = -1;

@@ -95,6 +95,13 @@ bool readFile(const std::string& path, std::string& bytes);
 bool writeFileAtomic(const std::string& path, const void* data, size_t size);
 bool renameFile(const std::string& from, const std::string& to);
 bool fileExists(const std::string& path);
+// A file kept open for reads at positions of the caller's choice (the
+// resource archive). openFileForReading gives -1 when the file cannot be
+// opened; readFileAt is false on any error and on a short read.
+int openFileForReading(const std::string& path);
+uint64_t openFileSize(int file);
+bool readFileAt(int file, uint64_t offset, void* out, size_t size);
+void closeFileForReading(int file);
 [[noreturn]] void exitProcess(int code);
 
 // ---- clock, date, random ---------------------------------------------------

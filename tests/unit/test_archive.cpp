@@ -150,6 +150,12 @@ TEST(Archive, DamagedTablesNeverReadOutsideTheFile) {
   EXPECT_EQ(loaded("next.png"), "..");
   EXPECT_FALSE(loadEntry("huge.png"));
   EXPECT_EQ(events.boxes(), std::vector<std::string>{EventCapture::box("File Error", "huge.png not found!")});
+  // Cut short after opening: the read comes up short and fails, quietly.
+  std::filesystem::resize_file("data.bin", T + 9);
+  EXPECT_FALSE(loadEntry("next.png"));
+  EXPECT_EQ(readEntryToBuffer("next.png"), -1);
+  EXPECT_EQ(loaded("good.png"), "good");
+  EXPECT_EQ(events.boxes().size(), 1u);
 }
 
 TEST(Archive, ChainIsScannedInOrderAndFirstMatchWins) {
