@@ -7,6 +7,7 @@
 #include "screen/transitions.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/platform.h"
 #include "screen/surfaces.h"
@@ -41,10 +42,20 @@ void endStep(int pauseMs, plat::Rect presented) {
   updateScreen(0, presented);
 }
 
-// Slot 0 = f(slot 2) over the screen area both slots really have, row by
-// row, stopping early when drawing stops. f maps a snapshot byte to a byte.
-template <typename F>
-bool toneFromSnapshot(F f) {
+// d = (o x mul + add) / 256 over one row of bytes (mul + add / 255 <= 256).
+void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint16_t mul,
+             uint16_t add) {
+  int b = 0;
+  // Blocks of a fixed 16 bytes, which the compiler turns into vector code.
+  for (; b + 16 <= bytes; b += 16)
+    for (int k = 0; k < 16; ++k)
+      d[b + k] = static_cast<uint8_t>(static_cast<uint16_t>(o[b + k] * mul + add) >> 8);
+  for (; b < bytes; ++b) d[b] = static_cast<uint8_t>(static_cast<uint16_t>(o[b] * mul + add) >> 8);
+}
+
+// Slot 0 = (slot 2 x mul + add) / 256 over the screen area both slots really
+// have, row by row, stopping early when drawing stops.
+bool toneFromSnapshot(int mul, int add) {
   plat::Surface* screen = surfaceAt(0);
   plat::Surface* snap = surfaceAt(2);
   if (!screen || !snap) return !stopped();
@@ -52,11 +63,34 @@ bool toneFromSnapshot(F f) {
   int h = std::min({SCREEN_H, screen->height, snap->height});
   for (int y = 0; y < h; ++y) {
     if (stopped()) return false;
-    const uint8_t* o = snap->at(0, y);
-    uint8_t* d = screen->at(0, y);
-    for (int i = 0; i < w * 3; ++i) d[i] = f(o[i]);
+    toneRow(screen->at(0, y), snap->at(0, y), w * 3, static_cast<uint16_t>(mul),
+            static_cast<uint16_t>(add));
   }
   return !stopped();
+}
+
+// d = (o x (256 - alpha) + n x alpha) / 256 over one row of bytes of three
+// different surfaces.
+void blendRowApart(uint8_t* __restrict d, const uint8_t* __restrict o,
+                   const uint8_t* __restrict n, int bytes, uint16_t alpha) {
+  uint16_t keep = static_cast<uint16_t>(256 - alpha);
+  int b = 0;
+  // Blocks of a fixed 16 bytes, which the compiler turns into vector code.
+  for (; b + 16 <= bytes; b += 16)
+    for (int k = 0; k < 16; ++k)
+      d[b + k] = static_cast<uint8_t>(static_cast<uint16_t>(o[b + k] * keep + n[b + k] * alpha) >> 8);
+  for (; b < bytes; ++b)
+    d[b] = static_cast<uint8_t>(static_cast<uint16_t>(o[b] * keep + n[b] * alpha) >> 8);
+}
+
+// The same when the new picture may be slot 0 itself: the row is read first.
+void blendRow(uint8_t* d, const uint8_t* o, const uint8_t* n, int bytes, unsigned alpha) {
+  static std::vector<uint8_t> row;
+  if (n == d || (n < d + bytes && d < n + bytes)) {
+    row.assign(n, n + bytes);
+    n = row.data();
+  }
+  blendRowApart(d, o, n, bytes, static_cast<uint16_t>(alpha));
 }
 
 void snapshotScreen() { copyMaskRectMain(0, 0, screenRect, 2, 0, 0); }
@@ -81,11 +115,9 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
         interrupted = true;
         break;
       }
-      const uint8_t* o = surfaces[2].at(x + k0, y + j);
-      const uint8_t* n = surfaces[source].at(rect.left + k0, rect.top + j);
-      uint8_t* d = surfaces[0].at(x + k0, y + j);
-      for (int b = 0; b < (k1 - k0) * 3; ++b)
-        d[b] = static_cast<uint8_t>((o[b] * (256 - alpha) + n[b] * alpha) >> 8);
+      blendRow(surfaces[0].at(x + k0, y + j), surfaces[2].at(x + k0, y + j),
+               surfaces[source].at(rect.left + k0, rect.top + j), (k1 - k0) * 3,
+               static_cast<unsigned>(alpha));
     }
     if (interrupted) break;
     endStep(steps > 1 ? STEP_MS : 0, shown);
@@ -118,8 +150,7 @@ void fadeToBlack() {
   transitionActive = 1;
   for (int i = 1; i <= 2; ++i) {
     int level = (2 - i) * 256 / 2;
-    if (!toneFromSnapshot([level](uint8_t o) { return static_cast<uint8_t>(o * level / 256); }))
-      break;
+    if (!toneFromSnapshot(level, 0)) break;  // snapshot x level / 256
     endStep(STEP_MS, screenRect);
   }
   transitionActive = 0;
@@ -130,10 +161,8 @@ void fadeToWhite(int steps) {
   transitionActive = 1;
   for (int i = 1; i <= steps; ++i) {
     int alpha = 256 * i / steps;
-    auto toWhite = [alpha](uint8_t o) {
-      return static_cast<uint8_t>((o * (256 - alpha) + 255 * alpha) / 256);
-    };
-    if (!toneFromSnapshot(toWhite)) break;
+    // (snapshot x (256 - alpha) + 255 x alpha) / 256
+    if (!toneFromSnapshot(256 - alpha, 255 * alpha)) break;
     endStep(steps > 1 ? STEP_MS : 0, screenRect);
   }
   transitionActive = 0;

@@ -31,6 +31,12 @@ inline void blendPixel(uint8_t* d, int r, int g, int b, int a) {
   d[2] = static_cast<uint8_t>((r * a + d[2] * (255 - a) + 127) / 255);
 }
 
+// A value rounded half up to a byte; below 0 (and NaN) gives 0.
+inline int roundToByte(float v) {
+  if (!(v > 0.0f)) return 0;
+  return v >= 254.5f ? 255 : static_cast<int>(v + 0.5f);
+}
+
 inline int scaledAlpha(int a, float alphaScale) {
   if (!(alphaScale > 0.0f)) return 0;  // also NaN
   if (alphaScale == 1.0f) return a;
@@ -47,13 +53,14 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   int i1 = std::min({w, img.width - srcRect.left, dst.width - dx});
   int j1 = std::min({h, img.height - srcRect.top, dst.height - dy});
   if (i0 >= i1 || j0 >= j1) return;
-  const bool opaqueScale = alphaScale == 1.0f;
+  uint8_t alphaOf[256];  // the scaled alpha of every source alpha
+  for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
   for (int j = j0; j < j1; ++j) {
     const uint8_t* s = img.rgba.data() +
                        (static_cast<size_t>(srcRect.top + j) * img.width + srcRect.left + i0) * 4;
     uint8_t* d = dst.at(dx + i0, dy + j);
     for (int i = i0; i < i1; ++i, s += 4, d += 3) {
-      int a = opaqueScale ? s[3] : scaledAlpha(s[3], alphaScale);
+      int a = alphaOf[s[3]];
       if (a == 0) continue;
       if (a == 255) {
         d[0] = s[2];
@@ -74,9 +81,10 @@ inline void texel(const Image& img, int x, int y, float& r, float& g, float& b, 
   }
   const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * img.width + x) * 4;
   a = p[3];
-  r = p[0] * a / 255.0f;
-  g = p[1] * a / 255.0f;
-  b = p[2] * a / 255.0f;
+  float k = a * (1.0f / 255.0f);
+  r = p[0] * k;
+  g = p[1] * k;
+  b = p[2] * k;
 }
 
 void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
@@ -107,12 +115,11 @@ void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, floa
       float pr = r[0] * w0 + r[1] * w1 + r[2] * w2 + r[3] * w3;
       float pg = g[0] * w0 + g[1] * w1 + g[2] * w2 + g[3] * w3;
       float pb = b[0] * w0 + b[1] * w1 + b[2] * w2 + b[3] * w3;
-      int alpha = static_cast<int>(std::clamp(std::lround(pa * scale), 0L, 255L));
+      int alpha = roundToByte(pa * scale);
       if (alpha == 0) continue;
-      auto straight = [pa](float c) {
-        return static_cast<int>(std::clamp(std::lround(c * 255.0f / pa), 0L, 255L));
-      };
-      blendPixel(d, straight(pr), straight(pg), straight(pb), alpha);
+      float toStraight = 255.0f / pa;
+      blendPixel(d, roundToByte(pr * toStraight), roundToByte(pg * toStraight),
+                 roundToByte(pb * toStraight), alpha);
     }
   }
 }
