@@ -82,10 +82,11 @@ void applyVolumeLevel(int level) {
   plat::setOutputVolume(p, p);
 }
 
+// The effect is stopped whether or not one is current; the track only when
+// one is. What was current as an effect is not forgotten.
 void soundShutdown() {
   soundGuard();
-  if (!currentSound.empty()) plat::stopSoundMemory();
-  currentSound.clear();
+  plat::stopSoundMemory();
   if (currentTrack != 0) stopAndClose();
   currentTrack = 0;
   plat::setOutputVolume(savedWaveVolume[0], savedWaveVolume[1]);

@@ -200,6 +200,8 @@ TEST(Music, SequencesAndWhatIsHeard) {
   const Case cases[] = {
       {"the current track is not restarted",
        [] { playMusic(7, 1); playMusic(7, 1); playMusic(7, 0); }, open7, 7},
+      {"asking for the current track once keeps it looping",
+       [&] { playMusic(7, 1); playMusic(7, 0); pastTheEnd(); }, concat({open7, {"music play"}}), 7},
       {"music off and on during a looping track restarts it",
        [] { playMusic(7, 1); setMusicEnabled(0); setMusicEnabled(1); },
        concat({open7, stopClose, open7}), 7},
@@ -248,8 +250,9 @@ TEST(Music, PlayStateHoldsUntilTheTrackHasBeenPlayedOut) {
 TEST(Volume, LevelsMapThroughTheTableModuloEight) {
   SoundWorld world;
   const std::pair<int, const char*> cases[] = {
-      {0, "volume 0"}, {1, "volume 5"}, {4, "volume 35"}, {7, "volume 100"},
-      {9, "volume 5"}, {-1, "volume 100"}, {-8, "volume 0"}};
+      {0, "volume 0"},  {1, "volume 5"},  {2, "volume 15"}, {3, "volume 25"},
+      {4, "volume 35"}, {5, "volume 50"}, {6, "volume 70"}, {7, "volume 100"},
+      {9, "volume 5"},  {-1, "volume 100"}, {-8, "volume 0"}};
   for (const auto& [level, line] : cases) {
     SCOPED_TRACE(level);
     applyVolumeLevel(level);
@@ -279,14 +282,27 @@ TEST(Volume, LevelZeroSilencesEffectsAndMusic) {
 }
 
 TEST(Volume, ShutdownStopsEverythingAndOnlyTouchesOurOwnGain) {
-  SoundWorld world;
-  applyVolumeLevel(2);
-  playSound("se_score", 1);
-  playMusic(7, 1);
-  world.lines();
-  soundShutdown();
-  EXPECT_EQ(world.lines(), (Lines{"sound stop", "music stop", "music close", "volume 100"}));
-  EXPECT_EQ(currentTrack, 0);
-  EXPECT_TRUE(currentSound.empty());
-  EXPECT_EQ(plat::mp3PlayState(), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"an effect and a track are current",
+       [] { playSound("se_score", 1); playMusic(7, 1); },
+       {"sound stop", "music stop", "music close", "volume 100"}},
+      // The effect is stopped even when none is current; the track only when one is.
+      {"nothing is current", [] {}, {"sound stop", "volume 100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SoundWorld world;
+    applyVolumeLevel(2);
+    c.before();
+    world.lines();
+    soundShutdown();
+    EXPECT_EQ(world.lines(), c.expected);
+    EXPECT_EQ(currentTrack, 0);
+    EXPECT_EQ(plat::mp3PlayState(), 0);
+  }
 }
