@@ -33,11 +33,11 @@ int drawMessageText(int surface, const char* text, int x, int y, int size, int d
   if (text == nullptr || text[0] == '\0') return y;
   TextCursor c = startText(text, x, y, size, colour);
   TextStep step;
-  while (!textEnded(c)) {
+  while (*c.p != '\0') {
     if (drawingStopped()) return 0;
     // Each step lasts delayMs from its own start, until a click skips the rest.
     if (delayMs > 0 && !clicked) frameClock = plat::tickMs();
-    nextTextStep(c, step);
+    if (!nextTextStep(c, step)) break;  // a lone lead byte or "%" as the last byte
     switch (step.kind) {
       case TextStepKind::Glyph: drawGlyph(surface, step, size, delayMs); break;
       case TextStepKind::Flash: whiteFlash(); break;

@@ -179,6 +179,9 @@ TEST_F(MessageWindow, TypingPresentsEachCellAndStopsOnReset) {
   presents.clear();
   dataResetPending = 1;
   EXPECT_EQ(drawMessageText(0, text.c_str(), 320, 516, 32, 40, W), 0);
+  // A step that only ends the text is still a step: it stops first.
+  EXPECT_EQ(drawMessageText(0, "\x82", 320, 516, 32, 0, W), 0);
+  EXPECT_EQ(drawMessageText(0, "", 320, 516, 32, 0, W), 516);
   EXPECT_TRUE(presents.empty());
   dataResetPending = 0;
 }

@@ -168,6 +168,7 @@ void showMainWindow() {
   if (!st.window || !st.windowExists) return;
   SDL_ShowWindow(st.window);
   SDL_RaiseWindow(st.window);
+  SDL_SetWindowInputFocus(st.window);  // without a window manager nobody else gives it
   st.shown = true;
   st.queue.invalidate();
   sdl::markAllDirty();
@@ -229,7 +230,20 @@ bool enterFullScreenMode(int w, int h) {
     SDL_GetWindowPosition(st.window, &st.savedX, &st.savedY);
     st.savedPosition = true;
   }
-  if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+  // First a borderless window over the whole display: that is all there is
+  // without a window manager (Xvfb), which ignores the full-screen request.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+    SDL_SetWindowBordered(st.window, SDL_FALSE);
+    SDL_SetWindowPosition(st.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(st.window, bounds.w, bounds.h);
+  }
+  if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    SDL_SetWindowBordered(st.window, SDL_TRUE);
+    SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+    SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
+    return false;
+  }
   st.fullScreen = true;
   st.modeW = w;
   st.modeH = h;
@@ -243,6 +257,7 @@ bool enterFullScreenMode(int w, int h) {
 void leaveFullScreenMode() {
   if (!st.window || !st.fullScreen) return;
   SDL_SetWindowFullscreen(st.window, 0);
+  SDL_SetWindowBordered(st.window, SDL_TRUE);
   st.fullScreen = false;
   st.stripVisible = false;
   closeMenu(st.menuState);
