@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t BLACK = 0x000000;
-constexpr int KEY_CHAR_DEFAULTS[] = {8, 9, 13, 27};  // backspace, tab, return, escape
 
 void setUpDataFolder() {
   std::string base = plat::appDataFolder();
@@ -91,7 +90,6 @@ void onKeyDown(int key) {
 void onChar(int) {
   // Backspace, tab, return and escape would get the default handling, which
   // does nothing here; every other character outside a click-wait is dropped.
-  (void)KEY_CHAR_DEFAULTS;
   if (waitState != WAIT_CLICK) return;
   clicked = 1;
   onLeftButton(0, 0);

@@ -83,6 +83,11 @@ bool ensureSdl() {
     return false;
   }
   SDL_StopTextInput();
+  // On X11 the window surface under the software renderer is then X's own
+  // shared-memory image; otherwise SDL puts an OpenGL renderer under it
+  // (a software rasteriser under Xvfb), which costs CPU on every present.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   st.sdlReady = true;
   st.audioOpen = sdlAudioOpen();
   return true;
