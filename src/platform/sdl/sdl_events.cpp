@@ -155,7 +155,8 @@ void onWindowEvent(const SDL_WindowEvent& w) {
   }
 }
 
-// The menu loop's view of an event: true when the loop should go on.
+// One event inside the menu loop: into the menu's state machine; a close
+// request or focus loss ends the menu.
 void menuLoopEvent(const SDL_Event& e) {
   MenuEvent me;
   switch (e.type) {

@@ -4,9 +4,11 @@
 // picture, drop-downs and boxes into the frame and presents it. Full screen
 // is emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
+#include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
@@ -70,6 +72,28 @@ void composePicture(Rect r) {
 }
 
 bool stripShown() { return st.fullScreen && st.stripVisible; }
+
+// The window icon, drawn here: a pink star, lit from the upper left.
+void setWindowIcon() {
+  constexpr int N = 32;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  for (int y = 0; y < N; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < N; ++x) {
+      int hits = 0;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+          hits += pointInStar(x + (i + 0.5f) / 4, y + (j + 0.5f) / 4, 16, 17, 16, 6.5f) ? 1 : 0;
+      float d = std::hypot(x + 0.5f - 14.0f, y + 0.5f - 13.0f) / 14.0f;  // light from the upper left
+      uint32_t r = 255, g = static_cast<uint32_t>(std::clamp(200 - 110 * d, 80.0f, 200.0f)),
+               b = static_cast<uint32_t>(std::clamp(230 - 60 * d, 150.0f, 230.0f));
+      row[x] = static_cast<uint32_t>(hits * 255 / 16) << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  SDL_SetWindowIcon(st.window, icon);
+  SDL_FreeSurface(icon);
+}
 
 }  // namespace
 
@@ -179,6 +203,7 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
     st.window = nullptr;
     return false;
   }
+  sdl::setWindowIcon();
   buildMenu(st.menu, items, count);
   if (!sdl::resizeSurfaces()) return false;
   st.windowExists = true;
