@@ -291,14 +291,20 @@ void playerCardFrame(Canvas& c) {
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, w - 4, h - 4, 16); }, 3, kWhite);
   // Counter panel at the right.
   float px0 = 806, px1 = w - 10;
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 14, 14); },
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 4, 14); },
           vgrad(0, h, rgb(255, 250, 252, 0.95f), rgb(255, 225, 240, 0.95f)));
-  TextStyle st = textStyle(17, kRose, kWhite, 3);
+  // Counter rows (tickets y 226, outfits 278, hype items 326) are drawn by the
+  // game from x 800; small icons at the right edge say which is which.
+  TextStyle st = textStyle(16, kRose, kWhite, 3);
   st.bold = true;
-  drawText(c, "チケット", (px0 + px1) / 2, 192, st);
-  drawText(c, "コーデ", (px0 + px1) / 2, 262, st);
-  drawText(c, "アゲアゲ", (px0 + px1) / 2, 312, st);
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 358, px1 - 6, 402, 10); },
+  drawText(c, "カウンター", (px0 + px1) / 2, 206, st);
+  float ix = px1 - 16;
+  Col ic = rgb(230, 90, 150);
+  fillSdf(c, boxAround(ix, 250, 14, 12, 2), [=](float x, float y) { return sdRoundRect(x, y, ix - 11, 241, ix + 11, 259, 3); }, ic);
+  fillSdf(c, boxAround(ix, 250, 4, 4, 2), [=](float x, float y) { return sdCircle(x, y, ix, 250, 3); }, kWhite);
+  fillSdf(c, boxAround(ix, 302, 14, 14, 2), [=](float x, float y) { return sdTrapezoid(x, y, ix, 291, 5, 313, 11); }, rgb(120, 130, 255));
+  fillSdf(c, boxAround(ix, 350, 14, 14, 2), [=](float x, float y) { return sdStar(x, y, ix, 350, 12, 5, 5, 0); }, rgb(255, 150, 40));
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 378, px1 - 6, 416, 10); },
           withAlpha(rgb(255, 200, 80), 0.35f));
   for (int i = 0; i < 3; ++i) {
     float y = 60 + i * 40.0f, x = (px0 + px1) / 2;
