@@ -114,7 +114,10 @@ void onKeyDown(const SDL_KeyboardEvent& e) {
     }
     char c = charOfKey(k);
     if (!c) return;
-    MenuOutcome out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
+    // The bar's mnemonics work in a window; in full screen the keyboard
+    // stays with the picture and the strip is for the pointer only.
+    MenuOutcome out;
+    if (!st.fullScreen) out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
     if (out.taken) {
       st.swallow = k.scancode;
       afterMenu(out);
@@ -131,8 +134,7 @@ void onKeyUp(const SDL_KeyboardEvent& e) {
   if (e.keysym.scancode == st.swallow) st.swallow = SDL_SCANCODE_UNKNOWN;
   if (isAltKey(e.keysym.sym) && st.altTap) {
     st.altTap = false;
-    if (!st.fullScreen || st.stripVisible)
-      afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
+    if (!st.fullScreen) afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
   }
 }
 
@@ -307,7 +309,11 @@ void runMenuLoop() {
   while (st.menuState.active) {
     flush(true);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, 500) == 1) menuLoopEvent(e);
+    if (SDL_WaitEventTimeout(&e, 500) != 1) continue;
+    menuLoopEvent(e);
+    // Everything else already waiting before the next picture: a fast
+    // mouse then costs one redraw, not one per motion event.
+    while (st.menuState.active && SDL_PollEvent(&e) == 1) menuLoopEvent(e);
   }
   closeMenu(st.menuState);
   markAllDirty();
