@@ -1,4 +1,4 @@
-// Fuzz target: RIFF WAVE parsing and conversion to the mixer's format, then
+// Fuzz target: RIFF WAVE parsing and conversion to stereo float, then
 // playing the image on the effect voice and mixing a block of it.
 #include <vector>
 
