@@ -1,4 +1,4 @@
-// Fuzz target: RIFF WAVE parsing and conversion to the mixer's format, then
+// Fuzz target: RIFF WAVE parsing and conversion to stereo float, then
 // playing the image on the effect voice and mixing a block of it.
 #include <vector>
 
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WavFormat fmt;
   parseWav(data, size, fmt);
   std::vector<float> converted;
-  wavToMixerFormat(data, size, converted);
+  int rate = 0;
+  wavToStereo(data, size, converted, rate);
   if (plat::playSoundMemory(data, size, size % 2 == 1, "fuzz")) {
     static float block[2 * 512];
     mixerRender(block, 512);

@@ -28,9 +28,12 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-mkdir -p "$work/home"
+# A runtime folder of its own keeps the single-instance lock apart from any
+# other copy of the game running at the same time (another test, a player).
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
 (cd "$content" && exec env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
-  SDL_AUDIODRIVER=dummy "$build/sorabeni") >"$work/game.out" 2>&1 &
+  XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy "$build/sorabeni") >"$work/game.out" 2>&1 &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --class sorabeni 2>/dev/null | head -1)

@@ -2,8 +2,8 @@
 # The real window under Xvfb: build/sorabeni opens "そら☆べに" at 1280 x 740
 # with our menu bar drawn, a click on a title opens its drop-down, a second
 # copy exits at once with code 1, and a WM_DELETE_WINDOW (what a window
-# manager's close box sends) shuts the game down with exit code 0 after it
-# has written the save file.
+# manager's close box sends) or a SIGTERM shuts the game down with exit
+# code 0 after it has written the save file.
 # Usage: smoke_window.sh BUILD_DIR CONTENT_DIR
 set -uo pipefail
 
@@ -70,17 +70,46 @@ game_windows() {
 }
 
 cd "$content" || fail "no content folder $content"
-"$game" >"$tmp/game.out" 2>&1 &
-pid=$!
 
-win=""
-for _ in $(seq 100); do
-  win=$(game_windows | head -1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no window titled そら☆べに"
+# Starts the game and waits for its window: sets pid and win.
+start_game() {
+  "$game" >"$tmp/game.out" 2>&1 &
+  pid=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(game_windows | head -1)
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no window titled そら☆べに"
+}
+
+# Waits up to 15 s for the game to end: sets code.
+wait_game() {
+  code=""
+  for _ in $(seq 150); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      code=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$code" ] || fail "the game did not end within 15 s of $1"
+  pid=""
+  [ "$code" = 0 ] || fail "exit code $code after $1: $(cat "$tmp/game.out")"
+}
+
+check_save() {
+  local save="$XDG_DATA_HOME/sorabeni/SORABENI_PREF"
+  [ -f "$save" ] || fail "no save file at $save after $1"
+  local size
+  size=$(stat -c %s "$save")
+  [ "$size" = 18424 ] || fail "save file is $size bytes, not 18424, after $1"
+}
+
+start_game
 
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 740 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1280x740"
@@ -92,6 +121,12 @@ region_stats() {  # W H X Y
   import -window root "$tmp/shot.png" 2>/dev/null
   convert "$tmp/shot.png" -crop "$1x$2+$3+$4" +repage -colorspace Gray \
     -format "%[fx:mean] %[fx:standard_deviation]" info:
+}
+# Share of caption-bar navy around the middle of the window, where a box sits.
+navy_share() {
+  import -window root "$tmp/shot.png" 2>/dev/null
+  convert "$tmp/shot.png" -crop "480x120+$((winX + 400))+$((winY + 220))" +repage \
+    -fx "(r < 0.3 && g < 0.4 && b > 0.3) ? 1 : 0" -format "%[fx:mean]" info:
 }
 light_and_varied() {  # mean > 0.6 and stddev > 0.02
   awk -v s="$1" 'BEGIN { split(s, a, " "); exit !(a[1] > 0.6 && a[2] > 0.02) }'
@@ -121,6 +156,26 @@ if [ -f "$content/data.bin" ]; then
   light_and_varied "$opened" || fail "no drop-down after a click on the first title ($opened)"
   xdotool mousemove "$((winX + 30))" "$((winY + 10))" click 1
   sleep 0.3
+  # The keyboard: Alt+H opens the Help menu, its mnemonic A chooses the
+  # about box, whose caption bar is the only navy on the screen; Escape
+  # closes it again.
+  xdotool key alt+h
+  sleep 0.2
+  xdotool key a
+  about=0
+  for _ in $(seq 30); do
+    about=$(navy_share)
+    awk -v v="$about" 'BEGIN { exit !(v > 0.005) }' && break
+    sleep 0.1
+  done
+  awk -v v="$about" 'BEGIN { exit !(v > 0.005) }' || fail "no about box after Alt+H, A (navy share $about)"
+  xdotool key Escape
+  for _ in $(seq 30); do
+    about=$(navy_share)
+    awk -v v="$about" 'BEGIN { exit !(v < 0.001) }' && break
+    sleep 0.1
+  done
+  awk -v v="$about" 'BEGIN { exit !(v < 0.001) }' || fail "the about box did not close on Escape (navy share $about)"
 else
   echo "smoke_window: no $content/data.bin: the drop-down check is left out"
 fi
@@ -136,22 +191,16 @@ kill -0 "$pid" 2>/dev/null || fail "the first copy ended when the second started
 
 # Closing: WM_DELETE_WINDOW, then a normal shutdown with exit code 0.
 "$tmp/wmdelete" "$win" || fail "could not send WM_DELETE_WINDOW"
-code=""
-for _ in $(seq 150); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    code=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$code" ] || fail "the game did not end within 15 s of WM_DELETE_WINDOW"
-pid=""
-[ "$code" = 0 ] || fail "exit code $code after WM_DELETE_WINDOW: $(cat "$tmp/game.out")"
+wait_game "WM_DELETE_WINDOW"
+check_save "WM_DELETE_WINDOW"
 
-save="$XDG_DATA_HOME/sorabeni/SORABENI_PREF"
-[ -f "$save" ] || fail "no save file at $save"
-size=$(stat -c %s "$save")
-[ "$size" = 18424 ] || fail "save file is $size bytes, not 18424"
+# SIGTERM (a session ending, kill) is a close request too: the same shutdown.
+export XDG_DATA_HOME="$tmp/data2"
+mkdir -p "$XDG_DATA_HOME"
+start_game
+sleep 1
+kill -TERM "$pid"
+wait_game "SIGTERM"
+check_save "SIGTERM"
 
 echo "smoke_window: ok (window $win at $winX,$winY; bar $bar; drop-down $opened)"

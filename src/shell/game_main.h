@@ -2,4 +2,6 @@
 // backend has read its own options.
 #pragma once
 
-int gameMain();  // the exit code
+// Never returns in practice: every way out ends the process through
+// plat::exitProcess (1 for a second copy, 0 after the window's shutdown).
+int gameMain();

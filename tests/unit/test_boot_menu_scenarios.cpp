@@ -294,11 +294,9 @@ TEST(DataReset, FromTheTitle) {
                      title + 6000);
   ASSERT_EQ(yes.exitCode, 0);
   EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
-  // Every wait left in the title returns at once; the menu starts before
-  // the title's first voice was due.
-  int menu = yes.timeOf(MENU_MUSIC);
-  EXPECT_GE(menu, title + 500);
-  EXPECT_LT(menu, title + 1000) << yes.dump();
+  // Every wait left in the title returns at once: the menu starts at the
+  // moment of the reset.
+  EXPECT_EQ(yes.timeOf(MENU_MUSIC), title + 500) << yes.dump();
   EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
 }
 
@@ -378,6 +376,21 @@ TEST(MenuCommands, MessageSpeedAndTogglesKeepTheirMarksInStep) {
   EXPECT_EQ(r.saveField(MESSAGE_SPEED), 3);
   EXPECT_EQ(r.saveField(SUBTITLES_OFF), 0);
   EXPECT_EQ(r.saveField(NO_CLICK_WAIT), 1);
+}
+
+TEST(MenuCommands, WebPagesOpenTheirHttpsAddressesAndTheGreyResetDoesNothing) {
+  REQUIRE_CONTENT();
+  GameRun r = runGame(at(3000, "menu 32789") + at(3100, "menu 32791") + at(3200, "answer yes") +
+                          at(3300, "menu 32792"),
+                      5000);
+  ASSERT_EQ(r.exitCode, 0);
+  std::vector<std::string> urls = r.lines("url");
+  ASSERT_EQ(urls.size(), 2u) << r.dump();
+  for (const std::string& u : urls) EXPECT_EQ(u.rfind("url \"https://", 0), 0u) << u;
+  EXPECT_NE(urls[0], urls[1]);
+  // The logo is on screen: the reset item is grey, so no question is asked.
+  EXPECT_EQ(r.count("box"), 0) << r.dump();
+  EXPECT_EQ(r.saveField(MENU_INTRO_SHOWN), 0);
 }
 
 TEST(MenuCommands, MusicOffAndOnDuringTheTitleRestartsItsTrack) {

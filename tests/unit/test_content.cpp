@@ -145,6 +145,91 @@ TEST(Content, PicturesKeepTheirSizeAndAlphaRules) {
   EXPECT_EQ(pairs, 6 + 1 + 5 + 10 + 1 + 10 + 1 + 1);
 }
 
+const std::string* entryNamed(const std::string& name) {
+  AssetInfo s;
+  s.kind = AssetKind::Png;
+  s.name = name;
+  return entryOf(s);
+}
+
+plat::Image picture(const std::string& name) {
+  plat::Image img;
+  const std::string* e = entryNamed(name);
+  if (e) plat::decodePng(reinterpret_cast<const uint8_t*>(e->data()), e->size(), img);
+  return img;
+}
+
+// Share of the portrait's pixels that match background + layer (at layer offset
+// lx, ly) under the portrait's place (px, py) within a few levels.
+double portraitMatch(const plat::Image& bg, const plat::Image& layer, int lx, int ly, const plat::Image& portrait, int px,
+                     int py) {
+  long same = 0, total = 0;
+  for (int y = 0; y < portrait.height; ++y)
+    for (int x = 0; x < portrait.width; ++x) {
+      int sx = px + x, sy = py + y, qx = sx - lx, qy = sy - ly;
+      const uint8_t* b = &bg.rgba[(size_t(sy) * bg.width + sx) * 4];
+      const uint8_t* l = &layer.rgba[(size_t(qy) * layer.width + qx) * 4];
+      const uint8_t* p = &portrait.rgba[(size_t(y) * portrait.width + x) * 4];
+      bool ok = true;
+      for (int k = 0; k < 3; ++k) {
+        double v = b[k] + (l[k] - b[k]) * (l[3] / 255.0);
+        if (std::fabs(v - p[k]) > 12) ok = false;
+      }
+      same += ok;
+      ++total;
+    }
+  return total ? double(same) / total : 0;
+}
+
+// The animated portraits are copied over the scene picture: the neutral frame
+// must be the scene itself there, in every outfit of the select screen.
+TEST(Content, NeutralPortraitsMatchTheScenesTheyAreShownOver) {
+  REQUIRE_CONTENT();
+  plat::Image stage2 = picture("stage2");
+  ASSERT_EQ(stage2.width, 1280);
+  for (int c = 0; c < 5; ++c) {
+    plat::Image portrait = picture("csel" + std::to_string(c) + "e4");
+    ASSERT_GT(portrait.width, 0);
+    for (int o = 0; o < 10; ++o) {
+      char name[16];
+      std::snprintf(name, sizeof name, "csel%d_%02d", c, o);
+      plat::Image layer = picture(name);
+      ASSERT_EQ(layer.width, 600);
+      EXPECT_GE(portraitMatch(stage2, layer, 680, 0, portrait, 900, 136), 0.99) << name;
+    }
+  }
+  const char* backgrounds[5] = {"bg_studio", "bg_locker", "bg_locker", "bg_park", "bg_park"};
+  for (int k = 0; k < 5; ++k) {
+    plat::Image bg = picture(backgrounds[k]), portrait = picture("tchar" + std::to_string(k) + "e4");
+    plat::Image layer = picture("tchar" + std::to_string(k) + (k == 0 ? "_1" : "_0"));
+    ASSERT_EQ(layer.width, 1280);
+    EXPECT_GE(portraitMatch(bg, layer, 0, 0, portrait, 512, 214), 0.99) << "tchar" << k;
+  }
+}
+
+// The scrolled backdrops wrap without a seam: the logo backdrop repeats every
+// 1360 columns, the change curtain every 1440 rows.
+TEST(Content, ScrolledBackdropsRepeatSeamlessly) {
+  REQUIRE_CONTENT();
+  auto differs = [](const plat::Image& img, int ax, int ay, int bx, int by) {
+    const uint8_t* a = &img.rgba[(size_t(ay) * img.width + ax) * 4];
+    const uint8_t* b = &img.rgba[(size_t(by) * img.width + bx) * 4];
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+  };
+  plat::Image ipl = picture("ipl_bg");
+  ASSERT_EQ(ipl.width, 1904);
+  long bad = 0;
+  for (int y = 0; y < ipl.height; ++y)
+    for (int x = 1360; x < ipl.width; ++x) bad += differs(ipl, x, y, x - 1360, y);
+  EXPECT_LT(bad, 100) << "ipl_bg columns 1360.. must repeat 0..";
+  plat::Image curtain = picture("changebg");
+  ASSERT_EQ(curtain.height, 2040);
+  bad = 0;
+  for (int y = 1440; y < curtain.height; ++y)
+    for (int x = 0; x < curtain.width; ++x) bad += differs(curtain, x, y, x, y - 1440);
+  EXPECT_LT(bad, 100) << "changebg rows 1440.. must repeat 0..";
+}
+
 struct Wave {
   int channels = 0, rate = 0, bits = 0;
   std::vector<int16_t> samples;

@@ -119,16 +119,16 @@ TEST(DamagedSaves, BitFlipsOfARealSave) {
 }
 
 // Every top-level field at each extreme, one field per file; split in groups
-// so the runs spread over the test runner's jobs. Each file takes one of the
-// three extremes in turn (a whole run per field and value would cost minutes).
-// The sanitizer build, several times slower, damages four neighbouring
-// fields per file, each with another extreme, so every field still meets one.
+// so the runs spread over the test runner's jobs. The sanitizer build, several
+// times slower, damages four neighbouring fields per file with one extreme
+// each (in turn), so every field still meets an extreme there.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int FIELDS_PER_FILE = 4;
+constexpr bool EVERY_EXTREME = false;
 #else
 constexpr int FIELDS_PER_FILE = 1;
+constexpr bool EVERY_EXTREME = true;
 #endif
-constexpr bool EVERY_EXTREME = false;
 
 class ExtremeField : public ::testing::TestWithParam<int> {};
 

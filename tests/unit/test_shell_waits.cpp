@@ -45,6 +45,7 @@ void resetShellState() {
   screenOffsetX = screenOffsetY = 0;
   menuStripShown = 0;
   saveRecord = SaveRecord{};
+  shutdownScreen();  // no surfaces left from an earlier test
 }
 
 // A headless run with the game's window procedure and menu; the first paint

@@ -53,6 +53,7 @@ struct Job {
   std::string bytes;
   Thumb thumb;
   double cost;  // rough, for scheduling the long jobs first
+  double seconds = 0;  // time spent making it
 };
 
 double costOf(const AssetInfo& s) {
@@ -61,7 +62,7 @@ double costOf(const AssetInfo& s) {
   return 1000;
 }
 
-void runJob(Job& j, bool wantThumb) {
+void makeEntry(Job& j, bool wantThumb) {
   const AssetInfo& s = *j.info;
   switch (s.kind) {
     case AssetKind::Png: {
@@ -75,6 +76,12 @@ void runJob(Job& j, bool wantThumb) {
     case AssetKind::Bin: j.bytes = makeMask(s.name.size() > 4 ? s.name[4] - '0' : 0); break;
     case AssetKind::Track: j.bytes = makeTrack(s.trackNumber); break;
   }
+}
+
+void runJob(Job& j, bool wantThumb) {
+  auto t0 = std::chrono::steady_clock::now();
+  makeEntry(j, wantThumb);
+  j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 bool writeFile(const fs::path& p, const std::string& bytes) {
@@ -142,6 +149,9 @@ int main(int argc, char** argv) {
     writeContactSheets(opt.sheets, thumbs);
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::printf("sorabeni-content: %zu entries, %d threads, %.1f s\n", jobs.size(), threads, secs);
+  double perKind[4] = {0, 0, 0, 0};
+  for (const Job& j : jobs) perKind[int(j.info->kind)] += j.seconds;
+  std::printf("sorabeni-content: %zu entries, %d threads, %.1f s (work: pictures %.1f s, sounds %.1f s, masks %.1f s, tracks %.1f s)\n",
+              jobs.size(), threads, secs, perKind[0], perKind[1], perKind[2], perKind[3]);
   return 0;
 }

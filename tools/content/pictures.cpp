@@ -53,7 +53,11 @@ void makePicture(const AssetInfo& info, Canvas& c) {
         p[3] = 255;
       }
   }
-  nameTag(c, n, false);
+  // The name in a corner helps to recognise a picture on screen; layers drawn
+  // over scenes and the portrait crops stay clean.
+  bool portrait = (n.rfind("csel", 0) == 0 || n.rfind("tchar", 0) == 0) && n.size() >= 7 && n[n.size() - 2] == 'e';
+  bool periodic = n == "ipl_bg" || n == "changebg";  // scrolled: a tag would break the repeat
+  if (info.alpha == 'O' && !portrait && !periodic) nameTag(c, n, false);
 }
 
 }  // namespace content

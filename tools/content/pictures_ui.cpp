@@ -136,11 +136,20 @@ void ticketBackground(Canvas& c, int k) {
 
 // Bust of a character in the right part of an 800 x 400 ticket.
 void ticketFigure(Canvas& c, int ch, int variant) {
-  static const Pose poses[3] = {Pose::Stand, Pose::Wave, Pose::Point};
+  static const Pose poses[3] = {Pose::Stand, Pose::Mic, Pose::Hips};
   static const Expr exprs[3] = {Expr::Smile, Expr::Open, Expr::Wink};
-  View v{672, 340, 78};
-  fillSdf(c, {500, 0, 800, 400}, [](float x, float y) { return sdCircle(x, y, 680, 190, 170); },
-          radial(680, 190, 170, withAlpha(kWhite, 0.7f), withAlpha(lighten(charColour(ch), 0.5f), 0.0f)));
+  View v{665, 330, 70};
+  float gx = 675, gy = 170;
+  fillSdf(c, {480, 0, 800, 400}, [=](float x, float y) { return sdCircle(x, y, gx, gy, 190); },
+          radial(gx, gy, 190, withAlpha(kWhite, 0.75f), withAlpha(lighten(charColour(ch), 0.5f), 0.0f)));
+  // A ring of small hearts or stars behind the figure, different per variant.
+  for (int i = 0; i < 10; ++i) {
+    float a = i * 0.628f + variant * 0.3f, x = gx + std::cos(a) * 150, y = gy + std::sin(a) * 130;
+    Col col = withAlpha(lighten(charColour(ch), 0.3f), 0.7f);
+    if (variant == 1) fillSdf(c, boxAround(x, y, 14, 14, 2), [=](float px, float py) { return sdStar(px, py, x, y, 13, 6, 5, 0); }, col);
+    else if (variant == 2) fillSdf(c, boxAround(x, y, 10, 10, 2), [=](float px, float py) { return sdCircle(px, py, x, y, 8); }, col);
+    else fillSdf(c, boxAround(x, y, 14, 14, 2), [=](float px, float py) { return sdHeart(px, py, x, y, 24); }, col);
+  }
   Look l;
   l.character = ch;
   l.outfit = 0;
@@ -179,17 +188,15 @@ void outfitCard(Canvas& c, int ch, int o) {
   fillAll(c, vgrad(0, float(c.h), kWhite, bg));
   for (int x = 0; x < c.w; x += 30)
     fillRectPaint(c, {x, 0, x + 12, c.h}, [=](float, float) { return withAlpha(lighten(col, 0.5f), 0.25f); });
-  // The dress on a hanger-less mannequin: body model at 38 %, without head.
-  View v{170, 100, 34};
+  // The outfit worn by the character (the heroine for the gacha outfits), full figure.
+  fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdCircle(x, y, 150, 150, 135); },
+          radial(150, 150, 135, withAlpha(kWhite, 0.9f), withAlpha(lighten(col, 0.4f), 0.2f)));
   Look l;
   l.character = ch;
   l.outfit = o;
-  l.pose = Pose::Stand;
-  l.legs = false;
-  l.shadow = false;
-  Canvas fig(c.w, c.h);
-  drawCharacter(fig, v, l);
-  drawCanvas(c, fig, 0, 20);
+  l.pose = rarity >= 2 ? Pose::Wave : Pose::Stand;
+  l.expr = rarity >= 2 ? Expr::Joy : Expr::Smile;
+  drawCharacter(c, View{148, 100, 27}, l);
   TextStyle st = textStyle(54, kWhite, darken(col, 0.5f), 6);
   st.bold = true;
   std::string label = o == 0 ? "ベーシック" : "コーデ " + num(o);
@@ -226,9 +233,10 @@ void hypeItemCard(Canvas& c, int k) {
           vgrad(cy - 45, cy + 45, kWhite, lighten(col, 0.4f)), darken(col, 0.5f), 3);
     fillSdf(c, boxAround(cx, cy, 40, 40, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 60); }, col);
   }
-  TextStyle st = textStyle(48, kWhite, darken(col, 0.5f), 6);
+  std::string name = "アゲアゲ " + num(k);
+  TextStyle st = textStyle(fitText(name, 44, 196, true), kWhite, darken(col, 0.5f), 5);
   st.bold = true;
-  drawText(c, "アゲアゲ " + num(k), 290, 92, st);
+  drawText(c, name, 294, 92, st);
   TextStyle sub = textStyle(22, darken(col, 0.6f), withAlpha(kWhite, 0.9f), 3);
   drawText(c, "+" + num(500 * k) + " pt", 290, 150, sub);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 5, 5, c.w - 5.0f, c.h - 5.0f, 14); }, 4,
@@ -283,14 +291,20 @@ void playerCardFrame(Canvas& c) {
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, w - 4, h - 4, 16); }, 3, kWhite);
   // Counter panel at the right.
   float px0 = 806, px1 = w - 10;
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 14, 14); },
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 4, 14); },
           vgrad(0, h, rgb(255, 250, 252, 0.95f), rgb(255, 225, 240, 0.95f)));
-  TextStyle st = textStyle(17, kRose, kWhite, 3);
+  // Counter rows (tickets y 226, outfits 278, hype items 326) are drawn by the
+  // game from x 800; small icons at the right edge say which is which.
+  TextStyle st = textStyle(16, kRose, kWhite, 3);
   st.bold = true;
-  drawText(c, "チケット", (px0 + px1) / 2, 192, st);
-  drawText(c, "コーデ", (px0 + px1) / 2, 262, st);
-  drawText(c, "アゲアゲ", (px0 + px1) / 2, 312, st);
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 358, px1 - 6, 402, 10); },
+  drawText(c, "カウンター", (px0 + px1) / 2, 206, st);
+  float ix = px1 - 16;
+  Col ic = rgb(230, 90, 150);
+  fillSdf(c, boxAround(ix, 250, 14, 12, 2), [=](float x, float y) { return sdRoundRect(x, y, ix - 11, 241, ix + 11, 259, 3); }, ic);
+  fillSdf(c, boxAround(ix, 250, 4, 4, 2), [=](float x, float y) { return sdCircle(x, y, ix, 250, 3); }, kWhite);
+  fillSdf(c, boxAround(ix, 302, 14, 14, 2), [=](float x, float y) { return sdTrapezoid(x, y, ix, 291, 5, 313, 11); }, rgb(120, 130, 255));
+  fillSdf(c, boxAround(ix, 350, 14, 14, 2), [=](float x, float y) { return sdStar(x, y, ix, 350, 12, 5, 5, 0); }, rgb(255, 150, 40));
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 378, px1 - 6, 416, 10); },
           withAlpha(rgb(255, 200, 80), 0.35f));
   for (int i = 0; i < 3; ++i) {
     float y = 60 + i * 40.0f, x = (px0 + px1) / 2;

@@ -55,8 +55,20 @@ static std::string familyOf(const std::string& name) {
 }
 
 void writeContactSheets(const std::string& dir, const std::vector<std::pair<std::string, Thumb>>& thumbs) {
-  std::map<std::string, std::vector<const std::pair<std::string, Thumb>*>> families;
-  for (const auto& t : thumbs) families[familyOf(t.first)].push_back(&t);
+  std::map<std::string, std::vector<const std::pair<std::string, Thumb>*>> byName, families;
+  for (const auto& t : thumbs) byName[familyOf(t.first)].push_back(&t);
+  // Families of one to three pictures share sheets of up to twenty, in name order.
+  int singles = 0, sheetNo = 0;
+  for (auto& [fam, items] : byName) {
+    if (items.size() >= 4) {
+      families[fam] = items;
+      continue;
+    }
+    if (singles % 20 == 0) ++sheetNo;
+    singles += int(items.size());
+    std::vector<const std::pair<std::string, Thumb>*>& dst = families["singles-" + std::to_string(sheetNo)];
+    dst.insert(dst.end(), items.begin(), items.end());
+  }
   std::filesystem::create_directories(dir);
   for (const auto& [fam, items] : families) {
     int cellW = 200, cellH = 168;

@@ -151,8 +151,8 @@ void paintShape(Surface& s, int x0, int y0, int size, uint32_t colour, Shape sha
     }
 }
 
+// The warning triangle in a 32 x 32 box (apex up), shrunk by inset pixels.
 bool inTriangle(float u, float v, float inset) {
-  // Apex at (16, 2 + inset), base from (1 + inset, 30 - inset/2) to (31 - inset, 30 - inset/2).
   float top = 2 + inset * 1.8f, bottom = 30 - inset;
   if (v < top || v > bottom) return false;
   float half = (v - top) / (bottom - top) * (15 - inset);
@@ -163,7 +163,7 @@ void drawWarningIcon(Surface& s, int x, int y) {
   paintShape(s, x, y, ICON_SIZE, 0x00000000, [](float u, float v) { return inTriangle(u, v, 0); });
   paintShape(s, x, y, ICON_SIZE, 0x0000CCFF, [](float u, float v) { return inTriangle(u, v, 1.5f); });
   paintShape(s, x, y, ICON_SIZE, 0x00000000, [](float u, float v) {
-    bool stem = std::fabs(u - 16) <= 1.8f && v >= 11 && v <= 22 && std::fabs(u - 16) <= 1.8f - (v - 11) * 0.06f;
+    bool stem = v >= 11 && v <= 22 && std::fabs(u - 16) <= 1.8f - (v - 11) * 0.06f;  // tapering down
     bool dot = (u - 16) * (u - 16) + (v - 25.5f) * (v - 25.5f) <= 4.0f;
     return stem || dot;
   });
@@ -204,17 +204,7 @@ void drawFallbackPicture(Surface& s, Rect r) {
   }
   int size = std::min(w, h) / 2;
   paintShape(s, r.left + (w - size) / 2, r.top + h / 5, size, 0x0080F0FF, [size](float u, float v) {
-    // Even-odd test against the ten corners of a five-pointed star.
-    float cx = size / 2.0f, cy = size / 2.0f, px[10], py[10];
-    for (int i = 0; i < 10; ++i) {
-      float radius = i % 2 ? size * 0.2f : size * 0.5f, a = -1.5707963f + i * 0.6283185f;
-      px[i] = cx + radius * std::cos(a);
-      py[i] = cy + radius * std::sin(a);
-    }
-    bool in = false;
-    for (int i = 0, j = 9; i < 10; j = i++)
-      if ((py[i] > v) != (py[j] > v) && u < (px[j] - px[i]) * (v - py[i]) / (py[j] - py[i]) + px[i]) in = !in;
-    return in;
+    return pointInStar(u, v, size / 2.0f, size / 2.0f, size * 0.5f, size * 0.2f);
   });
 }
 
@@ -295,6 +285,19 @@ BoxOutcome answer(BoxAnswer a) {
 }
 
 }  // namespace
+
+bool pointInStar(float x, float y, float cx, float cy, float outer, float inner) {
+  float px[10], py[10];
+  for (int i = 0; i < 10; ++i) {
+    float radius = i % 2 ? inner : outer, a = -1.5707963f + i * 0.6283185f;
+    px[i] = cx + radius * std::cos(a);
+    py[i] = cy + radius * std::sin(a);
+  }
+  bool in = false;  // even-odd crossings of the ten edges
+  for (int i = 0, j = 9; i < 10; j = i++)
+    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) in = !in;
+  return in;
+}
 
 BoxKind boxKindOf(BoxStyle style) {
   switch (style) {

@@ -63,4 +63,8 @@ BoxOutcome boxHandle(BoxView& box, const BoxEvent& e);
 
 void drawBox(Surface& s, const BoxView& box);
 
+// Is (x, y) inside the upright five-pointed star centred at (cx, cy)? For
+// the pictures drawn in code (the about fallback, the window icon).
+bool pointInStar(float x, float y, float cx, float cy, float outer, float inner);
+
 }  // namespace plat

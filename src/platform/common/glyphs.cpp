@@ -65,7 +65,7 @@ bool openFace(const std::string& file, int index) {
   return true;
 }
 
-// Tries the best fontconfig match of pattern (which it consumes).
+// Tries fontconfig's matches for pattern (which it consumes) in order.
 bool openMatch(FcPattern* pattern) {
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
@@ -74,8 +74,7 @@ bool openMatch(FcPattern* pattern) {
   FcPatternDestroy(pattern);
   if (!set) return false;
   bool found = false;
-  // The first font of the sort is the match; the rest are only tried for
-  // the "any face with kana" pattern, which carries the lang itself.
+  // Best match first; the first one that really has the kana wins.
   for (int i = 0; i < set->nfont && !found; ++i) {
     FcPattern* font = set->fonts[i];
     FcCharSet* chars = nullptr;

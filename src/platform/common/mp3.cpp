@@ -6,6 +6,9 @@
 // listener: the hand-over tick of the block that carries it plus the
 // device's output latency, as the backend sets them with mixerSetBlockTick.
 // Until that block is rendered it is the mixer's prediction for the next one.
+// Play, stop and close without an open file do nothing, so they write no log
+// line either: after a failed open of a looping track the loop check asks
+// for play every 100 ms, and the failed open has already been logged.
 #include <mpg123.h>
 #include <samplerate.h>
 

@@ -5,6 +5,8 @@
 // input state.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat::sdl {
@@ -112,7 +114,10 @@ void onKeyDown(const SDL_KeyboardEvent& e) {
     }
     char c = charOfKey(k);
     if (!c) return;
-    MenuOutcome out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
+    // The bar's mnemonics work in a window; in full screen the keyboard
+    // stays with the picture and the strip is for the pointer only.
+    MenuOutcome out;
+    if (!st.fullScreen) out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
     if (out.taken) {
       st.swallow = k.scancode;
       afterMenu(out);
@@ -129,8 +134,7 @@ void onKeyUp(const SDL_KeyboardEvent& e) {
   if (e.keysym.scancode == st.swallow) st.swallow = SDL_SCANCODE_UNKNOWN;
   if (isAltKey(e.keysym.sym) && st.altTap) {
     st.altTap = false;
-    if (!st.fullScreen || st.stripVisible)
-      afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
+    if (!st.fullScreen) afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
   }
 }
 
@@ -153,7 +157,8 @@ void onWindowEvent(const SDL_WindowEvent& w) {
   }
 }
 
-// The menu loop's view of an event: true when the loop should go on.
+// One event inside the menu loop: into the menu's state machine; a close
+// request or focus loss ends the menu.
 void menuLoopEvent(const SDL_Event& e) {
   MenuEvent me;
   switch (e.type) {
@@ -230,6 +235,10 @@ uint32_t waitSliceMs(uint32_t now, uint32_t until) {
 void sleepUntil(uint32_t until) {
   flush(true);
   uint32_t ms = waitSliceMs(tickMs(), until);
+  if (!st.sdlReady) {
+    SDL_Delay(std::min<uint32_t>(ms, 1000));
+    return;
+  }
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(ms, 1000))) == 1) handleEvent(e);
 }
@@ -300,7 +309,11 @@ void runMenuLoop() {
   while (st.menuState.active) {
     flush(true);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, 500) == 1) menuLoopEvent(e);
+    if (SDL_WaitEventTimeout(&e, 500) != 1) continue;
+    menuLoopEvent(e);
+    // Everything else already waiting before the next picture: a fast
+    // mouse then costs one redraw, not one per motion event.
+    while (st.menuState.active && SDL_PollEvent(&e) == 1) menuLoopEvent(e);
   }
   closeMenu(st.menuState);
   markAllDirty();

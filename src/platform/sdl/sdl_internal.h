@@ -35,6 +35,7 @@ struct State {
   Surface frame;    // what the window shows
   Rect dirty{0, 0, 0, 0};  // frame rectangle to compose and upload
   bool barDirty = true;
+  bool redrawAll = true;   // the whole window, not only the dirty rectangle
   uint32_t lastFlush = 0;
   Menu menu;
   MenuState menuState;

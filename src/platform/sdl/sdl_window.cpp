@@ -4,8 +4,11 @@
 // picture, drop-downs and boxes into the frame and presents it. Full screen
 // is emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 
+#include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
@@ -70,6 +73,28 @@ void composePicture(Rect r) {
 
 bool stripShown() { return st.fullScreen && st.stripVisible; }
 
+// The window icon, drawn here: a pink star, lit from the upper left.
+void setWindowIcon() {
+  constexpr int N = 32;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  for (int y = 0; y < N; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < N; ++x) {
+      int hits = 0;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+          hits += pointInStar(x + (i + 0.5f) / 4, y + (j + 0.5f) / 4, 16, 17, 16, 6.5f) ? 1 : 0;
+      float d = std::hypot(x + 0.5f - 14.0f, y + 0.5f - 13.0f) / 14.0f;  // light from the upper left
+      uint32_t r = 255, g = static_cast<uint32_t>(std::clamp(200 - 110 * d, 80.0f, 200.0f)),
+               b = static_cast<uint32_t>(std::clamp(230 - 60 * d, 150.0f, 230.0f));
+      row[x] = static_cast<uint32_t>(hits * 255 / 16) << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  SDL_SetWindowIcon(st.window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool ensureSdl() {
@@ -78,6 +103,11 @@ bool ensureSdl() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL turns SIGINT and SIGTERM into a quit event only where they are left
+  // at their default; a shell starting us in the background ignores SIGINT.
+  // Either way the game must close through its shutdown, which saves.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
     return false;
@@ -101,6 +131,7 @@ void markDirty(Rect r) { st.dirty = unite(st.dirty, clipTo(r, st.frame.width, st
 
 void markAllDirty() {
   st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  st.redrawAll = true;
   st.barDirty = true;
 }
 
@@ -133,10 +164,19 @@ void flush(bool force) {
   }
   st.barDirty = false;
   upload(st.dirty);
+  // Windowed, the frame maps 1:1 onto the window, whose surface keeps what
+  // it showed: only the changed part is copied. Full screen scales into
+  // black bars: the whole frame.
+  if (st.fullScreen || st.redrawAll) {
+    SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(st.renderer);
+    SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
+  } else {
+    SDL_Rect r{st.dirty.left, st.dirty.top, st.dirty.right - st.dirty.left, st.dirty.bottom - st.dirty.top};
+    SDL_RenderCopy(st.renderer, st.texture, &r, &r);
+  }
+  st.redrawAll = false;
   st.dirty = Rect{0, 0, 0, 0};
-  SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(st.renderer);
-  SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
   SDL_RenderPresent(st.renderer);
 }
 
@@ -163,6 +203,7 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
     st.window = nullptr;
     return false;
   }
+  sdl::setWindowIcon();
   buildMenu(st.menu, items, count);
   if (!sdl::resizeSurfaces()) return false;
   st.windowExists = true;
