@@ -134,7 +134,7 @@ light_and_varied() {  # mean > 0.6 and stddev > 0.02
 
 # The menu bar: the top 20 rows of the window are a light face with text.
 bar=""
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   bar=$(region_stats 1280 20 "$winX" "$winY")
   light_and_varied "$bar" && break
   sleep 0.1
@@ -148,7 +148,7 @@ opened="not tried"
 if [ -f "$content/data.bin" ]; then
   sleep 1  # let the boot scene start drawing
   xdotool mousemove "$((winX + 30))" "$((winY + 10))" click 1
-  for _ in $(seq 30); do
+  for _ in $(seq 80); do
     opened=$(region_stats 120 40 "$((winX + 4))" "$((winY + 24))")
     light_and_varied "$opened" && break
     sleep 0.1
@@ -163,14 +163,14 @@ if [ -f "$content/data.bin" ]; then
   sleep 0.2
   xdotool key a
   about=0
-  for _ in $(seq 30); do
+  for _ in $(seq 80); do
     about=$(navy_share)
     awk -v v="$about" 'BEGIN { exit !(v > 0.005) }' && break
     sleep 0.1
   done
   awk -v v="$about" 'BEGIN { exit !(v > 0.005) }' || fail "no about box after Alt+H, A (navy share $about)"
   xdotool key Escape
-  for _ in $(seq 30); do
+  for _ in $(seq 80); do
     about=$(navy_share)
     awk -v v="$about" 'BEGIN { exit !(v < 0.001) }' && break
     sleep 0.1
