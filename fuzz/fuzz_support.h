@@ -31,6 +31,10 @@ inline void startHeadless(const char* name) {
   options.dataDir = workFolder.string();
   options.homeDir = workFolder.string();
   options.logToMemory = true;
+  // Waits inside the targets (flashes, shakes, typing) move the virtual clock
+  // on; the window is never closed during a run.
+  options.hasUntil = true;
+  options.untilMs = 0x7FFFFFFF;
   std::string error;
   if (!plat::headlessStart(options, error) || !plat::headlessEnterFolders(options, error)) {
     std::fprintf(stderr, "fuzz set-up failed: %s\n", error.c_str());

@@ -103,6 +103,7 @@ void pngSize(const char* name, plat::Rect& out) {
 }
 
 void fadeInLogo(int steps) {
+  if (drawingStopped()) return;
   copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
   ImageBlock logo = loadPngEntry("logo1");
   plat::Rect size;

@@ -90,3 +90,20 @@ TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {
     EXPECT_TRUE(pa == pb) << "picture " << run.shots[i] << " differs between runs";
   }
 }
+
+TEST(HeadlessCli, CrossingTheTickWrapChangesNothing) {
+  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
+    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  HeadlessRun run;
+  run.script = "3000 click 640 400\n25000 click 700 300\n30000 menu 104\n";
+  run.options = {"--until", "32000"};
+  run.shots = {31000};
+  HeadlessResult plain = runHeadless(run);
+  run.options.insert(run.options.end(), {"--start-tick", "4294960000"});  // wraps at 7296 ms
+  HeadlessResult wrapped = runHeadless(run);
+  ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+  EXPECT_EQ(wrapped.exitCode, 0) << wrapped.errors;
+  EXPECT_GT(plain.log.size(), 20u);
+  EXPECT_EQ(wrapped.log, plain.log);
+  EXPECT_TRUE(readWholeFile(wrapped.shotPaths[0]) == readWholeFile(plain.shotPaths[0]));
+}

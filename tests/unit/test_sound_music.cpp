@@ -65,6 +65,7 @@ struct SoundWorld {
     currentSoundLoops = 0;
     lastSoundCall = 0;
     plat::setOutputVolume(100, 100);  // as a fresh process starts
+    plat::stopSoundMemory();
     soundSetUp();
     mark = plat::headlessLogLines().size();
   }
@@ -282,6 +283,25 @@ TEST(Volume, LevelZeroSilencesEffectsAndMusic) {
     double expected = level == 0 ? 0.0 : 0.05 * (0.25 + 0.35);
     EXPECT_NEAR(peak, expected, level == 0 ? 0.0 : 0.005);
   }
+}
+
+TEST(Volume, MusicSoundsAtTheStartUpPlaybackLevelOfSeventyPercent) {
+  SoundWorld world;
+  std::ofstream(world.dir / "data" / "03", std::ios::binary) << fixtures::lameTone(1.0, 440.0, 0.5);
+  playMusic(3, 1);
+  // The same stretch of the track, at the level set at start-up and at full level.
+  auto peakOfStretch = [] {
+    std::vector<float> out(2 * 9600);
+    mixerRender(out.data(), 4800);
+    mixerRender(out.data(), 9600);
+    float p = 0;
+    for (float x : out) p = std::max(p, std::fabs(x));
+    return p;
+  };
+  float atStartUpLevel = peakOfStretch();
+  plat::mp3SetPlaybackLevel(100, 100);
+  plat::mp3Play();
+  EXPECT_NEAR(atStartUpLevel / peakOfStretch(), 0.70, 1e-4);
 }
 
 TEST(Volume, ShutdownStopsEverythingAndOnlyTouchesOurOwnGain) {

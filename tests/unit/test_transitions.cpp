@@ -248,6 +248,16 @@ TEST_F(Transitions, QuittingOrResetStopsAtOnce) {
     *flag = 0;
     revealFromCentre();
     EXPECT_EQ(presents.size(), 3u);
+    // Already stopped: nothing is made, drawn, reported or waited for.
+    deleteScreen(4);
+    presents.clear();
+    uint32_t before = plat::headlessNow();
+    copyBlendMain({0, 0, 10, 10}, 0, 0, 4);
+    whiteFlash();
+    EXPECT_FALSE(surfaceAt(99));
+    EXPECT_TRUE(presents.empty());
+    EXPECT_EQ(plat::headlessNow(), before);
+    EXPECT_EQ(transitionActive, 0);
     *flag = 0;
     stopFlag = &quitting;
   }

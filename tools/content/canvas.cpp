@@ -9,14 +9,6 @@ namespace content {
 
 static float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-Col mix(Col a, Col b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
-Col lighten(Col c, float t) { return mix(c, Col{255, 255, 255, c.a}, t); }
-Col darken(Col c, float t) { return mix(c, Col{0, 0, 0, c.a}, t); }
-Col withAlpha(Col c, float a) { return {c.r, c.g, c.b, a}; }
-
 Canvas::Canvas(int width, int height, Col fill) : w(width), h(height), px(size_t(width) * height * 4) {
   uint8_t v[4] = {uint8_t(std::lround(fill.r)), uint8_t(std::lround(fill.g)),
                   uint8_t(std::lround(fill.b)), uint8_t(std::lround(fill.a * 255))};
@@ -29,16 +21,20 @@ void Canvas::blend(int x, int y, Col c, float coverage) {
   float sa = clamp01(c.a * coverage);
   if (sa <= 0) return;
   uint8_t* p = at(x, y);
+  auto byte = [](float v) { return uint8_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+  if (sa >= 1 || p[3] == 0) {  // nothing to mix with
+    p[0] = byte(c.r);
+    p[1] = byte(c.g);
+    p[2] = byte(c.b);
+    p[3] = uint8_t(sa * 255 + 0.5f);
+    return;
+  }
   float da = p[3] / 255.0f;
   float oa = sa + da * (1 - sa);
-  auto ch = [&](int i, float s) {
-    float d = p[i];
-    float o = (s * sa + d * da * (1 - sa)) / oa;
-    p[i] = uint8_t(std::clamp(o, 0.0f, 255.0f) + 0.5f);
-  };
-  ch(0, c.r);
-  ch(1, c.g);
-  ch(2, c.b);
+  float kd = da * (1 - sa) / oa, ks = sa / oa;
+  p[0] = byte(c.r * ks + p[0] * kd);
+  p[1] = byte(c.g * ks + p[1] * kd);
+  p[2] = byte(c.b * ks + p[2] * kd);
   p[3] = uint8_t(oa * 255 + 0.5f);
 }
 

@@ -18,10 +18,12 @@ struct Col {
   float r = 0, g = 0, b = 0, a = 1;  // 0..255 for colour, 0..1 for alpha
 };
 inline Col rgb(int r, int g, int b, float a = 1) { return {float(r), float(g), float(b), a}; }
-Col mix(Col a, Col b, float t);
-Col lighten(Col c, float t);  // towards white
-Col darken(Col c, float t);   // towards black
-Col withAlpha(Col c, float a);
+inline Col mix(Col a, Col b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+inline Col lighten(Col c, float t) { return mix(c, Col{255, 255, 255, c.a}, t); }  // towards white
+inline Col darken(Col c, float t) { return mix(c, Col{0, 0, 0, c.a}, t); }         // towards black
+inline Col withAlpha(Col c, float a) { return {c.r, c.g, c.b, a}; }
 
 struct Canvas {
   int w = 0, h = 0;

@@ -280,8 +280,8 @@ void arm(Ctx& k, int side, const ArmPose& p, Col sleeve, bool gloves, int ch) {
   float hx = ex + side * 100 * std::sin(a2), hy = ey + 100 * std::cos(a2);
   Col skin = kSkin, skinLine = darken(kSkin, 0.5f);
   Col glove = gloves ? kWhite : skin;
-  capsule(k, sx, sy, ex, ey, 17, skin, skinLine);
-  capsule(k, ex, ey, hx, hy, 15, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
+  capsule(k, sx, sy, ex, ey, 21, skin, skinLine);
+  capsule(k, ex, ey, hx, hy, 18, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
   if (p.item == 1) {  // microphone
     float tx = hx + side * 10 * std::sin(a2 + kPi), ty = hy + 10 * std::cos(a2 + kPi);
     capsule(k, hx, hy + 30, tx, ty - 30, 8, rgb(70, 70, 90), kInk);
@@ -295,9 +295,9 @@ void arm(Ctx& k, int side, const ArmPose& p, Col sleeve, bool gloves, int ch) {
             withAlpha(g, 0.55f));
     capsule(k, hx, hy, tx, ty, 11, lighten(g, 0.5f), darken(g, 0.3f));
   }
-  ellipse(k, hx, hy, 19, 19, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
+  ellipse(k, hx, hy, 23, 22, glove, gloves ? darken(kWhite, 0.4f) : skinLine);
   // Puffed sleeve over the shoulder.
-  ellipsePaint(k, sx, sy + 8, 40, 34, shaded(k.v, sleeve, sx, sy - 30, sy + 40, 40), darken(sleeve, 0.5f));
+  ellipsePaint(k, sx, sy + 8, 44, 38, shaded(k.v, sleeve, sx, sy - 30, sy + 40, 44), darken(sleeve, 0.5f));
 }
 
 void legs(Ctx& k, int ch, int outfit) {
@@ -417,6 +417,16 @@ void dress(Ctx& k, const Look& L) {
     polygon(k, {cx, 30, cx + s * 50, 0, cx + s * 56, 62}, vgrad(v.Y(0), v.Y(62), lighten(acc, 0.35f), acc),
             darken(acc, 0.5f));
   ellipse(k, cx, 30, 14, 14, lighten(acc, 0.2f), darken(acc, 0.5f));
+  // The yoke: every outfit (the glow version aside) has the same white top
+  // above y -140, so that the animated select portrait, cut from the basic
+  // outfit's picture, matches the head and shoulders of every outfit.
+  if (o >= 0 && o <= 9) {
+    float yb = -140, hw = dressHalfWidth(yb);
+    Col yoke = rgb(255, 253, 252), yokeLine = rgb(150, 120, 150);
+    polygon(k, {cx - kDressTopHalf - 2, kDressTopY - 2, cx + kDressTopHalf + 2, kDressTopY - 2, cx + hw + 2, yb, cx - hw - 2, yb},
+            shaded(v, yoke, cx, kDressTopY, yb, 150), yokeLine);
+    for (int i = 0; i <= 12; ++i) ellipse(k, cx - hw + 2 * hw * i / 12, yb + 2, 9, 7, yoke, yokeLine);
+  }
   // Collar.
   for (int s : {-1, 1})
     polygon(k, {cx, -150, cx + s * 70, -200, cx + s * 78, -150, cx + s * 20, -120},
@@ -425,17 +435,16 @@ void dress(Ctx& k, const Look& L) {
     polygon(k, {cx - 22, -130, cx + 22, -130, cx, -70}, vgrad(v.Y(-130), v.Y(-70), lighten(acc, 0.3f), acc),
             kInk);
   }
+  // Ornaments under the yoke by rarity: a frill row (2), gold trim and epaulettes (3).
   if (rarity >= 2) {
-    for (int sd : {-1, 1})
-      for (int i = 0; i < 4; ++i)
-        ellipse(k, cx + sd * (60 + i * 16), -196 + i * 6, 14, 11, lighten(acc, 0.5f), darken(acc, 0.4f));
+    float y = -118, hw = dressHalfWidth(y) - 8;
+    for (int i = 0; i <= 10; ++i) ellipse(k, cx - hw + 2 * hw * i / 10, y, 12, 9, lighten(acc, 0.5f), darken(acc, 0.4f));
   }
   if (rarity >= 3) {
-    capsule(k, cx - 40, -150, cx + 40, -150, 7, kGold, darken(kGold, 0.5f));
-    for (int sd : {-1, 1}) {
-      float ex = cx + sd * 104;
-      for (int i = 0; i < 5; ++i) stroke(k, ex - 26 + i * 13, -200, ex - 30 + i * 15, -160, 4, kGold);
-    }
+    float y = -100, hw = dressHalfWidth(y) - 4;
+    stroke(k, cx - hw, y + 12, cx + hw, y + 12, 5, kGold);
+    for (int sd : {-1, 1})
+      for (int i = 0; i < 4; ++i) stroke(k, cx + sd * (hw - 10 - i * 12), y + 14, cx + sd * (hw - 14 - i * 12), y + 44, 4, kGold);
   }
   // Chest ornament by rarity: ribbon, heart, star brooch, jewel.
   if (rarity == 1) heart(k, cx, -100, 42, lighten(acc, 0.2f), darken(acc, 0.5f));
@@ -461,7 +470,7 @@ void sparkleAround(Ctx& k, int ch, int count, uint32_t seed) {
   Rng r(seed);
   for (int i = 0; i < count; ++i) {
     float x = kBodyCentreX + r.range(-300, 300), y = r.range(-380, 560);
-    if (onBody(x, y)) continue;
+    if (onBody(x, y) || y < -130) continue;  // keep the head and shoulders clear
     float size = r.range(10, 26);
     float X = k.v.X(x), Y = k.v.Y(y), S = k.v.L(size);
     Col c = i % 3 == 0 ? lighten(charColour(ch), 0.5f) : kWhite;
@@ -487,8 +496,8 @@ void drawCharacter(Canvas& c, const View& v, const Look& look) {
   backHair(k, look.character);
   if (look.legs) legs(k, look.character, look.outfit);
   int o = look.outfit;
-  Col sleeve = o < 0 ? rgb(245, 245, 250) : o == 10 ? lighten(charColour(look.character), 0.45f)
-                                                     : outfitColour(look.character, o);
+  // Puffed sleeves belong to the yoke (white) except on the shining version.
+  Col sleeve = o == 10 ? lighten(charColour(look.character), 0.45f) : rgb(255, 252, 252);
   bool gloves = o >= 6;
   // Arms raised behind the head are drawn before the dress, the others after.
   dress(k, look);

@@ -56,7 +56,8 @@ void makePicture(const AssetInfo& info, Canvas& c) {
   // The name in a corner helps to recognise a picture on screen; layers drawn
   // over scenes and the portrait crops stay clean.
   bool portrait = (n.rfind("csel", 0) == 0 || n.rfind("tchar", 0) == 0) && n.size() >= 7 && n[n.size() - 2] == 'e';
-  if (info.alpha == 'O' && !portrait) nameTag(c, n, false);
+  bool periodic = n == "ipl_bg" || n == "changebg";  // scrolled: a tag would break the repeat
+  if (info.alpha == 'O' && !portrait && !periodic) nameTag(c, n, false);
 }
 
 }  // namespace content

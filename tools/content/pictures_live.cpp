@@ -254,7 +254,8 @@ void curtain(Canvas& c) {
   Rng rng(99);
   for (int i = 0; i < 120; ++i) {
     float x = rng.range(0, 1280), y = rng.range(0, period), r = rng.range(6, 18);
-    for (float yy = y; yy < c.h + r; yy += period) sparkle(c, x, yy, r, rgb(255, 255, 255, 0.9f), int(rng.next() % 3));
+    int kind = int(rng.next() % 3);
+    for (float yy = y - period; yy < c.h + r * 2; yy += period) sparkle(c, x, yy, r, rgb(255, 255, 255, 0.9f), kind);
   }
 }
 

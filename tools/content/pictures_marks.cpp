@@ -163,13 +163,15 @@ void trail(Canvas& c, int z, int frame) {
     float x, y;
     at(u, x, y);
     float fade = 1 - (t - u) / 0.55f;
-    float r = (3 + 6 * fade) * s;
+    float r = (5 + 9 * fade) * s;
     fillSdf(c, boxAround(x, y, r, r, 2), [=](float px, float py) { return sdCircle(px, py, x, y, r); }, withAlpha(lighten(col, 0.5f * fade), 0.3f + 0.6f * fade));
   }
   float hx, hy;
   at(t, hx, hy);
-  sparkle(c, hx, hy, (t >= 1 ? 46 : 30) * s, kWhite, 0);
-  sparkle(c, hx, hy, (t >= 1 ? 26 : 16) * s, lighten(col, 0.3f), 1);
+  sparkle(c, hx, hy, (t >= 1 ? 60 : 40) * s, kWhite, 0);
+  float hs = (t >= 1 ? 44 : 32) * s;
+  shape(c, boxAround(hx, hy, hs, hs, 3), [=](float x, float y) { return sdHeart(x, y, hx, hy, hs); },
+        radial(hx - hs * 0.2f, hy - hs * 0.2f, hs, kWhite, col), darken(col, 0.4f), std::max(1.0f, 2 * s));
 }
 
 }  // namespace

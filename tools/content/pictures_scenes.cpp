@@ -142,20 +142,91 @@ void park(Canvas& c) {
   }
 }
 
+// Furniture pieces for the rooms, all in screen pixels.
+void box(Canvas& c, float x0, float y0, float x1, float y1, Col col, float r = 10) {
+  shape(c, boxRect(x0, y0, x1, y1, 4), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, r); },
+        vgrad(y0, y1, lighten(col, 0.25f), darken(col, 0.12f)), darken(col, 0.45f), 3);
+}
+
+void poster(Canvas& c, float x0, float y0, float w, float h, int ch) {
+  Col col = charColour(ch);
+  box(c, x0 - 6, y0 - 6, x0 + w + 6, y0 + h + 6, kWhite, 6);
+  fillRectPaint(c, {int(x0), int(y0), int(x0 + w), int(y0 + h)}, vgrad(y0, y0 + h, lighten(col, 0.6f), lighten(col, 0.2f)));
+  Canvas fig(static_cast<int>(w), static_cast<int>(h));
+  Look l;
+  l.character = ch;
+  l.pose = Pose::Wave;
+  l.expr = Expr::Joy;
+  l.legs = false;
+  float s = h / 5.6f;
+  drawCharacter(fig, View{w / 2 - s * 0.1f, h * 0.46f + 2.4f * s, s}, l);
+  drawCanvas(c, fig, int(x0), int(y0));
+  sparkle(c, x0 + w * 0.85f, y0 + h * 0.15f, w * 0.12f, kWhite, 1);
+}
+
+void plant(Canvas& c, float x, float y) {
+  box(c, x - 34, y - 60, x + 34, y, rgb(230, 150, 110), 12);
+  for (int i = 0; i < 7; ++i) {
+    float a = -1.3f + i * 0.43f, lx = x + std::sin(a) * 60, ly = y - 70 - std::cos(a) * 60;
+    shape(c, boxAround(lx, ly, 30, 30, 3), [=](float px, float py) { return sdEllipse(px, py, lx, ly, 18, 30); },
+          rgb(120, 200, 120), rgb(60, 130, 70), 2.5f);
+  }
+}
+
 void studio(Canvas& c) {
   roomBackground(c, rgb(220, 225, 250), rgb(180, 170, 200), 31);
+  // A practice mirror wall with a barre, a speaker and studio lamps.
+  fillRectPaint(c, {140, 120, 1140, 470}, vgrad(120, 470, rgb(235, 245, 255), rgb(200, 215, 240)));
+  for (int x = 140; x <= 1140; x += 250) fillRectPaint(c, {x - 3, 120, x + 3, 470}, [](float, float) { return rgb(240, 240, 250); });
+  fillSdf(c, {0, 0, 1280, 720}, [](float x, float y) { return sdSegment(x, y, 140, 380, 1140, 380, 6); }, rgb(190, 150, 110));
+  box(c, 1160, 300, 1250, 500, rgb(70, 70, 90), 8);
+  for (float y : {345.0f, 440.0f})
+    shape(c, boxAround(1205, y, 34, 34, 3), [=](float x, float yy) { return sdCircle(x, yy, 1205, y, 30); },
+          radial(1195, y - 8, 34, rgb(150, 150, 170), rgb(40, 40, 50)), rgb(30, 30, 40), 3);
   for (int i = 0; i < 3; ++i) {
     float x = 250 + i * 390.0f;
-    fillSdf(c, boxRect(x - 12, 90, x + 12, 520, 2), [=](float px, float py) { return sdSegment(px, py, x, 100, x, 500, 6); }, rgb(90, 90, 110));
-    fillSdf(c, boxAround(x, 90, 60, 40, 2), [=](float px, float py) { return sdRoundRect(px, py, x - 50, 60, x + 50, 120, 14); }, rgb(60, 60, 80));
-    glowSdf(c, boxAround(x, 120, 120, 120, 2), [=](float px, float py) { return sdEllipse(px, py, x, 118, 40, 8); }, 80, rgb(255, 250, 220, 0.5f));
+    fillSdf(c, boxAround(x, 90, 60, 40, 2), [=](float px, float py) { return sdRoundRect(px, py, x - 50, 60, x + 50, 110, 14); }, rgb(60, 60, 80));
+    glowSdf(c, boxAround(x, 120, 160, 160, 2), [=](float px, float py) { return sdEllipse(px, py, x, 112, 46, 8); }, 120, rgb(255, 250, 220, 0.45f));
   }
+  plant(c, 70, 560);
 }
 
 void myRoom(Canvas& c) {
   roomBackground(c, rgb(255, 236, 226), rgb(230, 200, 180), 61);
-  backdropWindow(c, 1000, 60, 1230, 300, rgb(150, 200, 255));
-  fillSdf(c, {0, 0, 1280, 720}, [](float x, float y) { return sdRoundRect(x, y, 1000, 500, 1260, 700, 30); }, withAlpha(rgb(255, 180, 200), 0.6f));
+  backdropWindow(c, 1010, 70, 1230, 300, rgb(150, 200, 255));
+  // Curtains, a bed with a heart cushion, a rug and a shelf with plushies; kept soft.
+  for (float x : {990.0f, 1230.0f})
+    fillSdf(c, boxRect(x - 30, 50, x + 30, 330, 2), [=](float px, float py) { return sdRoundRect(px, py, x - 24, 54, x + 24, 326, 20); },
+            withAlpha(rgb(255, 170, 200), 0.9f));
+  box(c, 1000, 470, 1270, 600, rgb(255, 190, 210), 24);
+  box(c, 1010, 440, 1110, 500, kWhite, 20);
+  fillSdf(c, boxAround(1200, 470, 40, 40, 2), [](float x, float y) { return sdHeart(x, y, 1200, 470, 60); }, rgb(255, 110, 160));
+  fillSdf(c, {0, 0, 1280, 720}, [](float x, float y) { return sdEllipse(x, y, 640, 640, 360, 60); }, withAlpha(rgb(255, 210, 225), 0.8f));
+  box(c, 30, 120, 250, 320, rgb(240, 210, 170), 8);
+  for (int i = 0; i < 3; ++i) {
+    float x = 70 + i * 70.0f;
+    shape(c, boxAround(x, 190, 30, 30, 3), [=](float px, float py) { return sdCircle(px, py, x, 190, 24); },
+          radial(x - 6, 182, 30, kWhite, lighten(charColour(i + 1), 0.3f)), darken(charColour(i + 1), 0.4f), 2.5f);
+  }
+  fillRectPaint(c, {40, 240, 240, 250}, [](float, float) { return rgb(200, 160, 120); });
+  poster(c, 560, 90, 150, 200, 0);
+}
+
+void shop(Canvas& c) {
+  roomBackground(c, rgb(255, 232, 210), rgb(220, 180, 150), 51);
+  // Shop counter, shelves of capsules and posters of the five idols.
+  for (int i = 0; i < 5; ++i) poster(c, 70 + i * 240.0f, 70, 130, 170, i);
+  fillRectPaint(c, {0, 300, 1280, 312}, vgrad(300, 312, rgb(210, 160, 120), rgb(160, 110, 80)));
+  Rng r(53);
+  for (float x = 30; x < 1260; x += 46) {
+    Col col = charColour(int(r.next() % 5));
+    shape(c, boxAround(x, 282, 22, 22, 3), [=](float px, float py) { return sdCircle(px, py, x, 282, 18); },
+          [=](float, float py) { return py < 282 ? lighten(col, 0.3f) : kWhite; }, darken(col, 0.4f), 2);
+  }
+  box(c, -20, 470, 380, 560, rgb(255, 170, 200), 16);
+  box(c, 900, 470, 1300, 560, rgb(255, 170, 200), 16);
+  plant(c, 420, 560);
+  plant(c, 860, 560);
 }
 
 void face(Canvas& c, int k) {
@@ -345,25 +416,120 @@ void capsule(Canvas& c) {
   fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdEllipse(x, y, cx - r * 0.4f, cx - r * 0.55f, r * 0.25f, r * 0.12f); }, withAlpha(kWhite, 0.8f));
 }
 
+// Twenty small objects for the gacha items, centred on (cx, cy), about 180 px.
+void itemObject(Canvas& c, int n, float cx, float cy, Col col) {
+  Col line = darken(col, 0.5f), hi = lighten(col, 0.6f);
+  auto fill = [&](Sdf sdf, Col a, Col b) {
+    shape(c, boxAround(cx, cy, 110, 110, 3), sdf, radial(cx - 30, cy - 40, 150, a, b), line, 4);
+  };
+  auto P = [](std::initializer_list<float> l) { return std::vector<float>(l); };
+  switch (n) {
+    case 0: {  // ribbon bow
+      std::vector<float> l = P({cx, cy, cx - 85, cy - 50, cx - 80, cy + 50}), r = P({cx, cy, cx + 85, cy - 50, cx + 80, cy + 50});
+      fill([=](float x, float y) { return std::min(sdPolygon(x, y, l.data(), 3), sdPolygon(x, y, r.data(), 3)) - 8; }, hi, col);
+      fill([=](float x, float y) { return sdCircle(x, y, cx, cy, 20); }, kWhite, col);
+      break;
+    }
+    case 1: {  // tiara
+      std::vector<float> p = P({cx - 85, cy + 40, cx - 70, cy - 20, cx - 35, cy + 10, cx, cy - 60, cx + 35, cy + 10, cx + 70, cy - 20, cx + 85, cy + 40});
+      fill([=](float x, float y) { return sdPolygon(x, y, p.data(), 7); }, rgb(255, 250, 200), kGold);
+      for (float dx : {-70.0f, 0.0f, 70.0f}) fill([=](float x, float y) { return sdCircle(x, y, cx + dx, cy + (dx == 0 ? -55 : -18), 11); }, kWhite, col);
+      break;
+    }
+    case 2:  // heart pendant
+      strokeSdf(c, boxAround(cx, cy - 30, 90, 70, 3), [=](float x, float y) { return sdEllipse(x, y, cx, cy - 40, 80, 60); }, 4, kGold);
+      fill([=](float x, float y) { return sdHeart(x, y, cx, cy + 30, 100); }, hi, col);
+      break;
+    case 3:  // star wand
+      fill([=](float x, float y) { return sdSegment(x, y, cx - 60, cy + 80, cx + 10, cy - 10, 9); }, kWhite, rgb(255, 220, 120));
+      fill([=](float x, float y) { return sdStar(x, y, cx + 25, cy - 30, 60, 26, 5, 0.2f); }, rgb(255, 250, 200), kGold);
+      break;
+    case 4:  // microphone
+      fill([=](float x, float y) { return sdSegment(x, y, cx, cy, cx + 20, cy + 90, 16); }, hi, col);
+      fill([=](float x, float y) { return sdCircle(x, y, cx - 8, cy - 35, 45); }, kWhite, rgb(190, 190, 210));
+      break;
+    case 5:  // handbag
+      strokeSdf(c, boxAround(cx, cy - 40, 60, 50, 3), [=](float x, float y) { return sdEllipse(x, y, cx, cy - 30, 45, 45); }, 9, line);
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 80, cy - 20, cx + 80, cy + 80, 20); }, hi, col);
+      break;
+    case 6:  // bouquet
+      fill([=](float x, float y) { return sdTrapezoid(x, y, cx, cy, 60, cy + 90, 15); }, rgb(255, 250, 240), rgb(230, 220, 210));
+      for (int i = 0; i < 5; ++i) {
+        float fx = cx - 55 + i * 27.0f, fy = cy - 20 - (i % 2) * 30.0f;
+        fill([=](float x, float y) { return sdCircle(x, y, fx, fy, 26); }, hi, charColour(i));
+      }
+      break;
+    case 7:  // teddy bear head
+      for (int s2 : {-1, 1}) fill([=](float x, float y) { return sdCircle(x, y, cx + s2 * 55, cy - 55, 28); }, rgb(230, 190, 150), rgb(190, 140, 100));
+      fill([=](float x, float y) { return sdCircle(x, y, cx, cy, 75); }, rgb(240, 205, 170), rgb(190, 140, 100));
+      fill([=](float x, float y) { return sdEllipse(x, y, cx, cy + 25, 32, 24); }, rgb(255, 240, 225), rgb(230, 200, 170));
+      for (int s2 : {-1, 1}) fillSdf(c, boxAround(cx + s2 * 28, cy - 12, 10, 10, 2), [=](float x, float y) { return sdCircle(x, y, cx + s2 * 28, cy - 12, 8); }, kInk);
+      break;
+    case 8:  // lipstick
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 30, cy - 10, cx + 30, cy + 90, 8); }, rgb(255, 230, 140), kGold);
+      fill([=](float x, float y) { return std::max(sdRoundRect(x, y, cx - 22, cy - 90, cx + 22, cy, 10), (y - cy + 90) * 0.5f - (x - cx + 22) * 0.5f - 10); }, hi, col);
+      break;
+    case 9:  // perfume bottle
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 70, cy - 30, cx + 70, cy + 85, 40); }, rgb(255, 255, 255, 0.9f), lighten(col, 0.3f));
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 22, cy - 75, cx + 22, cy - 28, 8); }, rgb(255, 240, 170), kGold);
+      break;
+    case 10:  // star hair clip
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 90, cy + 10, cx + 90, cy + 34, 12); }, rgb(240, 240, 250), rgb(170, 170, 190));
+      fill([=](float x, float y) { return sdStar(x, y, cx, cy - 10, 70, 32, 5, 0); }, hi, col);
+      break;
+    case 11:  // cupcake
+      fill([=](float x, float y) { return sdTrapezoid(x, y, cx, cy, 70, cy + 85, 50); }, rgb(255, 220, 180), rgb(220, 160, 110));
+      fill([=](float x, float y) { return std::max(sdEllipse(x, y, cx, cy, 85, 75), y - cy - 10); }, hi, col);
+      fill([=](float x, float y) { return sdCircle(x, y, cx, cy - 78, 16); }, rgb(255, 90, 110), rgb(200, 40, 70));
+      break;
+    case 12:  // music box with notes
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 80, cy - 10, cx + 80, cy + 80, 12); }, hi, col);
+      fill([=](float x, float y) { return std::min(sdEllipse(x, y, cx - 10, cy - 50, 18, 13), sdSegment(x, y, cx + 6, cy - 50, cx + 8, cy - 100, 5)); }, kWhite, line);
+      break;
+    case 13:  // hand mirror
+      fill([=](float x, float y) { return sdSegment(x, y, cx, cy + 30, cx, cy + 95, 14); }, hi, col);
+      fill([=](float x, float y) { return sdEllipse(x, y, cx, cy - 25, 65, 72); }, hi, col);
+      fill([=](float x, float y) { return sdEllipse(x, y, cx, cy - 25, 50, 57); }, rgb(230, 245, 255), rgb(170, 200, 230));
+      break;
+    case 14:  // balloon
+      strokeSdf(c, boxAround(cx, cy + 70, 20, 40, 3), [=](float x, float y) { return sdSegment(x, y, cx, cy + 50, cx + 10, cy + 100, 0); }, 3, line);
+      fill([=](float x, float y) { return sdEllipse(x, y, cx, cy - 20, 65, 78); }, hi, col);
+      break;
+    case 15:  // gift box
+      fill([=](float x, float y) { return sdRoundRect(x, y, cx - 80, cy - 30, cx + 80, cy + 85, 8); }, hi, col);
+      fillRectPaint(c, {int(cx) - 12, int(cy) - 30, int(cx) + 12, int(cy) + 85}, [](float, float) { return rgb(255, 250, 200); });
+      for (int s2 : {-1, 1}) fill([=](float x, float y) { return sdEllipse(x, y, cx + s2 * 30, cy - 50, 32, 20); }, rgb(255, 250, 200), kGold);
+      break;
+    case 16:  // sunglasses
+      for (int s2 : {-1, 1}) fill([=](float x, float y) { return sdHeart(x, y, cx + s2 * 48, cy, 80); }, rgb(90, 70, 110), col);
+      fillSdf(c, boxAround(cx, cy - 20, 20, 8, 2), [=](float x, float y) { return sdSegment(x, y, cx - 14, cy - 20, cx + 14, cy - 20, 4); }, line);
+      break;
+    case 17:  // umbrella
+      fill([=](float x, float y) { return sdSegment(x, y, cx, cy - 40, cx, cy + 85, 6); }, rgb(230, 230, 240), line);
+      fill([=](float x, float y) { return std::max(sdCircle(x, y, cx, cy - 10, 90), y - cy + 10); }, hi, col);
+      break;
+    case 18:  // headphones
+      strokeSdf(c, boxAround(cx, cy - 20, 90, 80, 3), [=](float x, float y) { return std::max(sdCircle(x, y, cx, cy, 70), y - cy); }, 14, line);
+      for (int s2 : {-1, 1}) fill([=](float x, float y) { return sdRoundRect(x, y, cx + s2 * 70 - 22, cy - 20, cx + s2 * 70 + 22, cy + 50, 16); }, hi, col);
+      break;
+    default:  // ring with a gem
+      strokeSdf(c, boxAround(cx, cy + 30, 70, 70, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy + 30, 55); }, 14, kGold);
+      fill([=](float x, float y) {
+        float p[10] = {cx - 40, cy - 40, cx - 20, cy - 70, cx + 20, cy - 70, cx + 40, cy - 40, cx, cy - 5};
+        return sdPolygon(x, y, p, 5);
+      }, kWhite, lighten(col, 0.2f));
+      break;
+  }
+  sparkle(c, cx + 70, cy - 70, 22, kWhite, 0);
+}
+
 void itemCard(Canvas& c, int n) {
   static const int rarity[20] = {0, 0, 0, 1, 2, 1, 3, 2, 1, 3, 2, 0, 1, 2, 0, 2, 1, 1, 0, 2};
   Col col = songColour(n % 8);
   fillAll(c, vgrad(0, 300, kWhite, lighten(col, 0.6f)));
   raysBackground(c, 160, 150, lighten(col, 0.6f), lighten(col, 0.75f), 8 + n % 5);
   float cx = 160, cy = 150;
-  // One of five object silhouettes, in the item's colour.
-  switch (n % 5) {
-    case 0: shape(c, boxAround(cx, cy, 90, 90, 3), [=](float x, float y) { return sdHeart(x, y, cx, cy, 160); }, radial(cx - 30, cy - 30, 120, kWhite, col), darken(col, 0.5f), 4); break;
-    case 1: shape(c, boxAround(cx, cy, 90, 90, 3), [=](float x, float y) { return sdStar(x, y, cx, cy, 85, 40, 5, 0); }, radial(cx - 30, cy - 30, 120, kWhite, col), darken(col, 0.5f), 4); break;
-    case 2: shape(c, boxAround(cx, cy, 90, 90, 3), [=](float x, float y) { return sdRoundRect(x, y, cx - 70, cy - 55, cx + 70, cy + 70, 16); }, radial(cx - 30, cy - 30, 120, kWhite, col), darken(col, 0.5f), 4);
-            fillRectPaint(c, {int(cx) - 8, int(cy) - 55, int(cx) + 8, int(cy) + 70}, [](float, float) { return rgb(255, 240, 250, 0.9f); });
-            break;
-    case 3: shape(c, boxAround(cx, cy, 90, 90, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 75); }, radial(cx - 30, cy - 30, 120, kWhite, col), darken(col, 0.5f), 4); break;
-    default: {
-      float p[8] = {cx, cy - 85, cx + 70, cy, cx, cy + 85, cx - 70, cy};
-      shape(c, boxAround(cx, cy, 90, 90, 3), [p](float x, float y) { return sdPolygon(x, y, p, 4); }, radial(cx - 30, cy - 30, 120, kWhite, col), darken(col, 0.5f), 4);
-    }
-  }
+  itemObject(c, n % 20, cx, cy, col);
   TextStyle st = textStyle(50, kWhite, darken(col, 0.5f), 6);
   st.bold = true;
   drawText(c, "アイテム " + num(n + 1), 440, 110, st);
@@ -457,7 +623,7 @@ void drawBackground(const std::string& n, Canvas& c) {
   else if (n == "bg_studio") studio(c);
   else if (n == "bg_locker") dressingRoom(c);
   else if (n == "bg_park") park(c);
-  else if (n == "bg_lobby") lobby(c, rgb(255, 232, 210), 51, false);
+  else if (n == "bg_lobby") shop(c);
   else if (n == "myroom") myRoom(c);
   else if (n == "rpseater") theater(c);
   else if (n == "levelup") levelUp(c);
@@ -502,8 +668,20 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
   if (n.rfind("tchar", 0) == 0 && n.size() == 8 && n[6] == 'e') { scenePortrait(c, n[5] - '0', n[7] - '0'); return true; }
   if (parse2(n, "tchar", a, b)) { sceneLayer(c, a, Expr::Smile); return true; }
   if (n == "ending") {
-    storyPicture(c, 0);
-    bannerText(c, "END", kWhite, rgb(255, 200, 230), 120, 110);
+    // All five on stage taking a bow; the bottom band stays for the message window.
+    drawStage(c, 5);
+    for (int i = 0; i < 5; ++i) {
+      Look l;
+      l.character = (i + 3) % 5;  // the heroine in the middle
+      l.outfit = 8 + (i % 2);
+      l.pose = i == 2 ? Pose::BothUp : Pose::Wave;
+      l.expr = Expr::Joy;
+      drawCharacter(c, View{160.0f + i * 240, 290, 34}, l);
+    }
+    scatterSparkles(c, {0, 0, 1280, 440}, 40, 2222, kWhite, 8, 22);
+    Canvas title(480, 150);
+    bannerText(title, "END", rgb(255, 240, 150), rgb(255, 150, 200), 110);
+    drawCanvas(c, title, 400, 4);
     return true;
   }
   if (n == "stlive") { label(c, "ストーリーライブ", rgb(255, 120, 170)); return true; }

@@ -245,23 +245,24 @@ void hypeItemCard(Canvas& c, int k) {
 
 void tierBadge(Canvas& c, int t) {
   Col col = tierColour(t);
-  float cx = 228, cy = 78;
-  // Ribbon tails and a rosette with the class number.
+  float cx = 228, cy = 64;
+  // Ribbon tails and a rosette with the class number; the lower part of the
+  // badge stays clear for the label and the rank name under it.
   for (int s : {-1, 1}) {
-    float pts[8] = {cx + s * 30, cy + 30, cx + s * 70, cy + 110, cx + s * 48, cy + 100, cx + s * 40, cy + 122};
-    shape(c, boxAround(cx, cy + 80, 90, 60, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 4); }, darken(col, 0.1f),
+    float pts[8] = {cx + s * 24, cy + 24, cx + s * 60, cy + 92, cx + s * 40, cy + 84, cx + s * 34, cy + 102};
+    shape(c, boxAround(cx, cy + 66, 80, 50, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 4); }, darken(col, 0.1f),
           darken(col, 0.5f), 2.5f);
   }
-  shape(c, boxAround(cx, cy, 80, 80, 3), [=](float x, float y) { return sdStar(x, y, cx, cy, 74, 60, 16, 0); },
-        radial(cx, cy - 20, 80, lighten(col, 0.6f), col), darken(col, 0.5f), 3);
-  shape(c, boxAround(cx, cy, 56, 56, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 50); },
-        radial(cx, cy - 20, 50, kWhite, lighten(col, 0.5f)), kGold, 4);
-  TextStyle st = textStyle(46, col, kWhite, 3);
+  shape(c, boxAround(cx, cy, 66, 66, 3), [=](float x, float y) { return sdStar(x, y, cx, cy, 62, 50, 16, 0); },
+        radial(cx, cy - 18, 66, lighten(col, 0.6f), col), darken(col, 0.5f), 3);
+  shape(c, boxAround(cx, cy, 46, 46, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 41); },
+        radial(cx, cy - 16, 41, kWhite, lighten(col, 0.5f)), kGold, 4);
+  TextStyle st = textStyle(40, col, kWhite, 3);
   st.bold = true;
   drawText(c, num(t + 1), cx, cy + 2, st);
-  TextStyle lab = textStyle(30, kWhite, darken(col, 0.45f), 5);
+  TextStyle lab = textStyle(26, kWhite, darken(col, 0.45f), 4);
   lab.bold = true;
-  drawText(c, "CLASS " + num(t + 1), cx, 172, lab);
+  drawText(c, "CLASS " + num(t + 1), cx, 146, lab);
 }
 
 void cardOverlay(Canvas& c) {
@@ -272,8 +273,10 @@ void cardOverlay(Canvas& c) {
     fillSdf(c, boxRect(x0, y0, x1, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, (y1 - y0) / 2); },
             withAlpha(kWhite, 0.6f));
   };
-  pill(214, 216, 434, 244);
-  drawText(c, "アイドルランク", 324, 230, st);
+  pill(224, 188, 424, 214);
+  st.px = 20;
+  drawText(c, "アイドルランク", 324, 201, st);
+  st.px = 22;
   pill(96, 296, 232, 330);
   drawText(c, "ポイント", 164, 313, st);
   pill(40, 364, 232, 396);
@@ -291,14 +294,20 @@ void playerCardFrame(Canvas& c) {
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, w - 4, h - 4, 16); }, 3, kWhite);
   // Counter panel at the right.
   float px0 = 806, px1 = w - 10;
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 14, 14); },
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 4, 14); },
           vgrad(0, h, rgb(255, 250, 252, 0.95f), rgb(255, 225, 240, 0.95f)));
-  TextStyle st = textStyle(17, kRose, kWhite, 3);
+  // Counter rows (tickets y 226, outfits 278, hype items 326) are drawn by the
+  // game from x 800; small icons at the right edge say which is which.
+  TextStyle st = textStyle(16, kRose, kWhite, 3);
   st.bold = true;
-  drawText(c, "チケット", (px0 + px1) / 2, 192, st);
-  drawText(c, "コーデ", (px0 + px1) / 2, 262, st);
-  drawText(c, "アゲアゲ", (px0 + px1) / 2, 312, st);
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 358, px1 - 6, 402, 10); },
+  drawText(c, "カウンター", (px0 + px1) / 2, 206, st);
+  float ix = px1 - 16;
+  Col ic = rgb(230, 90, 150);
+  fillSdf(c, boxAround(ix, 250, 14, 12, 2), [=](float x, float y) { return sdRoundRect(x, y, ix - 11, 241, ix + 11, 259, 3); }, ic);
+  fillSdf(c, boxAround(ix, 250, 4, 4, 2), [=](float x, float y) { return sdCircle(x, y, ix, 250, 3); }, kWhite);
+  fillSdf(c, boxAround(ix, 302, 14, 14, 2), [=](float x, float y) { return sdTrapezoid(x, y, ix, 291, 5, 313, 11); }, rgb(120, 130, 255));
+  fillSdf(c, boxAround(ix, 350, 14, 14, 2), [=](float x, float y) { return sdStar(x, y, ix, 350, 12, 5, 5, 0); }, rgb(255, 150, 40));
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 378, px1 - 6, 416, 10); },
           withAlpha(rgb(255, 200, 80), 0.35f));
   for (int i = 0; i < 3; ++i) {
     float y = 60 + i * 40.0f, x = (px0 + px1) / 2;

@@ -225,7 +225,7 @@ void pastelPattern(Canvas& c, Col base, Col dots, uint32_t seed, int period) {
   });
   for (int i = 0; i < 40; ++i) {
     float x = rng.range(0, float(pw)), y = rng.range(0, float(c.h)), s = rng.range(16, 34);
-    for (float ox = x; ox < c.w + s; ox += pw)
+    for (float ox = x - pw; ox < c.w + s; ox += pw)
       fillSdf(c, boxAround(ox, y, s, s, 2), [=](float px, float py) { return sdHeart(px, py, ox, y, s); },
               withAlpha(dots, 0.55f));
   }

@@ -23,8 +23,11 @@ struct HeadlessOptions {
   int desktopW = 1920, desktopH = 1080;
   std::string scriptPath;      // "" for no script
   std::string scriptText;      // the script itself (read from scriptPath, or given by a test)
+  // The window is closed at untilMs. Without hasUntil it closes 60 s after
+  // the script's last event; either way a run still going 60 s after the
+  // close is stopped (exit code 3). In-process users set a far untilMs.
   bool hasUntil = false;
-  uint32_t untilMs = 0;        // the window is closed at this virtual time
+  uint32_t untilMs = 0;
   std::vector<HeadlessShot> shots;
   std::string logPath;         // "" writes the log to stdout
   bool logToMemory = false;    // keep the lines for headlessLogLines() instead

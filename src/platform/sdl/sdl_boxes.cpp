@@ -83,13 +83,16 @@ BoxAnswer runBox(BoxKind kind, const char* textSjis, const char* captionSjis) {
     return defaultAnswer(box);
   }
   closeMenu(st.menuState);
+  usePointer(false);
   st.box = &box;
   markAllDirty();
   BoxAnswer answer = defaultAnswer(box);
-  for (;;) {
+  for (bool answered = false; !answered;) {
     flush(true);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, 500) == 1 && boxEvent(box, e, answer)) break;
+    if (SDL_WaitEventTimeout(&e, 500) != 1) continue;
+    answered = boxEvent(box, e, answer);
+    while (!answered && SDL_PollEvent(&e) == 1) answered = boxEvent(box, e, answer);
   }
   st.box = nullptr;
   markAllDirty();

@@ -80,10 +80,15 @@ void onMouseMove(int x, int y) {
   if (menuShown) {
     MenuOutcome out = menuHandle(st.menu, st.menuState, {MenuInput::Move, x, y});
     menuRedraw(out);
-    if (out.taken) return;
+    if (out.taken) {
+      usePointer(false);
+      return;
+    }
   }
   int cx, cy;
-  if (onClient(x, y, cx, cy)) st.queue.postInput(Msg{MsgKind::MouseMove, cx, cy});
+  if (!onClient(x, y, cx, cy)) return;
+  usePointer(true);
+  st.queue.postInput(Msg{MsgKind::MouseMove, cx, cy});
 }
 
 void onButton(const SDL_MouseButtonEvent& b) {
@@ -114,7 +119,10 @@ void onKeyDown(const SDL_KeyboardEvent& e) {
     }
     char c = charOfKey(k);
     if (!c) return;
-    MenuOutcome out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
+    // The bar's mnemonics work in a window; in full screen the keyboard
+    // stays with the picture and the strip is for the pointer only.
+    MenuOutcome out;
+    if (!st.fullScreen) out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
     if (out.taken) {
       st.swallow = k.scancode;
       afterMenu(out);
@@ -131,8 +139,7 @@ void onKeyUp(const SDL_KeyboardEvent& e) {
   if (e.keysym.scancode == st.swallow) st.swallow = SDL_SCANCODE_UNKNOWN;
   if (isAltKey(e.keysym.sym) && st.altTap) {
     st.altTap = false;
-    if (!st.fullScreen || st.stripVisible)
-      afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
+    if (!st.fullScreen) afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
   }
 }
 
@@ -303,11 +310,16 @@ void pumpEvents() {
 }
 
 void runMenuLoop() {
+  usePointer(false);
   markAllDirty();
   while (st.menuState.active) {
     flush(true);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, 500) == 1) menuLoopEvent(e);
+    if (SDL_WaitEventTimeout(&e, 500) != 1) continue;
+    menuLoopEvent(e);
+    // Everything else already waiting before the next picture: a fast
+    // mouse then costs one redraw, not one per motion event.
+    while (st.menuState.active && SDL_PollEvent(&e) == 1) menuLoopEvent(e);
   }
   closeMenu(st.menuState);
   markAllDirty();
