@@ -104,6 +104,12 @@ wait_game() {
 
 check_save() {
   local save="$XDG_DATA_HOME/sorabeni/SORABENI_PREF"
+  if [ ! -f "$content/data.bin" ]; then
+    # Without the content the game ends from its "not installed" box, before
+    # it has anything to keep, and writes nothing.
+    [ ! -f "$save" ] || fail "a save file was written without the content, after $1"
+    return
+  fi
   [ -f "$save" ] || fail "no save file at $save after $1"
   local size
   size=$(stat -c %s "$save")
