@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,16 @@ TEST(ShellWaits, DataResetMakesEveryWaitReturnAtOnce) {
   transitionClock = plat::tickMs();
   pumpFor(100);
   EXPECT_EQ(plat::headlessNow(), 0u);
+  // The waits that block for a message do not wait for one either (each is
+  // checked at once: a wait that blocked would end the run at the script's end).
+  EXPECT_EQ(waitTimed(0, nullptr), 0);
+  ASSERT_EQ(plat::headlessNow(), 0u);
+  waitClick();
+  ASSERT_EQ(plat::headlessNow(), 0u);
+  EXPECT_EQ(waitButtons(), -1);
+  ASSERT_EQ(plat::headlessNow(), 0u);
+  EXPECT_EQ(waitState, WAIT_NONE);
+  EXPECT_EQ(clicked, 0);  // the click at 100 is still to come
 }
 
 TEST(ShellWaits, AltQuestionMarkAndSlashOpenTheAboutBox) {
@@ -389,19 +400,45 @@ TEST(ShellProcess, SecondCopyExitsWithOneAndShowsNothing) {
   fs::remove_all(home);
 }
 
-TEST(ShellProcess, MissingArchiveIsReportedAndEndsWithZero) {
-  std::string home = tempHome();
-  std::string data = home + "/data";
-  fs::create_directories(data);
-  HeadlessRun run;
-  run.dataDir = data;
-  run.options = {"--until", "5000"};
-  HeadlessResult r = runHeadless(run);
-  EXPECT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(logHas(r, "box \"File Error\" \"正常にインストールされていません\" -> ok"));
-  ASSERT_FALSE(r.log.empty());
-  EXPECT_EQ(r.log.back(), "0 exit 0");
-  fs::remove_all(home);
+TEST(ShellProcess, MissingArchiveIsReportedAndEndsWithZeroWritingNothing) {
+  // Whatever save file was there stays exactly as it was: none stays none, and
+  // one that could not be taken is neither replaced nor moved aside.
+  struct Case {
+    const char* name;
+    bool hasFile;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"first start", false, ""},
+      {"refused file", true, std::string("\0\0\0\0damaged", 11)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string home = tempHome();
+    std::string data = home + "/data";
+    fs::create_directories(data);
+    const std::string saveFolder = home + "/home/sorabeni";
+    const std::string save = saveFolder + "/SORABENI_PREF";
+    if (c.hasFile) {
+      fs::create_directories(saveFolder);
+      std::ofstream(save, std::ios::binary) << c.bytes;
+    }
+    HeadlessRun run;
+    run.dataDir = data;
+    run.homeDir = home + "/home";
+    run.options = {"--until", "5000"};
+    HeadlessResult r = runHeadless(run);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(logHas(r, "box \"File Error\" \"正常にインストールされていません\" -> ok"));
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), "0 exit 0");
+    EXPECT_EQ(fs::exists(save), c.hasFile);
+    if (c.hasFile) {
+      EXPECT_TRUE(readWholeFile(save) == c.bytes) << "the save file was changed";
+    }
+    EXPECT_FALSE(fs::exists(save + ".bad"));
+    fs::remove_all(home);
+  }
 }
 
 // A data folder with an archive that holds nothing the scenes ask for: the
