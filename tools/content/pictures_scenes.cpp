@@ -365,7 +365,7 @@ void replayCard(Canvas& c, int ch, bool hov) {
   field(44, 54, 140, 112);
   field(196, 52, 276, 116);
   Canvas head(c.w, c.h);
-  drawHead(head, View{66, 368, 46}, ch, Expr::Smile);
+  drawHead(head, View{60, 258, 40}, ch, Expr::Smile);  // face at the lower left, under the score
   drawCanvas(c, crop(head, 0, 0, c.w, c.h - 12), 0, 0);
 }
 
