@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: build/sorabeni opens "そら☆べに" at 1280 x 740
-# with our menu bar drawn, a click on a title opens its drop-down, a second
+# with our menu bar drawn, the game draws below it, a click on a title opens
+# its drop-down, the keyboard reaches the about box through the menu, a second
 # copy exits at once with code 1, and a WM_DELETE_WINDOW (what a window
 # manager's close box sends) or a SIGTERM shuts the game down with exit
 # code 0 after it has written the save file.
@@ -103,6 +104,12 @@ wait_game() {
 
 check_save() {
   local save="$XDG_DATA_HOME/sorabeni/SORABENI_PREF"
+  if [ ! -f "$content/data.bin" ]; then
+    # Without the content the game ends from its "not installed" box, before
+    # it has anything to keep, and writes nothing.
+    [ ! -f "$save" ] || fail "a save file was written without the content, after $1"
+    return
+  fi
   [ -f "$save" ] || fail "no save file at $save after $1"
   local size
   size=$(stat -c %s "$save")
@@ -134,7 +141,7 @@ light_and_varied() {  # mean > 0.6 and stddev > 0.02
 
 # The menu bar: the top 20 rows of the window are a light face with text.
 bar=""
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   bar=$(region_stats 1280 20 "$winX" "$winY")
   light_and_varied "$bar" && break
   sleep 0.1
@@ -145,10 +152,18 @@ light_and_varied "$bar" || fail "menu bar not drawn (mean, stddev of the top row
 # click on it closes it again. Without the content the game sits in its
 # "not installed" box, which keeps the menu bar inert, as it should.
 opened="not tried"
+picture="not tried"
 if [ -f "$content/data.bin" ]; then
-  sleep 1  # let the boot scene start drawing
+  # The game draws: its boot scene fades in from black below the bar.
+  for _ in $(seq 100); do
+    picture=$(region_stats 1280 720 "$winX" "$((winY + 20))")
+    awk -v s="$picture" 'BEGIN { split(s, a, " "); exit !(a[1] > 0.2) }' && break
+    sleep 0.1
+  done
+  awk -v s="$picture" 'BEGIN { split(s, a, " "); exit !(a[1] > 0.2) }' ||
+    fail "the picture below the bar stays dark (mean, stddev: $picture)"
   xdotool mousemove "$((winX + 30))" "$((winY + 10))" click 1
-  for _ in $(seq 30); do
+  for _ in $(seq 80); do
     opened=$(region_stats 120 40 "$((winX + 4))" "$((winY + 24))")
     light_and_varied "$opened" && break
     sleep 0.1
@@ -163,14 +178,14 @@ if [ -f "$content/data.bin" ]; then
   sleep 0.2
   xdotool key a
   about=0
-  for _ in $(seq 30); do
+  for _ in $(seq 80); do
     about=$(navy_share)
     awk -v v="$about" 'BEGIN { exit !(v > 0.005) }' && break
     sleep 0.1
   done
   awk -v v="$about" 'BEGIN { exit !(v > 0.005) }' || fail "no about box after Alt+H, A (navy share $about)"
   xdotool key Escape
-  for _ in $(seq 30); do
+  for _ in $(seq 80); do
     about=$(navy_share)
     awk -v v="$about" 'BEGIN { exit !(v < 0.001) }' && break
     sleep 0.1
@@ -203,4 +218,4 @@ kill -TERM "$pid"
 wait_game "SIGTERM"
 check_save "SIGTERM"
 
-echo "smoke_window: ok (window $win at $winX,$winY; bar $bar; drop-down $opened)"
+echo "smoke_window: ok (window at $winX,$winY; bar $bar; picture $picture; drop-down $opened)"

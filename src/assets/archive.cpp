@@ -63,6 +63,9 @@ std::string chainFileName(int k) {
 
 bool openArchive() {
   closeArchive();
+  chain.clear();
+  lastFoundEntry = -1;
+  lastFoundArchive = -1;
   for (int k = 0;; ++k) {
     ArchiveFile f;
     f.file = plat::openFileForReading(plat::nativePath(chainFileName(k)));
@@ -136,9 +139,12 @@ EntryBlock loadEntry(const char* name) {
   return block;
 }
 
+// The files are closed but their tables stay: code that runs on between the
+// shutdown and the end of the process still finds its names, and its reads
+// fail quietly instead of reporting every name as missing.
 void closeArchive() {
-  for (const ArchiveFile& f : chain) plat::closeFileForReading(f.file);
-  chain.clear();
-  lastFoundEntry = -1;
-  lastFoundArchive = -1;
+  for (ArchiveFile& f : chain) {
+    plat::closeFileForReading(f.file);
+    f.file = -1;
+  }
 }

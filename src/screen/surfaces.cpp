@@ -181,7 +181,7 @@ void copyStretchRect(plat::Rect src, plat::Rect dst) {
 void darkenRect(int slot, plat::Rect rect, int percent) {
   if (drawingStopped()) return;
   plat::Surface* s = surfaceAt(slot);
-  if (!s) return scrError("darkenRect");
+  if (!s) return;  // a missing slot has no pixels to darken: nothing happens
   if (!clipToSurface(*s, rect)) return;
   int f = percent * 256 / 100;
   for (int y = rect.top; y < rect.bottom; ++y) {
@@ -193,8 +193,7 @@ void darkenRect(int slot, plat::Rect rect, int percent) {
 void tintRectBlue(plat::Rect rect) {
   if (drawingStopped()) return;
   plat::Surface* s = surfaceAt(1);
-  if (!s) return scrError("tintRectBlue");
-  if (!clipToSurface(*s, rect)) return;
+  if (!s || !clipToSurface(*s, rect)) return;
   for (int y = rect.top; y < rect.bottom; ++y) {
     uint8_t* p = s->at(rect.left, y);
     for (int x = rect.left; x < rect.right; ++x, p += 3) {

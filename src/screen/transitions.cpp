@@ -126,6 +126,7 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
 }
 
 void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
+  if (stopped()) return;  // after the window is gone nothing is drawn or reported
   plat::Surface* src = surfaceAt(4);
   if (!src) {
     plat::messageBox("copyBlendMain(source=4)", "SCR Error", plat::BoxStyle::Ok);
@@ -196,6 +197,7 @@ void stripeWipe() {
 }
 
 void whiteFlash() {
+  if (stopped()) return;  // no flash surface is made once drawing has stopped
   transitionActive = 1;
   initScreen(FLASH_SLOT, SCREEN_W, SCREEN_H);
   paintScreen(FLASH_SLOT, 0xFFFFFF, screenRect);

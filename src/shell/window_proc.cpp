@@ -39,7 +39,7 @@ void setMenuMarks() {
   plat::checkMenuItem(CMD_NO_CLICK_WAIT, r.noClickWait != 0);
   plat::checkMenuItem(CMD_SUBTITLES_OFF, r.subtitlesOff != 0);
   if (int id = messageSpeedItemId(r.messageSpeed)) plat::checkMenuItem(id, true);
-  plat::enableMenuItem(CMD_DATA_RESET, false);  // the title screen enables it
+  setDataResetAvailable(false);  // the title screen enables it
 }
 
 // Full screen when the player left the game so; otherwise (or when no mode
@@ -125,7 +125,9 @@ bool initInstance() {
   if (!openArchive()) {
     plat::messageBox(sjisText("正常にインストールされていません"), sjisText("File Error"),
                      plat::BoxStyle::Ok);
-    endProcess(0);
+    // Nothing has been played or changed yet, so nothing is written: a save
+    // file that could not be read this time stays as it is for the next start.
+    plat::exitProcess(0);
   }
   initButtonTable();
   waitState = WAIT_NOT_STARTED;

@@ -106,6 +106,13 @@ TEST(Archive, OnlyLoadEntryReportsAMissingName) {
   EXPECT_EQ(events.boxes(), (std::vector<std::string>{
                                 EventCapture::box("File Error", "a\\\\b.png not found!"),
                                 EventCapture::box("File Error", "Missing.png not found!")}));
+  // Closed at shutdown: a known name no longer reads, quietly; an unknown
+  // one is still reported.
+  closeArchive();
+  EXPECT_FALSE(loadEntry("ball256.png"));
+  EXPECT_EQ(readEntryToBuffer("ball256.png"), -1);
+  EXPECT_FALSE(loadEntry("Missing.png"));
+  EXPECT_EQ(events.boxes().size(), 3u);
 }
 
 TEST(Archive, MissingOrShortArchiveCannotBeOpened) {

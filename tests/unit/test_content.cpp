@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,8 +26,11 @@ using content::AssetInfo;
 namespace {
 
 std::string readAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
+  std::string s(size_t(std::max<std::streamoff>(0, f.tellg())), '\0');
+  f.seekg(0);
+  f.read(s.data(), std::streamsize(s.size()));
+  return s;
 }
 
 uint32_t u32(const std::string& s, size_t at) {
@@ -41,27 +45,37 @@ std::string slotName(const std::string& entry) {
   return s;
 }
 
-// Every entry of the chain data.bin, data2.bin, ..., first match wins.
-std::map<std::string, std::string> readChain(const fs::path& dir) {
-  std::map<std::string, std::string> out;
+// The chain data.bin, data2.bin, ... read once; entries are found by slot
+// name, the first match winning, and copied out only when asked for.
+struct Chain {
+  std::vector<std::string> files;
+  struct Where {
+    size_t file, offset, size;
+  };
+  std::map<std::string, Where> slots;
+};
+
+Chain readChain(const fs::path& dir) {
+  Chain c;
   for (int k = 0;; ++k) {
     fs::path p = dir / (k == 0 ? std::string("data.bin") : "data" + std::to_string(k + 1) + ".bin");
     if (!fs::exists(p)) break;
-    std::string f = readAll(p);
+    c.files.push_back(readAll(p));
+    const std::string& f = c.files.back();
     if (f.size() < 20480) break;
     for (int i = 0; i < 1023; ++i) {
       std::string name(f.data() + 16 * i, strnlen(f.data() + 16 * i, 16));
       uint32_t a = u32(f, 16384 + 4 * i), b = u32(f, 16384 + 4 * (i + 1));
       if (name.empty() || b < a || b > f.size()) continue;
-      out.emplace(name, f.substr(a, b - a));
+      c.slots.emplace(name, Chain::Where{c.files.size() - 1, a, b - a});
     }
   }
-  return out;
+  return c;
 }
 
 struct Content {
   std::vector<AssetInfo> list;
-  std::map<std::string, std::string> entries;
+  Chain chain;
   fs::path dir;
 };
 
@@ -70,20 +84,27 @@ const Content& content() {
     Content r;
     r.dir = SORABENI_CONTENT_DIR;
     r.list = content::readAssetList(std::string(SORABENI_SOURCE_DIR) + "/tools/content/asset_list.txt");
-    r.entries = readChain(r.dir);
+    r.chain = readChain(r.dir);
     return r;
   }();
   return c;
 }
 
-#define REQUIRE_CONTENT()                                                          \
-  do {                                                                             \
-    if (content().entries.empty()) GTEST_SKIP() << "no generated content found"; \
+#define REQUIRE_CONTENT()                                                                \
+  do {                                                                                   \
+    if (content().chain.slots.empty()) GTEST_SKIP() << "no generated content found";   \
   } while (0)
 
+bool hasSlot(const std::string& slot) { return content().chain.slots.count(slot) > 0; }
+
+// The entry's bytes (empty optional-like: nullptr when missing); kept per thread.
 const std::string* entryOf(const AssetInfo& s) {
-  auto it = content().entries.find(slotName(s.entryName()));
-  return it == content().entries.end() ? nullptr : &it->second;
+  auto it = content().chain.slots.find(slotName(s.entryName()));
+  if (it == content().chain.slots.end()) return nullptr;
+  thread_local std::map<std::string, std::string> copies;
+  std::string& bytes = copies[it->first];
+  if (bytes.empty()) bytes = content().chain.files[it->second.file].substr(it->second.offset, it->second.size);
+  return &bytes;
 }
 
 TEST(Content, EveryListedEntryIsInTheArchiveUnderItsStoredName) {
@@ -92,15 +113,15 @@ TEST(Content, EveryListedEntryIsInTheArchiveUnderItsStoredName) {
   int missing = 0;
   for (const AssetInfo& s : content().list) {
     if (s.kind == AssetKind::Track) continue;
-    if (!entryOf(s)) {
+    if (!hasSlot(slotName(s.entryName()))) {
       ADD_FAILURE() << "missing " << s.entryName() << " (slot " << slotName(s.entryName()) << ")";
       ++missing;
     }
   }
   EXPECT_EQ(missing, 0);
   // Long names are stored cut: the game finds "heart_waku00.png" as "HEART_WAKU00.PN".
-  EXPECT_TRUE(content().entries.count("HEART_WAKU00.PN"));
-  EXPECT_TRUE(content().entries.count("MR_AGEAGE_WAKU."));
+  EXPECT_TRUE(hasSlot("HEART_WAKU00.PN"));
+  EXPECT_TRUE(hasSlot("MR_AGEAGE_WAKU."));
 }
 
 TEST(Content, PicturesKeepTheirSizeAndAlphaRules) {
@@ -110,26 +131,33 @@ TEST(Content, PicturesKeepTheirSizeAndAlphaRules) {
     if (s.kind != AssetKind::Png) continue;
     const std::string* e = entryOf(s);
     if (!e) continue;
-    plat::Image img;
-    ASSERT_TRUE(plat::decodePng(reinterpret_cast<const uint8_t*>(e->data()), e->size(), img)) << s.name;
-    sizes[s.name] = {img.width, img.height};
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(e->data());
+    int w = 0, h = 0;
+    ASSERT_TRUE(plat::pngSize(bytes, e->size(), w, h)) << s.name;
+    sizes[s.name] = {w, h};
     if (s.rule == "req" || s.rule == "der") {
-      EXPECT_EQ(img.width, s.width) << s.name;
-      EXPECT_EQ(img.height, s.height) << s.name;
+      EXPECT_EQ(w, s.width) << s.name;
+      EXPECT_EQ(h, s.height) << s.name;
     }
     if (s.maxWidth > 0) {
-      EXPECT_LE(img.width, s.maxWidth) << s.name;
-      EXPECT_LE(img.height, s.maxHeight) << s.name;
+      EXPECT_LE(w, s.maxWidth) << s.name;
+      EXPECT_LE(h, s.maxHeight) << s.name;
     }
+    // Colour type 0 or 2 (grey or RGB, no alpha channel) is opaque by construction.
+    int colourType = e->size() > 25 ? uint8_t((*e)[25]) : -1;
+    bool noAlphaChannel = colourType == 0 || colourType == 2;
+    if (s.alpha == 'O' && noAlphaChannel) continue;
+    if (s.alpha != 'O' && s.alpha != 'A') continue;
+    plat::Image img;
+    ASSERT_TRUE(plat::decodePng(bytes, e->size(), img)) << s.name;
     bool anyClear = false, allOpaque = true;
-    for (size_t i = 3; i < img.rgba.size(); i += 4) {
+    for (size_t i = 3; i < img.rgba.size() && (allOpaque || !anyClear); i += 4) {
       if (img.rgba[i] != 255) allOpaque = false;
       if (img.rgba[i] < 128) anyClear = true;
     }
     if (s.alpha == 'O') {
       EXPECT_TRUE(allOpaque) << s.name << " must be opaque";
-    }
-    if (s.alpha == 'A') {
+    } else {
       EXPECT_TRUE(anyClear) << s.name << " must have transparent parts";
     }
   }
@@ -321,35 +349,35 @@ TEST(Content, PlacementMasksFitEveryShapeAndPairOften) {
     ASSERT_EQ(m->size(), 61200u);
     for (int y = 0; y < 900; ++y) EXPECT_EQ(uint8_t((*m)[size_t(y) * 68 + 67]) & 0xf0, 0) << "spare bits, row " << y;
     // Probability per try, over every position of the range (the game draws them uniformly).
+    std::vector<uint8_t> ok(size_t(12) * 540 * 900, 0);  // shape fits at a position
+    std::vector<int> count(size_t(540) * 900, 0);       // how many shapes fit there
+    for (int sh = 0; sh < 12; ++sh)
+      for (int y = 0; y < 900; ++y)
+        for (int x = 0; x < 540; ++x)
+          if (fits(*m, sh, x, y)) {
+            ok[(size_t(sh) * 900 + y) * 540 + x] = 1;
+            ++count[size_t(y) * 540 + x];
+          }
     for (int full = 0; full < 2; ++full) {
       int y0 = full ? 0 : 50, y1 = full ? 900 : 700;
       double positions = 540.0 * (y1 - y0);
-      std::vector<std::vector<uint8_t>> ok(12, std::vector<uint8_t>(size_t(540) * 900, 0));
       for (int sh = 0; sh < 12; ++sh) {
         long hits = 0;
-        for (int y = 0; y < 900; ++y)
-          for (int x = 0; x < 540; ++x)
-            if (fits(*m, sh, x, y)) {
-              ok[sh][size_t(y) * 540 + x] = 1;
-              if (y >= y0 && y < y1) ++hits;
-            }
+        for (int y = y0; y < y1; ++y)
+          for (int x = 0; x < 540; ++x) hits += ok[(size_t(sh) * 900 + y) * 540 + x];
         EXPECT_GE(hits / positions, 0.20) << "character " << c << " shape " << sh << (full ? " full" : " rhythm");
       }
       // Pairs: a second random shape at (x+31, y-79) (kind 4) or (x-72, y+130) (kind 5).
       const int offs[2][2] = {{31, -79}, {-72, 130}};
       for (const auto& o : offs) {
-        double sum = 0;
-        for (int a = 0; a < 12; ++a)
-          for (int b = 0; b < 12; ++b) {
-            long hits = 0;
-            for (int y = y0; y < y1; ++y)
-              for (int x = 0; x < 540; ++x) {
-                int x2 = x + o[0], y2 = y + o[1];
-                if (ok[a][size_t(y) * 540 + x] && x2 >= 0 && x2 < 540 && y2 >= 0 && y2 < 900 && ok[b][size_t(y2) * 540 + x2]) ++hits;
-              }
-            sum += hits / positions;
+        double hits = 0;
+        for (int y = y0; y < y1; ++y)
+          for (int x = 0; x < 540; ++x) {
+            int x2 = x + o[0], y2 = y + o[1];
+            if (x2 >= 0 && x2 < 540 && y2 >= 0 && y2 < 900)
+              hits += double(count[size_t(y) * 540 + x]) * count[size_t(y2) * 540 + x2];
           }
-        EXPECT_GE(sum / 144, 0.20) << "character " << c << " pair offset " << o[0] << (full ? " full" : " rhythm");
+        EXPECT_GE(hits / (144 * positions), 0.20) << "character " << c << " pair offset " << o[0] << (full ? " full" : " rhythm");
       }
     }
   }

@@ -125,6 +125,9 @@ TEST_F(Glyphs, TextOverTheEdgesIsClippedAndOddBytesAreSkipped) {
   EXPECT_EQ(plat::drawTextSjis(t, 0, 0, "\x85\x40", 20, 0xFFFFFF), 20);
   EXPECT_EQ(plat::drawTextSjis(t, 0, 0, "\x82", 20, 0xFFFFFF), 10);
   EXPECT_EQ(inkOf(t, bg, fg).count, 0);
+  // An absurd cell draws nothing (no giant bitmap) and still advances.
+  EXPECT_EQ(plat::drawTextSjis(t, 0, 0, "a\x82\xA0", 100000, 0xFFFFFF), 150000);
+  EXPECT_EQ(inkOf(t, bg, fg).count, 0);
   // A surface without pixels is left alone.
   plat::Surface empty;
   EXPECT_EQ(plat::drawTextSjis(empty, 0, 0, kHiraganaA, 20, 0xFFFFFF), 20);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,16 @@ TEST(ShellWaits, DataResetMakesEveryWaitReturnAtOnce) {
   transitionClock = plat::tickMs();
   pumpFor(100);
   EXPECT_EQ(plat::headlessNow(), 0u);
+  // The waits that block for a message do not wait for one either (each is
+  // checked at once: a wait that blocked would end the run at the script's end).
+  EXPECT_EQ(waitTimed(0, nullptr), 0);
+  ASSERT_EQ(plat::headlessNow(), 0u);
+  waitClick();
+  ASSERT_EQ(plat::headlessNow(), 0u);
+  EXPECT_EQ(waitButtons(), -1);
+  ASSERT_EQ(plat::headlessNow(), 0u);
+  EXPECT_EQ(waitState, WAIT_NONE);
+  EXPECT_EQ(clicked, 0);  // the click at 100 is still to come
 }
 
 TEST(ShellWaits, AltQuestionMarkAndSlashOpenTheAboutBox) {
@@ -389,19 +400,45 @@ TEST(ShellProcess, SecondCopyExitsWithOneAndShowsNothing) {
   fs::remove_all(home);
 }
 
-TEST(ShellProcess, MissingArchiveIsReportedAndEndsWithZero) {
-  std::string home = tempHome();
-  std::string data = home + "/data";
-  fs::create_directories(data);
-  HeadlessRun run;
-  run.dataDir = data;
-  run.options = {"--until", "5000"};
-  HeadlessResult r = runHeadless(run);
-  EXPECT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(logHas(r, "box \"File Error\" \"正常にインストールされていません\" -> ok"));
-  ASSERT_FALSE(r.log.empty());
-  EXPECT_EQ(r.log.back(), "0 exit 0");
-  fs::remove_all(home);
+TEST(ShellProcess, MissingArchiveIsReportedAndEndsWithZeroWritingNothing) {
+  // Whatever save file was there stays exactly as it was: none stays none, and
+  // one that could not be taken is neither replaced nor moved aside.
+  struct Case {
+    const char* name;
+    bool hasFile;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"first start", false, ""},
+      {"refused file", true, std::string("\0\0\0\0damaged", 11)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string home = tempHome();
+    std::string data = home + "/data";
+    fs::create_directories(data);
+    const std::string saveFolder = home + "/home/sorabeni";
+    const std::string save = saveFolder + "/SORABENI_PREF";
+    if (c.hasFile) {
+      fs::create_directories(saveFolder);
+      std::ofstream(save, std::ios::binary) << c.bytes;
+    }
+    HeadlessRun run;
+    run.dataDir = data;
+    run.homeDir = home + "/home";
+    run.options = {"--until", "5000"};
+    HeadlessResult r = runHeadless(run);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(logHas(r, "box \"File Error\" \"正常にインストールされていません\" -> ok"));
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), "0 exit 0");
+    EXPECT_EQ(fs::exists(save), c.hasFile);
+    if (c.hasFile) {
+      EXPECT_TRUE(readWholeFile(save) == c.bytes) << "the save file was changed";
+    }
+    EXPECT_FALSE(fs::exists(save + ".bad"));
+    fs::remove_all(home);
+  }
 }
 
 // A data folder with an archive that holds nothing the scenes ask for: the
@@ -420,6 +457,14 @@ static bool runLogged(const HeadlessResult& r, const std::string& line) {
   return false;
 }
 
+// Virtual time of the first message box: the main flow's first missing
+// picture, a fixed time after the start timer fired.
+static long firstBoxAt(const HeadlessResult& r) {
+  for (const std::string& l : r.log)
+    if (l.find(" box ") != std::string::npos) return std::stol(l);
+  return -1;
+}
+
 TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   std::string home = tempHome();
   HeadlessRun run;
@@ -433,11 +478,13 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   EXPECT_TRUE(runLogged(first, "2500 display 1366x768"));
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
 
-  run.script = "3000 close\n";
+  run.script = "4000 close\n";
   HeadlessResult second = runHeadless(run);
   ASSERT_EQ(second.exitCode, 0) << second.errors;
   EXPECT_TRUE(runLogged(second, "0 display 1366x768"));  // straight into full screen
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+  // The start timer waits 2000 ms after a mode switch at start-up, not 500.
+  EXPECT_EQ(firstBoxAt(second) - firstBoxAt(first), 1500);
 
   run.options = {"--desktop", "1024x600"};
   HeadlessResult third = runHeadless(run);
@@ -447,6 +494,7 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   for (const std::string& l : third.log) displays += l.find(" display ") != std::string::npos;
   EXPECT_EQ(displays, 0);
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 0);
+  EXPECT_EQ(firstBoxAt(third), firstBoxAt(first));  // no switch: the usual 500 ms
   fs::remove_all(home);
 }
 

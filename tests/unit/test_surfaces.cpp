@@ -179,11 +179,11 @@ TEST_F(Surfaces, MissingSlotsShowTheirBoxesAndDrawNothing) {
   initScreen(3, 8, 8);
   copyStretchRect({0, 0, 4, 4}, {0, 0, 8, 8});
   paintScreen(43, 0, {0, 0, 1, 1});
-  darkenRect(43, {0, 0, 1, 1}, 50);
+  darkenRect(43, {0, 0, 1, 1}, 50);  // no pixels to darken: quietly nothing
   updateScreen(43, {0, 0, 1, 1});
   updateScreenRect({0, 0, 1, 1}, 43, {0, 0, 1, 1});
   deleteScreen(1);
-  tintRectBlue({0, 0, 1, 1});
+  tintRectBlue({0, 0, 1, 1});  // quietly nothing, like darkenRect
   deleteScreen(43);  // deleting nothing is quiet
   const std::vector<std::string> expected = {
       EventCapture::box("SCR Error", "copyMaskRectMain(source=40)"),
@@ -192,10 +192,8 @@ TEST_F(Surfaces, MissingSlotsShowTheirBoxesAndDrawNothing) {
       EventCapture::box("SCR Error", "copyStretchRect(source=3)"),
       EventCapture::box("SCR Error", "copyStretchRect(dest=0)"),
       EventCapture::box("SCR Error", "paintScreen"),
-      EventCapture::box("SCR Error", "darkenRect"),
       EventCapture::box("SCR Error", "updateScreen"),
       EventCapture::box("SCR Error", "updateScreenRect"),
-      EventCapture::box("SCR Error", "tintRectBlue"),
   };
   EXPECT_EQ(events.boxes(), expected);
 }

@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
   }
   auto t0 = std::chrono::steady_clock::now();
   std::vector<AssetInfo> list = readAssetList(opt.list);
+  if (list.empty() && opt.list == Options().list) {
+    // Run from elsewhere than the source folder: the usual build folder sits inside it.
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) list = readAssetList((exe.parent_path().parent_path() / opt.list).string());
+  }
   if (list.empty()) {
     std::fprintf(stderr, "sorabeni-content: cannot read the asset list %s\n", opt.list.c_str());
     return 1;

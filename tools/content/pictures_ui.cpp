@@ -245,23 +245,24 @@ void hypeItemCard(Canvas& c, int k) {
 
 void tierBadge(Canvas& c, int t) {
   Col col = tierColour(t);
-  float cx = 228, cy = 78;
-  // Ribbon tails and a rosette with the class number.
+  float cx = 228, cy = 64;
+  // Ribbon tails and a rosette with the class number; the lower part of the
+  // badge stays clear for the label and the rank name under it.
   for (int s : {-1, 1}) {
-    float pts[8] = {cx + s * 30, cy + 30, cx + s * 70, cy + 110, cx + s * 48, cy + 100, cx + s * 40, cy + 122};
-    shape(c, boxAround(cx, cy + 80, 90, 60, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 4); }, darken(col, 0.1f),
+    float pts[8] = {cx + s * 24, cy + 24, cx + s * 60, cy + 92, cx + s * 40, cy + 84, cx + s * 34, cy + 102};
+    shape(c, boxAround(cx, cy + 66, 80, 50, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 4); }, darken(col, 0.1f),
           darken(col, 0.5f), 2.5f);
   }
-  shape(c, boxAround(cx, cy, 80, 80, 3), [=](float x, float y) { return sdStar(x, y, cx, cy, 74, 60, 16, 0); },
-        radial(cx, cy - 20, 80, lighten(col, 0.6f), col), darken(col, 0.5f), 3);
-  shape(c, boxAround(cx, cy, 56, 56, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 50); },
-        radial(cx, cy - 20, 50, kWhite, lighten(col, 0.5f)), kGold, 4);
-  TextStyle st = textStyle(46, col, kWhite, 3);
+  shape(c, boxAround(cx, cy, 66, 66, 3), [=](float x, float y) { return sdStar(x, y, cx, cy, 62, 50, 16, 0); },
+        radial(cx, cy - 18, 66, lighten(col, 0.6f), col), darken(col, 0.5f), 3);
+  shape(c, boxAround(cx, cy, 46, 46, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 41); },
+        radial(cx, cy - 16, 41, kWhite, lighten(col, 0.5f)), kGold, 4);
+  TextStyle st = textStyle(40, col, kWhite, 3);
   st.bold = true;
   drawText(c, num(t + 1), cx, cy + 2, st);
-  TextStyle lab = textStyle(30, kWhite, darken(col, 0.45f), 5);
+  TextStyle lab = textStyle(26, kWhite, darken(col, 0.45f), 4);
   lab.bold = true;
-  drawText(c, "CLASS " + num(t + 1), cx, 172, lab);
+  drawText(c, "CLASS " + num(t + 1), cx, 146, lab);
 }
 
 void cardOverlay(Canvas& c) {
@@ -272,8 +273,10 @@ void cardOverlay(Canvas& c) {
     fillSdf(c, boxRect(x0, y0, x1, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, (y1 - y0) / 2); },
             withAlpha(kWhite, 0.6f));
   };
-  pill(214, 216, 434, 244);
-  drawText(c, "アイドルランク", 324, 230, st);
+  pill(224, 188, 424, 214);
+  st.px = 20;
+  drawText(c, "アイドルランク", 324, 201, st);
+  st.px = 22;
   pill(96, 296, 232, 330);
   drawText(c, "ポイント", 164, 313, st);
   pill(40, 364, 232, 396);

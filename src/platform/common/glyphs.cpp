@@ -12,6 +12,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr char32_t kKanaProbe = 0x3042;  // HIRAGANA LETTER A
 constexpr size_t kMaxCachedGlyphs = 8192;
+constexpr int kMaxDrawnCell = 512;  // larger cells only advance: a bitmap that big is a mistake
 
 struct Glyph {
   int left = 0, top = 0;     // bitmap origin relative to pen and baseline
@@ -207,10 +209,22 @@ void paint(Surface& s, int x, int y, const Glyph& g, uint32_t colorRef) {
   }
 }
 
+// Half-width cells of the text: 1 per single byte, 2 per double-byte character.
+long textCells(const char* sjis) {
+  long n = 0;
+  for (const auto* p = reinterpret_cast<const unsigned char*>(sjis); *p;) {
+    int len = isSjisLeadByte(*p) && p[1] ? 2 : 1;
+    n += len;
+    p += len;
+  }
+  return n;
+}
+
 // Walks the text character by character; draws when target is given.
 int walk(Surface* target, int x, int y, const char* sjis, int cell, uint32_t colorRef) {
   if (!sjis || cell <= 0) return 0;
   lookUpFace();
+  if (cell > kMaxDrawnCell) return static_cast<int>(std::min<long>(textCells(sjis) * (cell / 2L), 1L << 30));
   bool canDraw = target && face && target->width > 0 && target->height > 0 &&
                  target->pixels.size() >= static_cast<size_t>(target->pitch) * target->height;
   int pen = 0;

@@ -83,6 +83,7 @@ BoxAnswer runBox(BoxKind kind, const char* textSjis, const char* captionSjis) {
     return defaultAnswer(box);
   }
   closeMenu(st.menuState);
+  usePointer(false);
   st.box = &box;
   markAllDirty();
   BoxAnswer answer = defaultAnswer(box);

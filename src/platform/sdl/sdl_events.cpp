@@ -80,10 +80,15 @@ void onMouseMove(int x, int y) {
   if (menuShown) {
     MenuOutcome out = menuHandle(st.menu, st.menuState, {MenuInput::Move, x, y});
     menuRedraw(out);
-    if (out.taken) return;
+    if (out.taken) {
+      usePointer(false);
+      return;
+    }
   }
   int cx, cy;
-  if (onClient(x, y, cx, cy)) st.queue.postInput(Msg{MsgKind::MouseMove, cx, cy});
+  if (!onClient(x, y, cx, cy)) return;
+  usePointer(true);
+  st.queue.postInput(Msg{MsgKind::MouseMove, cx, cy});
 }
 
 void onButton(const SDL_MouseButtonEvent& b) {
@@ -305,6 +310,7 @@ void pumpEvents() {
 }
 
 void runMenuLoop() {
+  usePointer(false);
   markAllDirty();
   while (st.menuState.active) {
     flush(true);

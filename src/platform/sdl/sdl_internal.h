@@ -43,6 +43,7 @@ struct State {
   bool altTap = false;     // Alt went down and nothing else since
   SDL_Scancode swallow = SDL_SCANCODE_UNKNOWN;  // closed a box or menu: ignored until up
   bool closeQueued = false;
+  SDL_Cursor* gameCursor = nullptr;  // our pointer over the picture
 };
 extern State st;
 
@@ -53,6 +54,7 @@ void markDirty(Rect frameRect);
 void markAllDirty();
 void flush(bool force);     // compose and present what changed (at most every 8 ms unless forced)
 void relayoutMenu();        // after a mode change
+void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
 void handleEvent(const SDL_Event& e);  // the game is running: events into the queue
 void pumpEvents();                     // every pending SDL event through handleEvent

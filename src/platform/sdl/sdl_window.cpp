@@ -95,7 +95,42 @@ void setWindowIcon() {
   SDL_FreeSurface(icon);
 }
 
+// The game's pointer, drawn here: a pink arrow with a dark rim, tip at (1, 1).
+bool insideArrow(float x, float y) {
+  static const float px[] = {1, 1, 5.5f, 9, 12, 8.5f, 14.5f};
+  static const float py[] = {1, 20, 15.5f, 23, 21.5f, 14.5f, 14.5f};
+  constexpr int n = 7;
+  bool in = false;
+  for (int i = 0, j = n - 1; i < n; j = i++)
+    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) in = !in;
+  return in;
+}
+
+void makeGameCursor() {
+  constexpr int N = 24;
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!img) return;
+  for (int y = 0; y < N; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(img->pixels) + y * img->pitch);
+    for (int x = 0; x < N; ++x) {
+      bool in = insideArrow(x + 0.5f, y + 0.5f);
+      bool rim = !in && (insideArrow(x - 0.5f, y + 0.5f) || insideArrow(x + 1.5f, y + 0.5f) ||
+                         insideArrow(x + 0.5f, y - 0.5f) || insideArrow(x + 0.5f, y + 1.5f));
+      uint32_t shade = static_cast<uint32_t>(std::clamp(235 - 5 * (x + y), 150, 235));
+      row[x] = in ? 0xFFFF0000u | shade / 2 << 8 | shade : rim ? 0xFF501E46u : 0;
+    }
+  }
+  st.gameCursor = SDL_CreateColorCursor(img, 1, 1);
+  SDL_FreeSurface(img);
+}
+
 }  // namespace
+
+void usePointer(bool overPicture) {
+  if (!st.sdlReady) return;
+  SDL_Cursor* want = overPicture && st.gameCursor ? st.gameCursor : SDL_GetDefaultCursor();
+  if (want && SDL_GetCursor() != want) SDL_SetCursor(want);
+}
 
 bool ensureSdl() {
   if (st.sdlReady) return true;
@@ -204,6 +239,7 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
     return false;
   }
   sdl::setWindowIcon();
+  sdl::makeGameCursor();
   buildMenu(st.menu, items, count);
   if (!sdl::resizeSurfaces()) return false;
   st.windowExists = true;
