@@ -457,6 +457,14 @@ static bool runLogged(const HeadlessResult& r, const std::string& line) {
   return false;
 }
 
+// Virtual time of the first message box: the main flow's first missing
+// picture, a fixed time after the start timer fired.
+static long firstBoxAt(const HeadlessResult& r) {
+  for (const std::string& l : r.log)
+    if (l.find(" box ") != std::string::npos) return std::stol(l);
+  return -1;
+}
+
 TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   std::string home = tempHome();
   HeadlessRun run;
@@ -470,11 +478,13 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   EXPECT_TRUE(runLogged(first, "2500 display 1366x768"));
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
 
-  run.script = "3000 close\n";
+  run.script = "4000 close\n";
   HeadlessResult second = runHeadless(run);
   ASSERT_EQ(second.exitCode, 0) << second.errors;
   EXPECT_TRUE(runLogged(second, "0 display 1366x768"));  // straight into full screen
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+  // The start timer waits 2000 ms after a mode switch at start-up, not 500.
+  EXPECT_EQ(firstBoxAt(second) - firstBoxAt(first), 1500);
 
   run.options = {"--desktop", "1024x600"};
   HeadlessResult third = runHeadless(run);
@@ -484,6 +494,7 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   for (const std::string& l : third.log) displays += l.find(" display ") != std::string::npos;
   EXPECT_EQ(displays, 0);
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 0);
+  EXPECT_EQ(firstBoxAt(third), firstBoxAt(first));  // no switch: the usual 500 ms
   fs::remove_all(home);
 }
 
