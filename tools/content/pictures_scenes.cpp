@@ -250,7 +250,7 @@ void mascot(Canvas& c) {
 // The maker's logo mark: a heart in a ring of stars, assembled over frames 0..14.
 void logoMark(Canvas& c, int f) {
   float cx = 176, cy = 240;
-  float grow = std::min(1.0f, f / 6.0f);
+  float grow = std::min(1.0f, (f + 1) / 7.0f);  // frame 0 already shows a small heart
   float bounce = f >= 6 && f < 10 ? 1.0f + 0.08f * std::sin((f - 6) * 1.6f) : 1.0f;
   float size = 200 * grow * bounce;
   if (size > 4)
