@@ -21,7 +21,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game and its content: a first `make run` need not build the tests.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sorabeni content
 	@cd $(BUILD)/game && exec ../sorabeni
 
 # Every test: the optimised tree, then the sanitizer tree, then short fuzz

@@ -15,11 +15,17 @@ passed=0 total=0 skipped=0
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-step() {  # name, command...: runs it, records the outcome
+step() {  # name, command...: runs it, records the outcome and its time
   local name=$1; shift
   echo "== $name"
-  if "$@"; then summary+=("$name: passed"); return 0; fi
-  summary+=("$name: FAILED"); status=1; return 1
+  local start=$SECONDS
+  if "$@"; then
+    summary+=("$name: passed ($((SECONDS - start)) s)")
+    return 0
+  fi
+  summary+=("$name: FAILED ($((SECONDS - start)) s)")
+  status=1
+  return 1
 }
 
 # ctest in a tree; adds its "N tests failed out of M" to the totals.

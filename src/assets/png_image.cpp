@@ -5,6 +5,7 @@
 // picture first.
 #include "assets/png_image.h"
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,15 @@ namespace {
 constexpr plat::Rect LOGO_CORNER = {15, 161, 0, 0};
 
 bool drawingStopped() { return quitting || dataResetPending; }
+
+// Draws honour only the alpha scale; any other change of the matrix would be
+// silently ignored, so it is caught in debug builds.
+[[maybe_unused]] bool onlyAlphaScaleChanged() {
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c)
+      if ((r != 3 || c != 3) && colorMatrix[r][c] != (r == c ? 1.0f : 0.0f)) return false;
+  return true;
+}
 
 bool decodeBlock(const ImageBlock& block, plat::Image& img) {
   return block && plat::decodePng(block.bytes.data(), block.bytes.size(), img);
@@ -51,6 +61,7 @@ void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const pl
     plat::messageBox("draw_png", "SCR Error", plat::BoxStyle::Ok);
     return;
   }
+  assert(onlyAlphaScaleChanged());
   plat::Image scratch;
   const plat::Image* img = pictureOf(block, scratch);
   if (!img) return;  // undecodable pictures draw nothing, silently

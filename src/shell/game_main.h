@@ -3,5 +3,5 @@
 #pragma once
 
 // Never returns in practice: every way out ends the process through
-// plat::exitProcess (1 for a second copy, 0 after the window's shutdown).
+// plat::exitProcess (1 for a second copy, 0 otherwise).
 int gameMain();

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -457,6 +459,14 @@ static bool runLogged(const HeadlessResult& r, const std::string& line) {
   return false;
 }
 
+// Virtual time of the first message box: the main flow's first missing
+// picture, a fixed time after the start timer fired.
+static long firstBoxAt(const HeadlessResult& r) {
+  for (const std::string& l : r.log)
+    if (l.find(" box ") != std::string::npos) return std::stol(l);
+  return -1;
+}
+
 TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   std::string home = tempHome();
   HeadlessRun run;
@@ -470,11 +480,13 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   EXPECT_TRUE(runLogged(first, "2500 display 1366x768"));
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
 
-  run.script = "3000 close\n";
+  run.script = "4000 close\n";
   HeadlessResult second = runHeadless(run);
   ASSERT_EQ(second.exitCode, 0) << second.errors;
   EXPECT_TRUE(runLogged(second, "0 display 1366x768"));  // straight into full screen
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 1);
+  // The start timer waits 2000 ms after a mode switch at start-up, not 500.
+  EXPECT_EQ(firstBoxAt(second) - firstBoxAt(first), 1500);
 
   run.options = {"--desktop", "1024x600"};
   HeadlessResult third = runHeadless(run);
@@ -484,7 +496,67 @@ TEST(ShellProcess, FullScreenIsKeptAcrossRunsAndDroppedWhenNoModeFits) {
   for (const std::string& l : third.log) displays += l.find(" display ") != std::string::npos;
   EXPECT_EQ(displays, 0);
   EXPECT_EQ(savedField(saveFolder, offsetof(SaveRecord, fullScreen)), 0);
+  EXPECT_EQ(firstBoxAt(third), firstBoxAt(first));  // no switch: the usual 500 ms
   fs::remove_all(home);
+}
+
+// The check marks at start-up mirror the saved options; the reset item starts
+// grey. Each row: the options saved, then the item ids expected checked and
+// unchecked once the start-up has run.
+TEST(ShellProcess, StartUpCheckMarksMirrorTheSavedOptions) {
+  struct Case {
+    int soundOff, musicOff, volume, speed, noClickWait, subtitlesOff;
+    std::vector<int> on, off;
+  };
+  const Case cases[] = {
+      {0, 0, 4, 2, 0, 0, {32773, 32772, 32777, 32783, 32788}, {32786, 32799, 32787}},
+      {1, 1, 0, 0, 1, 1, {32781, 32785, 32786, 32799, 32788}, {32773, 32772, 32787}},
+      {0, 1, 7, 3, 0, 1, {32773, 32774, 32782, 32799}, {32772, 32786}},
+      {1, 0, 1, 1, 1, 0, {32772, 32780, 32784, 32786}, {32773, 32799}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.volume) + "/" + std::to_string(c.speed));
+    std::string home = tempHome();
+    SaveRecord r{};
+    r.initialized = 1;
+    r.soundEffectsOff = c.soundOff;
+    r.musicOff = c.musicOff;
+    r.volumeLevel = c.volume;
+    r.messageSpeed = c.speed;
+    r.noClickWait = c.noClickWait;
+    r.subtitlesOff = c.subtitlesOff;
+    static uint8_t image[SAVE_RECORD_SIZE];
+    encodeSaveRecord(r, image);
+    fs::create_directories(home + "/home/sorabeni");
+    std::ofstream(home + "/home/sorabeni/SORABENI_PREF", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image), SAVE_RECORD_SIZE);
+    HeadlessRun run;
+    run.dataDir = emptyArchiveFolder(home);
+    run.homeDir = home + "/home";
+    run.options = {"--until", "100"};
+    HeadlessResult res = runHeadless(run);
+    ASSERT_EQ(res.exitCode, 0) << res.errors;
+    std::map<int, bool> checked;  // the last word on each item at start-up
+    bool resetGrey = false;
+    for (const std::string& l : res.log) {
+      int id = 0;
+      char state[4] = {};
+      if (std::sscanf(l.c_str(), "0 menu check %d %3s", &id, state) == 2)
+        checked[id] = std::string(state) == "on";
+      if (l == "0 menu grey 32792 on") resetGrey = true;
+    }
+    for (int id : c.on) EXPECT_TRUE(checked.count(id) && checked[id]) << id;
+    for (int id : c.off) EXPECT_FALSE(checked.count(id) && checked[id]) << id;
+    int volumeMarks = 0, speedMarks = 0;
+    for (auto [id, on] : checked) {
+      volumeMarks += on && id >= 32774 && id <= 32781;
+      speedMarks += on && id >= 32782 && id <= 32785;
+    }
+    EXPECT_EQ(volumeMarks, 1);
+    EXPECT_EQ(speedMarks, 1);
+    EXPECT_TRUE(resetGrey);
+    fs::remove_all(home);
+  }
 }
 
 namespace {

@@ -25,6 +25,7 @@ struct Present {
   int x, y;
   uint32_t at;        // virtual ms
   uint8_t probe;      // blue byte of slot 0 at (100, 100) when presented
+  int active;         // transitionActive at that moment
 };
 std::vector<Present> presents;
 int stopAfterPresents = -1;  // raise quitting after this many presents
@@ -32,7 +33,7 @@ int* stopFlag = &quitting;
 
 void recordPresent(int slot, plat::Rect src, int x, int y) {
   uint8_t probe = surfaceAt(0) && surfaces[0].width > 100 ? surfaces[0].at(100, 100)[0] : 0;
-  presents.push_back({slot, src, x, y, plat::headlessNow(), probe});
+  presents.push_back({slot, src, x, y, plat::headlessNow(), probe, transitionActive});
   if (static_cast<int>(presents.size()) == stopAfterPresents) *stopFlag = 1;
 }
 
@@ -70,6 +71,10 @@ std::vector<int> probes() {
   for (const auto& p : presents) out.push_back(p.probe);
   return out;
 }
+// True when transitionActive was set at every present (the tick timer keeps out).
+bool activeThroughout() {
+  return std::all_of(presents.begin(), presents.end(), [](const Present& p) { return p.active; });
+}
 std::vector<uint32_t> times() {
   std::vector<uint32_t> out;
   for (const auto& p : presents) out.push_back(p.at);
@@ -102,6 +107,7 @@ TEST_F(Transitions, CrossFadeWeightsAndPacing) {
     for (uint32_t t : times()) at.push_back(t - start);
     EXPECT_EQ(probes(), c.levels);
     EXPECT_EQ(at, c.at);
+    EXPECT_TRUE(activeThroughout());
     EXPECT_EQ(transitionActive, 0);
     if (c.steps > 0) {
       EXPECT_EQ(std::count(surfaces[0].pixels.begin(), surfaces[0].pixels.end(), 200),
@@ -135,6 +141,7 @@ TEST_F(Transitions, FadesToWhiteAndBlackStepByStep) {
     fadeToWhite(3);
     EXPECT_EQ(probes(), (std::vector<int>{l1, l2, l3})) << from;
     EXPECT_EQ(times().back() - start, 150u);
+    EXPECT_TRUE(activeThroughout());
     EXPECT_EQ(surfaces[2].at(100, 100)[0], from);  // the snapshot
   }
   fill(0, 200);
@@ -144,6 +151,7 @@ TEST_F(Transitions, FadesToWhiteAndBlackStepByStep) {
   fadeToBlack();
   EXPECT_EQ(probes(), (std::vector<int>{100, 0}));
   EXPECT_EQ(times(), (std::vector<uint32_t>{start, start + 50}));
+  EXPECT_TRUE(activeThroughout());
   EXPECT_EQ(transitionActive, 0);
 }
 
@@ -165,6 +173,7 @@ TEST_F(Transitions, RevealFromCentreOpensTwentyRectangles) {
   }
   EXPECT_EQ(presents[1].at - start, 30u);
   EXPECT_EQ(presents[20].at - start, 600u);
+  EXPECT_TRUE(activeThroughout());
 }
 
 TEST_F(Transitions, StripeWipePresentsEveryColumnOnceInStripeOrder) {
@@ -186,6 +195,7 @@ TEST_F(Transitions, StripeWipePresentsEveryColumnOnceInStripeOrder) {
   EXPECT_EQ(presents[4].at, presents[3].at);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), SCREEN_W);
   EXPECT_EQ(plat::headlessNow() - start, 4500u);
+  EXPECT_TRUE(activeThroughout());
 }
 
 TEST_F(Transitions, WhiteFlashAndShake) {
@@ -196,6 +206,7 @@ TEST_F(Transitions, WhiteFlashAndShake) {
   EXPECT_EQ(presents[1].slot, 0);
   EXPECT_FALSE(surfaceAt(99));
   EXPECT_EQ(presents[1].at - presents[0].at, 50u);
+  EXPECT_TRUE(activeThroughout());
   // The shake: an odd displacement in -7..7 on both axes, then in place; the
   // strip the moved picture leaves keeps what the window showed.
   for (uint32_t seed = 1; seed <= 40; ++seed) {
@@ -204,8 +215,13 @@ TEST_F(Transitions, WhiteFlashAndShake) {
     updateScreen(0, screenRect);
     fill(0, 60);
     presents.clear();
+    transitionClock = plat::tickMs();
+    uint32_t begun = plat::headlessNow();
     shakeScreen();
     ASSERT_EQ(presents.size(), 2u);
+    EXPECT_EQ(presents[0].at - begun, 50u);  // each present follows a 50 ms pump
+    EXPECT_EQ(presents[1].at - presents[0].at, 50u);
+    EXPECT_FALSE(presents[0].active || presents[1].active);  // the shake leaves ticks alone
     int dx = presents[0].x - presents[0].src.left, dy = presents[0].y - presents[0].src.top;
     EXPECT_TRUE(dx % 2 != 0 && dx >= -7 && dx <= 7) << dx;
     EXPECT_TRUE(dy % 2 != 0 && dy >= -7 && dy <= 7) << dy;

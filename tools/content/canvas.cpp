@@ -313,10 +313,4 @@ Canvas crop(const Canvas& src, int x, int y, int w, int h) {
   return out;
 }
 
-uint32_t hashName(const char* s) {
-  uint32_t h = 2166136261u;
-  for (; *s; ++s) h = (h ^ uint8_t(*s)) * 16777619u;
-  return h;
-}
-
 }  // namespace content

@@ -97,6 +97,5 @@ struct Rng {
   float uniform() { return float(next() >> 8) / 16777216.0f; }  // 0..1
   float range(float a, float b) { return a + (b - a) * uniform(); }
 };
-uint32_t hashName(const char* s);
 
 }  // namespace content

@@ -349,7 +349,10 @@ void dress(Ctx& k, const Look& L) {
     Col c = lighten(b, 0.25f * (1 - t) * (1 - std::max(0.0f, side)));
     // Soft vertical folds in the skirt.
     float fold = sy > 40 ? 0.06f * std::sin((sx - cx) / 28.0f) * t : 0;
-    return darken(c, 0.14f * side * side + 0.06f * t + fold);
+    // Darker flanks around the sash suggest a waist inside the A-line outline.
+    float waist = 0.22f * std::exp(-((sy - 30) / 90) * ((sy - 30) / 90));
+    float flank = std::max(0.0f, std::fabs(side) - 0.55f) / 0.45f;
+    return darken(c, 0.14f * side * side + 0.06f * t + fold + waist * flank * flank);
   };
   if (o < 0) {
     // Everyday clothes: a white top with a print and a denim skirt, same outline.

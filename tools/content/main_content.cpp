@@ -18,6 +18,7 @@
 #include "content/content.h"
 #include "content/png_out.h"
 #include "content/sheets.h"
+#include "content/text.h"
 #include "packer/archive_writer.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sorabeni-content: cannot read the asset list %s\n", opt.list.c_str());
     return 1;
   }
+  if (!fontAvailable())
+    std::fprintf(stderr, "sorabeni-content: warning: no Japanese font found (fonts-ipafont-gothic); pictures will have no labels\n");
   std::vector<Job> jobs;
   for (const AssetInfo& s : list)
     if (opt.only.empty() || s.name.find(opt.only) != std::string::npos) jobs.push_back({&s, {}, {}, costOf(s)});

@@ -165,8 +165,11 @@ void compose(Mix& m, const Arrangement& a) {
     double t0 = a.firstDownbeatMs + b * bar;
     bool ending = b >= lastBar;
     int chordDeg = prog[((b % 4) + 4) % 4];
-    int section = b < 4 ? 0 : ((b - 4) / 8) % 4;  // intro, A, B, chorus
-    float energy = section == 0 ? 0.6f : section == 3 ? 1.0f : 0.85f;
+    // Intro (long tracks only), then a 32-bar cycle: verse, bridge, chorus, interlude.
+    int introBars = a.seconds < 15 ? 0 : 4;
+    int rel = b - introBars;
+    int section = rel < 0 ? 0 : 1 + (rel / 8) % 4;  // 0 intro, 1 verse, 2 bridge, 3 chorus, 4 interlude
+    float energy = section == 0 ? 0.6f : section == 3 ? 1.0f : section == 4 ? 0.7f : 0.85f;
     if (ending) {
       // Final chord and one last kick: a natural release.
       for (int k = 0; k < 3; ++k) note(m, sampleAt(t0), bar / 1000.0 * 0.9, scaleNote(a, chordDeg + 2 * k), a.padLevel * 0.8f, 5, (k - 1) * 0.3f);
@@ -185,6 +188,9 @@ void compose(Mix& m, const Arrangement& a) {
       note(m, sampleAt(tb), beat / 2000.0 * 0.9, root, 0.28f, 3, 0);
       note(m, sampleAt(tb + beat / 2), beat / 2000.0 * 0.8, q == 3 ? root + 7 : root, 0.22f, 3, 0);
     }
+    // A short clap roll leads into each new section.
+    if (section != 0 && ((rel + 1) % 8) == 0 && a.claps > 0)
+      for (int k = 0; k < 4; ++k) clap(m, sampleAt(t0 + 3 * beat + k * beat / 4), a.claps * (0.5f + 0.15f * k), a.seed + uint32_t(b * 16 + k));
     // Pad chord for the bar.
     for (int k = 0; k < 3; ++k)
       note(m, sampleAt(t0), bar / 1000.0 * 0.98, scaleNote(a, chordDeg + 2 * k), a.padLevel * energy, 5, (k - 1) * 0.35f);
@@ -198,12 +204,15 @@ void compose(Mix& m, const Arrangement& a) {
     // Melody: motif A in the verses, motif B in the chorus, two bars per motif.
     if (section != 0 && a.lead > 0) {
       const std::vector<MotifNote>& mo = section == 3 ? motifB : motifA;
-      int half = (b - 4) % 2;
-      int transpose = (section == 2) ? 2 : 0;
+      float level = section == 4 ? a.lead * 0.7f : a.lead;
+      int half = ((rel % 2) + 2) % 2;
+      // Each two-bar motif comes four times per section, moved a little each time.
+      static const int variation[4] = {0, 0, 2, -1};
+      int transpose = (section == 2 ? 2 : 0) + variation[((rel % 8) + 8) % 8 / 2] - (section == 4 ? 7 : 0);
       for (const MotifNote& n : mo) {
         if (n.at / 8 != half) continue;
         double tn = t0 + (n.at % 8) * beat / 2;
-        note(m, sampleAt(tn), n.len * beat / 2000.0 * 0.92, scaleNote(a, n.degree + transpose + chordDeg % 2) + 12, a.lead, a.leadWave, -0.2f);
+        note(m, sampleAt(tn), n.len * beat / 2000.0 * 0.92, scaleNote(a, n.degree + transpose + chordDeg % 2) + 12, level, section == 4 ? 1 : a.leadWave, -0.2f);
       }
     }
   }

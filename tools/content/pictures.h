@@ -17,6 +17,7 @@ bool makeScenePicture(const std::string& name, Canvas& c);   // story, replay, g
 
 // Backgrounds that other pictures embed (portrait crops, thumbnails).
 void drawBackground(const std::string& name, Canvas& c);
+void drawItemCard(Canvas& c, int item);
 
 // Number parsing helpers: "kirb3_07" with prefix "kirb" gives a = 3, b = 7.
 bool parse2(const std::string& name, const char* prefix, int& a, int& b);

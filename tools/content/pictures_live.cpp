@@ -54,6 +54,9 @@ void stageFor(Canvas& c, int k) {
   Col floor = k == 7 ? rgb(70, 60, 100) : rgb(150, 110, 170);
   int floorY = k == 4 ? 700 : 470;
   stageBackground(c, skies[k], lights[k], floor, uint32_t(k * 101 + 3), floorY);
+  if (k == 4) {  // the tall opening stage: a night sky with stars above the truss line
+    scatterSparkles(c, {0, 80, c.w, 260}, 46, 4444, rgb(255, 255, 230), 3, 9);
+  }
   if (k == 6 || k == 9) {  // lit dance floor tiles
     for (int i = 0; i < 40; ++i) {
       int col = i % 10, row = i / 10;

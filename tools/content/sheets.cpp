@@ -72,7 +72,8 @@ void writeContactSheets(const std::string& dir, const std::vector<std::pair<std:
   std::filesystem::create_directories(dir);
   for (const auto& [fam, items] : families) {
     int cellW = 200, cellH = 168;
-    int cols = std::min<int>(int(items.size()), 10);
+    int n = int(items.size());
+    int cols = (n % 11 == 0 && n % 10 != 0) ? 11 : std::min(n, 10);  // 55 = five characters by eleven
     int rows = int((items.size() + cols - 1) / cols);
     Canvas sheet(cols * cellW + 16, rows * cellH + 56, rgb(250, 246, 250));
     drawText(sheet, fam, 12, 24, textStyle(24, rgb(90, 44, 86)), Align::Left);
