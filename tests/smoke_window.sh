@@ -15,22 +15,33 @@ game="$build/sorabeni"
 fail() { echo "smoke_window: FAIL: $*" >&2; exit 1; }
 
 [ -x "$game" ] || fail "no game at $game"
-for tool in xvfb-run xdotool import convert cc; do
+for tool in Xvfb xdotool import convert cc; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
 done
 
-# Inside the X server: everything below runs with DISPLAY set.
-if [ -z "${SMOKE_INSIDE_X:-}" ]; then
-  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1366x768x24" bash "$0" "$build" "$content"
-fi
-
 tmp=$(mktemp -d)
 pid=""
+xvfb_pid=""
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+
+# An X server of our own on a display number it picks itself: with
+# -displayfd the server takes the first free one and tells us, so X servers
+# started at the same moment (other tests, other sessions) never collide.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+  sleep 0.1
+done
+display=$(head -n 1 "$tmp/display")
+[ -n "$display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$display"
 
 export SDL_AUDIODRIVER=dummy
 export XDG_DATA_HOME="$tmp/data"
@@ -83,7 +94,7 @@ start_game() {
     kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
     sleep 0.1
   done
-  [ -n "$win" ] || fail "no window titled そら☆べに"
+  [ -n "$win" ] || fail "no window titled そら☆べに on $DISPLAY within 10 s: $(cat "$tmp/game.out")"
 }
 
 # Waits up to 15 s for the game to end: sets code.
