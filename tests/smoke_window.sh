@@ -4,7 +4,7 @@
 # its drop-down, the keyboard reaches the about box through the menu, a second
 # copy exits at once with code 1, and a WM_DELETE_WINDOW (what a window
 # manager's close box sends) or a SIGTERM shuts the game down with exit
-# code 0 after it has written the save file.
+# code 0 after it has written the save file; so does a SIGINT.
 # Usage: smoke_window.sh BUILD_DIR CONTENT_DIR
 set -uo pipefail
 
@@ -217,5 +217,15 @@ sleep 1
 kill -TERM "$pid"
 wait_game "SIGTERM"
 check_save "SIGTERM"
+
+# SIGINT (Ctrl+C) as well, also when the game was started in the background
+# of a script, which leaves SIGINT ignored in the child, as here.
+export XDG_DATA_HOME="$tmp/data3"
+mkdir -p "$XDG_DATA_HOME"
+start_game
+sleep 1
+kill -INT "$pid"
+wait_game "SIGINT"
+check_save "SIGINT"
 
 echo "smoke_window: ok (window at $winX,$winY; bar $bar; picture $picture; drop-down $opened)"

@@ -262,3 +262,18 @@ TEST(HeadlessBackend, ShotsKeepThePictureOfTheirMoment) {
   EXPECT_EQ(pixelOf(base + "1500.png", 0, 0), green);  // the bars are not in the picture
   EXPECT_EQ(pixelOf(base + "1500.png", 1279, 719), green);
 }
+
+TEST(HeadlessBackend, WithoutUntilTheWindowClosesAMinuteAfterTheScript) {
+  plat::HeadlessOptions o;
+  o.scriptText = "1000 move 1 1\n";
+  o.logToMemory = true;
+  std::string error;
+  ASSERT_TRUE(plat::headlessStart(o, error)) << error;
+  plat::setWindowProc(recordProc);
+  ASSERT_TRUE(plat::createMainWindow("t", kMenu, 4));
+  plat::setTimer(1, 100);
+  plat::Msg m;
+  while (plat::getMessage(m) && m.kind != plat::MsgKind::Close) {}
+  EXPECT_EQ(m.kind, plat::MsgKind::Close);
+  EXPECT_EQ(plat::headlessNow(), 61000u);
+}

@@ -8,6 +8,7 @@
 
 #include "platform/common/menu_view.h"
 #include "platform/platform.h"
+#include "resources/menu109.h"
 
 namespace {
 
@@ -218,4 +219,76 @@ TEST_F(MenuView, TheBarIsLightWithDarkTextAndTheDropDownCoversThePicture) {
   EXPECT_GE(pop.top, plat::MENU_BAR_HEIGHT - 1);
   const uint8_t* inside = s.at(pop.right - 5, pop.bottom - 5);
   EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 180);
+}
+
+// The game's own menu as the bar shows it: every title, item, id, separator
+// and sub-menu in order, texts with their mnemonics as shown.
+TEST(MenuViewOfTheGame, ShowsMenu109AsTheGameDefinesIt) {
+  int count = 0;
+  const plat::MenuItemSpec* items = menu109Items(count);
+  plat::Menu menu;
+  plat::buildMenu(menu, items, count);
+  std::string outline;
+  auto add = [&](auto&& self, int n, int depth) -> void {
+    const plat::MenuNode& node = menu.nodes[n];
+    outline += std::string(2 * depth, ' ');
+    outline += node.id == -1 ? "-" : plat::sjisToUtf8(node.text.c_str());
+    if (node.id > 0) outline += " " + std::to_string(node.id);
+    outline += "\n";
+    for (int c : node.children) self(self, c, depth + 1);
+  };
+  for (int t : menu.nodes[0].children) add(add, t, 0);
+  EXPECT_EQ(outline,
+            "ファイル(F)\n"
+            "  データのリセット(R) 32792\n"
+            "  -\n"
+            "  終了(X) 105\n"
+            "オプション(O)\n"
+            "  BGM 32772\n"
+            "  効果音 32773\n"
+            "  音量\n"
+            "    ７（最大） 32774\n"
+            "    ６ 32775\n"
+            "    ５ 32776\n"
+            "    ４ 32777\n"
+            "    ３ 32778\n"
+            "    ２ 32779\n"
+            "    １（最小） 32780\n"
+            "    -\n"
+            "    消音 32781\n"
+            "  -\n"
+            "  メッセージ速度\n"
+            "    遅い 32782\n"
+            "    普通 32783\n"
+            "    速い 32784\n"
+            "    -\n"
+            "    ウエイト無し 32785\n"
+            "  クリック待ちしない 32786\n"
+            "  -\n"
+            "  字幕オフ 32799\n"
+            "  -\n"
+            "  画面サイズ\n"
+            "    フルスクリーン 32787\n"
+            "    ウインドウ 32788\n"
+            "ヘルプ(H)\n"
+            "  遊び方(C) 32789\n"
+            "  -\n"
+            "  アトリエなぎよるホームページ 32791\n"
+            "  -\n"
+            "  バージョン情報(A)... 104\n");
+  // The mnemonics the keyboard reaches the titles and items by.
+  const char* const withMnemonic[][2] = {{"ファイル(F)", "F"}, {"オプション(O)", "O"}, {"ヘルプ(H)", "H"},
+                                         {"データのリセット(R)", "R"}, {"終了(X)", "X"},
+                                         {"遊び方(C)", "C"}, {"バージョン情報(A)...", "A"}};
+  for (const auto& [text, letter] : withMnemonic) {
+    bool found = false;
+    for (const plat::MenuNode& n : menu.nodes)
+      if (n.text == plat::utf8ToSjis(text)) {
+        found = true;
+        EXPECT_EQ(n.mnemonic, letter[0]) << text;
+      }
+    EXPECT_TRUE(found) << text;
+  }
+  // At 1280 wide the bar's titles sit in one row, well inside it.
+  EXPECT_LT(menu.nodes[menu.nodes[0].children.back()].rect.right, 400);
 }

@@ -105,7 +105,12 @@ bool openDecoder(Track& t) {
   t.rate = rate;
   t.lengthOut = (static_cast<int64_t>(length) * MIXER_RATE + rate / 2) / rate;
   if (rate != MIXER_RATE) {
-    t.src = src_new(SRC_SINC_MEDIUM_QUALITY, 2, &err);
+    // Music is 128 kbit/s MP3, which the encoder low-passes (LAME: 17 kHz
+    // at 44.1 kHz). The fastest sinc converter passes 80 % of the input's
+    // band (17.6 kHz) at 97 dB of signal to noise; the medium one passes 90 %
+    // for two and a half times the CPU on the audio thread, spent on a band
+    // the encoder has already cut away.
+    t.src = src_new(SRC_SINC_FASTEST, 2, &err);
     if (!t.src) return false;
   }
   return true;

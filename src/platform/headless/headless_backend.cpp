@@ -43,11 +43,7 @@ void writeLogLine(const std::string& line) {
 }
 
 // The moment the window is closed: --until, else a while after the script.
-static uint32_t closingTime() {
-  if (hs.opt.hasUntil) return hs.opt.untilMs;
-  uint32_t last = hs.script.empty() ? 0 : hs.script.back().at;
-  return last + kDefaultRunAfterScriptMs;
-}
+static uint32_t closingTime() { return hs.closingMs; }
 
 // Input reaches the game only over the client area of an existing window;
 // the shown menu strip takes the pointer over its own rows.
@@ -123,7 +119,7 @@ static void stepTo(uint32_t tick) {
   hs.tickReads = 0;
   hs.fruitlessPeeks = 0;
   headlessAudioAdvance(from, tick);
-  if (relNow() > closingTime() + kShutdownGraceMs)
+  if (uint64_t{relNow()} > uint64_t{closingTime()} + kShutdownGraceMs)
     abortRun("the game did not shut down after the window was closed");
   admit();
 }
@@ -193,6 +189,8 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
     // Events after the closing time never happen.
     while (!hs.script.empty() && hs.script.back().at > options.untilMs) hs.script.pop_back();
   }
+  uint32_t last = hs.script.empty() ? 0 : hs.script.back().at;
+  hs.closingMs = options.hasUntil ? options.untilMs : last + kDefaultRunAfterScriptMs;
   appendClosingEvent();
   hs.shotTaken.assign(options.shots.size(), false);
   resetWindow();

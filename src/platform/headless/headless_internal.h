@@ -44,6 +44,7 @@ struct State {
   HeadlessOptions opt;
   uint32_t start = 0;  // tick at virtual time 0
   uint32_t now = 0;    // the tick count
+  uint32_t closingMs = 0;  // virtual time at which the window is closed
   MessageQueue queue;
   std::vector<ScriptEvent> script;
   size_t nextEvent = 0;

@@ -18,7 +18,12 @@ uint32_t tickMs() {
   return static_cast<uint32_t>(ms);  // wraps like the Windows tick count
 }
 
-void delayMs(uint32_t ms) { SDL_Delay(ms); }
+// Dispatches nothing; what was presented reaches the screen before the
+// stall, as before every other sleep.
+void delayMs(uint32_t ms) {
+  sdl::flush(true);
+  SDL_Delay(ms);
+}
 
 DateTime localDateTime() {
   timespec ts{};
