@@ -1,10 +1,12 @@
 // Idle cost of the real window: the process CPU time of one click-wait that
 // lasts 10 s (the tick timer running, the star blinking), in percent of one
-// core. Run under a display: build/bench_click_wait_sdl [seconds].
+// core. Run under a display: build/bench_click_wait_sdl [seconds [track]]; with a
+// track number (run from the content folder) that track plays in a loop meanwhile.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "assets/music.h"
 #include "platform/platform.h"
 #include "resources/menu109.h"
 #include "screen/surfaces.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
   plat::updateWindow();
   waitState = WAIT_NONE;
   plat::setTimer(TICK_TIMER, TICK_PERIOD_MS);
+  if (argc > 2) {
+    soundSetUp();
+    playMusic(std::atoi(argv[2]), 1);
+  }
   std::clock_t cpu0 = std::clock();
   benchStart = plat::tickMs();
   waitClick();

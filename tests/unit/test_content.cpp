@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/asset_list.h"
+#include "platform/common/mixer.h"
 #include "platform/common/pixels.h"
 
 namespace fs = std::filesystem;
@@ -421,6 +422,7 @@ TEST(Content, EveryTrackExistsAndLastsLongEnough) {
     long rate = 0;
     ASSERT_TRUE(decodeTrack(content().dir / "data" / s.name, pcm, rate)) << "track " << s.name;
     EXPECT_GE(double(pcm.size()) / rate, s.minSeconds) << "track " << s.name;
+    EXPECT_EQ(rate, MIXER_RATE) << "track " << s.name << " would need rate conversion in play";
   }
 }
 

@@ -1,4 +1,4 @@
-// LAME encoding of the tracks: 44.1 kHz joint stereo at a constant bit rate,
+// LAME encoding of the tracks: 48 kHz joint stereo at a constant bit rate,
 // fast quality setting, no info frame (so the stream carries no delay or
 // padding fields and every decoder sees the same delay).
 #include <lame/lame.h>

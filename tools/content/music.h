@@ -1,7 +1,8 @@
 // Music of the content tool: tracks composed in code from a tempo grid, a
-// key, a chord progression and seeded melodies, rendered at 44.1 kHz and
-// encoded to MP3 with LAME (constant bit rate, no info frame, so every
-// decoder sees the same codec delay).
+// key, a chord progression and seeded melodies, rendered at 48 kHz (the
+// mixer's own rate, so playback needs no rate conversion) and encoded to MP3
+// with LAME (constant bit rate, no info frame, so every decoder sees the same
+// codec delay).
 #pragma once
 
 #include <string>
@@ -9,10 +10,11 @@
 
 namespace content {
 
-constexpr int kMusicRate = 44100;
+constexpr int kMusicRate = 48000;
 
 // Encoder plus decoder delay of a LAME stream without an info frame, as
-// measured with libmpg123: the PCM is started this much early so that beats
+// measured with libmpg123 (gapless, forced stereo, float): 1105 samples at
+// 48 kHz as at 44.1 kHz. The PCM is started this much early so that beats
 // sound on the grid in the decoded audio.
 constexpr double kCodecDelayMs = 1105.0 * 1000.0 / kMusicRate;
 
