@@ -199,6 +199,49 @@ TEST_F(SdlInput, TheKeyThatAnsweredABoxIsSwallowedUntilItsKeyUp) {
   EXPECT_EQ(drain(), Seq{});
 }
 
+TEST_F(SdlInput, InFullScreenThePointerIsInTheModesCoordinatesAndTheShownStripTakesItsRows) {
+  plat::DisplayMode desk = plat::desktopMode();
+  EXPECT_FALSE(plat::enterFullScreenMode(desk.w + 1, desk.h));  // larger than the display
+  ASSERT_TRUE(plat::enterFullScreenMode(desk.w, desk.h));
+  EXPECT_EQ(plat::clientSize().w, desk.w);
+  EXPECT_EQ(plat::clientSize().h, desk.h);
+  drain();
+  // No bar: the top rows are the game's while the strip is hidden.
+  pointer(SDL_MOUSEMOTION, 40, 5);
+  pointer(SDL_MOUSEBUTTONDOWN, 40, 5);
+  pointer(SDL_MOUSEBUTTONDOWN, desk.w, 300);  // outside the mode's area
+  EXPECT_EQ(drain(), (Seq{"move 40 5", "left 40 5"}));
+  plat::setMenuStripVisible(true);
+  pointer(SDL_MOUSEMOTION, 30, 5);
+  pointer(SDL_MOUSEBUTTONDOWN, desk.w - 5, 10);  // the strip, away from its titles
+  pointer(SDL_MOUSEMOTION, 30, 25);              // below it: the game's, which hides it
+  EXPECT_EQ(drain(), (Seq{"move 30 25"}));
+  // The strip's menu works like the bar's; the keyboard stays with the game.
+  SDL_Point file = centreOf(0, "ファイル(F)");
+  SDL_Point quit = centreOf(105);
+  click(file.x, file.y);
+  click(quit.x, quit.y);
+  key(SDLK_h, KMOD_LALT);
+  EXPECT_EQ(drain(), (Seq{"command 105", "syschar 104"}));
+  plat::leaveFullScreenMode();
+  EXPECT_EQ(plat::clientSize().w, 1280);
+  pointer(SDL_MOUSEBUTTONDOWN, 40, 25);
+  EXPECT_EQ(drain(), (Seq{"left 40 5"}));
+
+  // A smaller mode is scaled to fit with black bars: the display's pixels
+  // map into the mode's, and the bars are nobody's.
+  const int w = desk.w / 2, h = desk.w / 4;  // twice as wide as high: bars above and below
+  ASSERT_TRUE(plat::enterFullScreenMode(w, h));
+  drain();
+  const int barH = (desk.h - desk.w / 2) / 2;  // the picture is the display's width, half as high
+  pointer(SDL_MOUSEBUTTONDOWN, desk.w / 4, barH + desk.w / 8);  // a quarter across, half down
+  pointer(SDL_MOUSEBUTTONDOWN, 100, barH / 2);                 // in the top bar
+  pointer(SDL_MOUSEBUTTONDOWN, 100, desk.h - barH / 2);        // in the bottom bar
+  EXPECT_EQ(drain(), (Seq{"left " + std::to_string(w / 4) + " " + std::to_string(h / 4)}));
+  plat::leaveFullScreenMode();
+}
+
+// Last: it leaves no window for the tests after it in the same process.
 TEST_F(SdlInput, ACloseRequestIsPostedOnceAndNothingComesAfterTheWindowIsGone) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
