@@ -292,6 +292,11 @@ void postClose() {
 }
 
 void handleEvent(const SDL_Event& e) {
+  // Once the window is gone there is no window input any more: what SDL
+  // still had queued for it is dropped.
+  bool input = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN ||
+               e.type == SDL_KEYUP;
+  if (input && !st.windowExists) return;
   switch (e.type) {
     case SDL_QUIT: postClose(); break;
     case SDL_WINDOWEVENT: onWindowEvent(e.window); break;
