@@ -1,6 +1,7 @@
 // Cost of waiting on the headless backend: one minute of virtual click-wait
 // (600 ticks of the tick timer, the star blinking) and one minute of 100 ms
-// frames. Virtual time jumps, so both should cost far less than a second.
+// frames, through the game's waits and through the bare platform calls.
+// Virtual time jumps, so this grows with messages, not milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,13 +28,18 @@ void endClickWaitAfterAMinute(const plat::Msg& m) {
   mainWindowProc(m);
 }
 
-void startHeadless() {
+// A fresh headless run whose window never closes on its own.
+void startRun() {
   plat::HeadlessOptions o;
   o.logToMemory = true;
   o.hasUntil = true;
   o.untilMs = 100000000;
   std::string error;
   plat::headlessStart(o, error);
+}
+
+void startHeadless() {
+  startRun();
   int count = 0;
   const plat::MenuItemSpec* items = menu109Items(count);
   plat::createMainWindow("bench", items, count);
@@ -63,5 +69,21 @@ void BM_FramesVirtualMinute(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FramesVirtualMinute)->Unit(benchmark::kMillisecond);
+
+// The bare platform: a blocking retrieval through a virtual minute of ticks.
+void ignoreMessage(const plat::Msg&) {}
+
+void BM_BlockingRetrievalVirtualMinute(benchmark::State& state) {
+  for (auto _ : state) {
+    startRun();
+    plat::setWindowProc(ignoreMessage);
+    plat::createMainWindow("bench", nullptr, 0);
+    plat::showMainWindow();
+    plat::setTimer(TICK_TIMER, TICK_PERIOD_MS);
+    plat::Msg m;
+    while (plat::headlessNow() < MINUTE_MS && plat::getMessage(m)) plat::dispatchMessage(m);
+  }
+}
+BENCHMARK(BM_BlockingRetrievalVirtualMinute)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <fstream>
 #include <vector>
 
@@ -24,8 +25,8 @@ struct MusicFolder {
   fs::path dir;
   fs::path previous = fs::current_path();
   MusicFolder() {
-    char pattern[] = "/tmp/sound-mp3-XXXXXX";
-    dir = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "sound-mp3-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
     fs::create_directory(dir / "data");
     fs::current_path(dir);
     plat::mp3Init();

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include "platform/common/mixer.h"
@@ -31,8 +32,8 @@ int16_t sampleAt(const std::string& wav, size_t frame, int channel) {
 struct AudioFolder {
   fs::path dir, previous = fs::current_path();
   AudioFolder() {
-    char pattern[] = "/tmp/sound-headless-XXXXXX";
-    dir = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "sound-headless-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
     fs::create_directory(dir / "data");
     std::ofstream(dir / "data" / "01", std::ios::binary) << fixtures::silentMpegFrames(20);
     fs::current_path(dir);

@@ -67,8 +67,8 @@ void startOn(const std::string& save, const std::string& what) {
   HeadlessRun run;
   run.script = bootScript();
   run.options = {"--until", "10500"};
-  char folder[] = "/tmp/sorabeni-damaged-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string folder = (fs::temp_directory_path() / "sorabeni-damaged-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
   run.homeDir = folder;
   fs::create_directories(run.homeDir + "/sorabeni");
   std::ofstream(run.homeDir + "/sorabeni/SORABENI_PREF", std::ios::binary) << save;

@@ -35,8 +35,8 @@ struct SoundWorld {
   size_t mark = 0;
 
   SoundWorld() {
-    char pattern[] = "/tmp/sound-game-XXXXXX";
-    dir = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "sound-game-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
     std::vector<packer::PackEntry> entries = {
         {"se_click.wav", fixtures::constantWav(0.5, 480)},
         {"se_score.wav", fixtures::constantWav(0.25, 4800)},
