@@ -220,7 +220,9 @@ void drawCaption(Surface& s, const BoxView& box) {
     }
     fillRect(s, Rect{x, c.top, x + 1, c.bottom}, col);
   }
-  drawTextSjis(s, c.left + 4, c.top + 2, box.caption.c_str(), MENU_TEXT_CELL, UI_LIGHT);
+  // The caption in bold, as on a classic title bar: struck twice, a pixel apart.
+  for (int dx = 0; dx < 2; ++dx)
+    drawTextSjis(s, c.left + 4 + dx, c.top + 2, box.caption.c_str(), MENU_TEXT_CELL, UI_LIGHT);
   // Close box: grey (unusable) in the Yes/No box, which has no cancel.
   const Rect& b = box.closeButton;
   fillRect(s, b, UI_FACE);
