@@ -138,6 +138,9 @@ bool ensureSdl() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A window left on the title screen lets the display sleep, as any other
+  // desktop window does (SDL would hold the screen saver off).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // SDL turns SIGINT and SIGTERM into a quit event only where they are left
   // at their default; a shell starting us in the background ignores SIGINT.
   // Either way the game must close through its shutdown, which saves.
