@@ -26,6 +26,10 @@ TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
     {"", {"--desktop", "1920"}, "bad value for --desktop"},
     {"", {"--fast"}, "option --fast needs a value"},
     {"", {"--speed", "2"}, "unknown option '--speed'"},
+    // Deadlines are compared across the tick wrap: beyond 2^31 ms a time would read as past.
+    {"", {"--until", "3000000000"}, "bad value for --until"},
+    {"", {"--shot", "2147483648=x.png"}, "bad value for --shot"},
+    {"2147483648 close\n", {}, "line 1: the time must be a whole number of ms up to 2147483647"},
   };
   for (const Case& c : cases) {
     HeadlessRun run;

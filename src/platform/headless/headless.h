@@ -11,6 +11,10 @@
 
 namespace plat {
 
+// Latest virtual time a run can name (script, --until, --shot): deadlines
+// are compared across the 32-bit tick wrap, so they lie within 2^31 ms.
+constexpr uint32_t kMaxVirtualMs = 0x7FFFFFFF;
+
 struct HeadlessShot {
   uint32_t at = 0;    // virtual ms since start
   std::string path;   // PNG to write

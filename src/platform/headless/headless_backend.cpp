@@ -5,6 +5,7 @@
 // reproducible, and a minute of play costs a few hundred dispatches.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/common/event_log_sink.h"
@@ -190,7 +191,8 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
     while (!hs.script.empty() && hs.script.back().at > options.untilMs) hs.script.pop_back();
   }
   uint32_t last = hs.script.empty() ? 0 : hs.script.back().at;
-  hs.closingMs = options.hasUntil ? options.untilMs : last + kDefaultRunAfterScriptMs;
+  hs.closingMs = options.hasUntil ? options.untilMs
+                                  : std::min(last + kDefaultRunAfterScriptMs, kMaxVirtualMs);
   appendClosingEvent();
   hs.shotTaken.assign(options.shots.size(), false);
   resetWindow();

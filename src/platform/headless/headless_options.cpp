@@ -11,15 +11,15 @@
 
 namespace plat {
 
-// Non-negative decimal integer that fits in 32 bits, nothing else.
-static bool parseU32(const std::string& s, uint32_t& out) {
+// Non-negative decimal integer up to `max`, nothing else.
+static bool parseU32(const std::string& s, uint32_t& out, uint64_t max = 0xFFFFFFFFull) {
   if (s.empty() || s.size() > 10) return false;
   uint64_t v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + static_cast<uint64_t>(c - '0');
   }
-  if (v > 0xFFFFFFFFull) return false;
+  if (v > max) return false;
   out = static_cast<uint32_t>(v);
   return true;
 }
@@ -70,7 +70,7 @@ static bool parseShot(const std::string& s, HeadlessShot& shot) {
   size_t eq = s.find('=');
   if (eq == std::string::npos || eq + 1 >= s.size()) return false;
   shot.path = s.substr(eq + 1);
-  return parseU32(s.substr(0, eq), shot.at);
+  return parseU32(s.substr(0, eq), shot.at, kMaxVirtualMs);
 }
 
 // Paths are taken relative to the folder the twin was started in, since the
@@ -98,7 +98,7 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--clock") ok = parseClock(val, out.clockBaseMs);
     else if (opt == "--desktop") ok = parseDesktop(val, out.desktopW, out.desktopH);
     else if (opt == "--script") out.scriptPath = val;
-    else if (opt == "--until") { ok = parseU32(val, out.untilMs); out.hasUntil = true; }
+    else if (opt == "--until") { ok = parseU32(val, out.untilMs, kMaxVirtualMs); out.hasUntil = true; }
     else if (opt == "--shot") { out.shots.emplace_back(); ok = parseShot(val, out.shots.back()); }
     else if (opt == "--log") out.logPath = val;
     else if (opt == "--audio") out.audioPath = val;

@@ -187,7 +187,8 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     std::string why;
     uint32_t at = 0;
     if (w.size() < 2) why = "expected 'MS VERB ARGS'";
-    else if (!toU32(w[0], at, 0x7FFFFFFFu)) why = "the time must be a whole number of ms";
+    else if (!toU32(w[0], at, kMaxVirtualMs))
+      why = "the time must be a whole number of ms up to 2147483647";
     if (why.empty()) {
       std::string shown = w[1];
       for (size_t i = 2; i < w.size(); ++i) shown += " " + w[i];
