@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the content tool and the tests need.
+# Installs the Debian packages the build, the content tool, the tests (the
+# smoke tests compile a small Xlib helper), the fuzz build and the benchmarks need.
 # Idempotent and quiet: it asks apt-get only for what is missing, and runs
 # `apt-get update` only when something is. As a normal user it prints the
 # one command to run and stops with exit code 1.
@@ -11,7 +12,7 @@ packages=(
   libmpg123-dev libmp3lame-dev libsamplerate0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps imagemagick libx11-dev
 )
 
 missing=()

@@ -48,9 +48,12 @@ if step "build" cmake --build "$build" -j "$jobs"; then
   step "tests" tests_in "$build"
 fi
 
-step "sanitizer configure" cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF \
-  -DSORABENI_CONTENT_DIR="$(realpath "$build")/game" >/dev/null &&
+configure_asan() {  # quiet, but the step's own "== name" line still shows
+  cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR="$(realpath "$build")/game" >/dev/null
+}
+
+step "sanitizer configure" configure_asan &&
 if step "sanitizer build" cmake --build "$asan" -j "$jobs"; then
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
