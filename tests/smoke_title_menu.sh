@@ -13,7 +13,6 @@ for tool in Xvfb xdotool import compare; do
 done
 
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
 game_pid=""
 xvfb_pid=""
 cleanup() {
@@ -23,9 +22,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# With -displayfd the server takes the first free display and tells us, so X
+# servers started at the same moment never collide.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
+  sleep 0.1
+done
+display=$(head -n 1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb gave no display number"; exit 1; }
+export DISPLAY=":$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A runtime folder of its own keeps the single-instance lock apart from any

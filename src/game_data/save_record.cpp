@@ -147,6 +147,12 @@ int storeSaveRecord(const SaveRecord& r) {
   return plat::writeFileAtomic(saveFilePath(), image, SAVE_RECORD_SIZE) ? 1 : 0;
 }
 
+int storeSaveRecordReported() {
+  if (storeSaveRecord(saveRecord)) return 1;
+  plat::messageBox("SORABENI_PREF write error!", "File Error", plat::BoxStyle::Ok);
+  return 0;
+}
+
 bool initSaveRecord() {
   saveRecord = SaveRecord{};
   loadSaveRecord(saveRecord);

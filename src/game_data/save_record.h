@@ -129,6 +129,11 @@ int loadSaveRecord(SaveRecord& r);
 // nothing in memory changes. A file refused at start-up is first renamed to
 // "SORABENI_PREF.bad", once.
 int storeSaveRecord(const SaveRecord& r);
+// Writes the global record as storeSaveRecord does; when the write fails the
+// player is told ("SORABENI_PREF write error!" / "File Error"), since the
+// file on disk still holds the older data. Used where the game saves on
+// purpose (a data reset, the progress check), not at shutdown.
+int storeSaveRecordReported();
 // Start-up: loads the global record, or builds the first-start record when
 // there is no valid file; then checks the loaded values. True on a first start.
 bool initSaveRecord();

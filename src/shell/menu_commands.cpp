@@ -76,7 +76,7 @@ void dataResetCommand() {
                                             caption, plat::BoxStyle::YesNoWarnDefaultNo);
   if (answer != plat::BoxAnswer::Yes) return;
   resetGameData();
-  storeSaveRecord(saveRecord);
+  storeSaveRecordReported();  // a failed write is told before the success box
   plat::messageBox(sjisText("ゲームデータを初期化しました。"), caption, plat::BoxStyle::OkInfo);
   dataResetPending = 1;
 }
