@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/pixels.h"
 #include "support/headless_run.h"
 
 namespace fs = std::filesystem;
@@ -231,6 +234,46 @@ TEST(BootScenes, ClickInsideTheTitleEndsItWithNoFurtherVoice) {
   EXPECT_EQ(r.count("sound play \"t06\"", title), 0);
   EXPECT_EQ(r.count("sound play \"t00b\"", title), 0);
   EXPECT_GE(r.timeOf(MENU_MUSIC, title), title + 2500);
+}
+
+// The start button's corner of the title picture in pictures taken every
+// 100 ms: the button shows and hides in turns of 800 ms, so in 16 steps the
+// picture there changes a lot exactly twice, eight steps apart (the floating
+// balls change it only a little).
+TEST(BootScenes, StartButtonBlinksEvery800Ms) {
+  REQUIRE_CONTENT();
+  int title = quietBootTimes().titleClock;
+  ASSERT_GT(title, 0);
+  HeadlessRun run;
+  run.options = {"--until", std::to_string(title + 3000)};
+  for (int k = 0; k <= 16; k++) run.shots.push_back(title + 1050 + 100 * k);
+  HeadlessResult h = runHeadless(run);
+  ASSERT_EQ(h.exitCode, 0) << h.errors;
+  std::vector<plat::Image> shots;
+  for (const std::string& path : h.shotPaths) {
+    std::string png = readWholeFile(path);
+    plat::Image img;
+    ASSERT_TRUE(plat::decodePng(reinterpret_cast<const uint8_t*>(png.data()), png.size(), img));
+    shots.push_back(std::move(img));
+  }
+  std::vector<long> change;
+  for (size_t k = 1; k < shots.size(); k++) {
+    long d = 0;
+    for (int y = 568; y < 640; y++)
+      for (int x = 342; x < 880; x++)
+        for (int c = 0; c < 3; c++) {
+          size_t i = (static_cast<size_t>(y) * 1280 + x) * 4 + c;
+          d += std::abs(shots[k].rgba[i] - shots[k - 1].rgba[i]);
+        }
+    change.push_back(d);
+  }
+  long biggest = 0;
+  for (long d : change) biggest = std::max(biggest, d);
+  std::vector<int> toggles;
+  for (size_t k = 0; k < change.size(); k++)
+    if (change[k] * 4 > biggest) toggles.push_back(static_cast<int>(k));
+  ASSERT_EQ(toggles.size(), 2u);
+  EXPECT_EQ(toggles[1] - toggles[0], 8);
 }
 
 TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
