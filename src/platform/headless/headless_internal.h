@@ -32,6 +32,8 @@ struct ScriptEvent {
 };
 
 // Parses the whole script; the events come back ordered by time (stable).
+// A non-negative decimal number no larger than max, and nothing else.
+bool parseDecimal(const std::string& s, uint32_t& out, uint64_t max = 0xFFFFFFFFull);
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
 struct MenuEntry {

@@ -7,22 +7,10 @@
 #include <cstring>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_internal.h"
 #include "platform/platform.h"
 
 namespace plat {
-
-// Non-negative decimal integer up to `max`, nothing else.
-static bool parseU32(const std::string& s, uint32_t& out, uint64_t max = 0xFFFFFFFFull) {
-  if (s.empty() || s.size() > 10) return false;
-  uint64_t v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (v > max) return false;
-  out = static_cast<uint32_t>(v);
-  return true;
-}
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 static int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -58,7 +46,7 @@ bool parseClock(const std::string& text, int64_t& ms) {
 static bool parseDesktop(const std::string& s, int& w, int& h) {
   size_t x = s.find('x');
   uint32_t a = 0, b = 0;
-  if (x == std::string::npos || !parseU32(s.substr(0, x), a) || !parseU32(s.substr(x + 1), b))
+  if (x == std::string::npos || !headless::parseDecimal(s.substr(0, x), a) || !headless::parseDecimal(s.substr(x + 1), b))
     return false;
   if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
   w = static_cast<int>(a);
@@ -70,7 +58,7 @@ static bool parseShot(const std::string& s, HeadlessShot& shot) {
   size_t eq = s.find('=');
   if (eq == std::string::npos || eq + 1 >= s.size()) return false;
   shot.path = s.substr(eq + 1);
-  return parseU32(s.substr(0, eq), shot.at, kMaxVirtualMs);
+  return headless::parseDecimal(s.substr(0, eq), shot.at, kMaxVirtualMs);
 }
 
 // Paths are taken relative to the folder the twin was started in, since the
@@ -98,11 +86,11 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--clock") ok = parseClock(val, out.clockBaseMs);
     else if (opt == "--desktop") ok = parseDesktop(val, out.desktopW, out.desktopH);
     else if (opt == "--script") out.scriptPath = val;
-    else if (opt == "--until") { ok = parseU32(val, out.untilMs, kMaxVirtualMs); out.hasUntil = true; }
+    else if (opt == "--until") { ok = headless::parseDecimal(val, out.untilMs, kMaxVirtualMs); out.hasUntil = true; }
     else if (opt == "--shot") { out.shots.emplace_back(); ok = parseShot(val, out.shots.back()); }
     else if (opt == "--log") out.logPath = val;
     else if (opt == "--audio") out.audioPath = val;
-    else if (opt == "--start-tick") ok = parseU32(val, out.startTick);
+    else if (opt == "--start-tick") ok = headless::parseDecimal(val, out.startTick);
     else { error = "unknown option '" + opt + "'"; return false; }
     if (!ok) { error = "bad value for " + opt + ": '" + val + "'"; return false; }
     if (val.empty()) { error = "empty value for " + opt; return false; }

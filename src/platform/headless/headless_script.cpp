@@ -11,7 +11,7 @@ namespace plat::headless {
 
 static constexpr uint32_t kPressMs = 30;  // a whole click or key press lasts this long
 
-static bool toU32(const std::string& s, uint32_t& out, uint32_t max) {
+bool parseDecimal(const std::string& s, uint32_t& out, uint64_t max) {
   if (s.empty() || s.size() > 10) return false;
   uint64_t v = 0;
   for (char c : s) {
@@ -121,7 +121,7 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
   };
   auto coords = [&](int& x, int& y) {
     uint32_t a = 0, b = 0;
-    if (!toU32(w[2], a, 65535) || !toU32(w[3], b, 65535)) {
+    if (!parseDecimal(w[2], a, 65535) || !parseDecimal(w[3], b, 65535)) {
       why = "coordinates must be whole numbers from 0 to 65535";
       return false;
     }
@@ -154,7 +154,7 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
   } else if (verb == "menu") {
     uint32_t id = 0;
     if (!need(1)) return false;
-    if (!toU32(w[2], id, 65535)) { why = "menu ID must be a whole number"; return false; }
+    if (!parseDecimal(w[2], id, 65535)) { why = "menu ID must be a whole number"; return false; }
     p.posted(MsgKind::Command, static_cast<int>(id));
   } else if (verb == "answer") {
     if (!need(1)) return false;
@@ -187,7 +187,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     std::string why;
     uint32_t at = 0;
     if (w.size() < 2) why = "expected 'MS VERB ARGS'";
-    else if (!toU32(w[0], at, kMaxVirtualMs))
+    else if (!parseDecimal(w[0], at, kMaxVirtualMs))
       why = "the time must be a whole number of ms up to 2147483647";
     if (why.empty()) {
       std::string shown = w[1];
