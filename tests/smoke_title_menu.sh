@@ -22,18 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# With -displayfd the server takes the first free display and tells us, so X
-# servers started at the same moment never collide.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
-  sleep 0.1
-done
-display=$(head -n 1 "$work/display")
-[ -n "$display" ] || { echo "Xvfb gave no display number"; exit 1; }
-export DISPLAY=":$display"
+source "$(dirname "$0")/support/xvfb.bash"
+start_xvfb 1920x1080x24 "$work" || exit 1
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A runtime folder of its own keeps the single-instance lock apart from any

@@ -29,19 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An X server of our own on a display number it picks itself: with
-# -displayfd the server takes the first free one and tells us, so X servers
-# started at the same moment (other tests, other sessions) never collide.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.1
-done
-display=$(head -n 1 "$tmp/display")
-[ -n "$display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$display"
+source "$(dirname "$0")/support/xvfb.bash"
+start_xvfb 1366x768x24 "$tmp" || fail "no X server"
 
 export SDL_AUDIODRIVER=dummy
 export XDG_DATA_HOME="$tmp/data"
