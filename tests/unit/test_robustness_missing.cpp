@@ -16,19 +16,14 @@
 
 #include "assets/archive.h"
 #include "packer/archive_writer.h"
+#include "robustness_boot.h"
 #include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
-
-std::string bootScript() {
-  std::string s;
-  for (int t = 1000; t < 10000; t += 400) s += std::to_string(t) + " click 700 300\n";
-  return s;
-}
+using namespace robustness;
 
 // The entry each "not found" box names ("x.png not found!", "se.wav not
 // found!"), in order; other boxes are returned as "?" + their line.
@@ -46,13 +41,6 @@ std::vector<std::string> missingNames(const HeadlessResult& r) {
       out.push_back("?" + line);
   }
   return out;
-}
-
-bool reachedMainMenu(const HeadlessResult& r) {
-  int enabled = 0;
-  for (const std::string& line : r.log)
-    if (line.find(" menu grey 32792 off") != std::string::npos) ++enabled;
-  return enabled >= 2;
 }
 
 // The generated archive, opened in-process to copy entries out of it.
@@ -91,7 +79,7 @@ HeadlessResult bootOn(const std::string& folder) {
   HeadlessRun run;
   run.dataDir = folder;
   run.script = bootScript();
-  run.options = {"--until", "10500"};
+  run.options = {"--until", std::to_string(BOOT_RUN_MS)};
   return runHeadless(run);
 }
 

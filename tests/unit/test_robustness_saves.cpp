@@ -12,34 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "robustness_boot.h"
 #include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace robustness;
+
 constexpr size_t SAVE_SIZE = 18424;
 constexpr size_t TOP_LEVEL_END = 740;     // the fields before the recordings
 constexpr size_t ENDING_SEEN = 18420;     // the field after them
-
-bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
-
-// Clicks on an empty spot through the boot scenes, the title and the first
-// messages of the menu, then closes the window.
-std::string bootScript() {
-  std::string s;
-  for (int t = 1000; t < 10000; t += 400) s += std::to_string(t) + " click 700 300\n";
-  return s;
-}
-
-// The main menu enables the data-reset item each time it starts over; the
-// title enables it once before.
-bool reachedMainMenu(const HeadlessResult& r) {
-  int enabled = 0;
-  for (const std::string& line : r.log)
-    if (line.find(" menu grey 32792 off") != std::string::npos) ++enabled;
-  return enabled >= 2;
-}
 
 std::string dump(const HeadlessResult& r) {
   std::string s = r.errors.substr(0, 2000) + "\n";
@@ -66,7 +50,7 @@ void setInt(std::string& bytes, size_t offset, int32_t v) {
 void startOn(const std::string& save, const std::string& what) {
   HeadlessRun run;
   run.script = bootScript();
-  run.options = {"--until", "10500"};
+  run.options = {"--until", std::to_string(BOOT_RUN_MS)};
   std::string folder = (fs::temp_directory_path() / "sorabeni-damaged-XXXXXX").string();
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
   run.homeDir = folder;
