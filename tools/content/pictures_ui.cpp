@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/character.h"
+#include "content/picture_log.h"
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
@@ -75,6 +76,8 @@ void messageWindow(Canvas& c) {
         vgrad(y0, y1, rgb(58, 26, 66, 0.95f), rgb(34, 14, 42, 0.97f)), rgb(255, 150, 200), 4);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 9, y0 + 9, x1 - 9, y1 - 9, 22); }, 1.5f,
             rgb(255, 190, 220, 0.7f));
+  // The game types three 32-px lines from (320, 516) and blinks its star at (1170, 638).
+  noteZone({276, 54, 1160, 182}, "text");
   // Small hearts along the top edge, away from the face area and the star cell.
   for (int i = 0; i < 5; ++i) {
     float x = 420 + i * 150.0f, y = y0 + 2;
@@ -293,15 +296,29 @@ void cardOverlay(Canvas& c) {
   drawText(c, "アイドルランク", 324, 205, st);
   // The labels left of the two values, the light fields centred on the values
   // (ten 16-px digit cells from x 236, 32 px high).
-  auto row = [&](const char* label, float labelX0, int top, float px) {
+  auto row = [&](const char* label, float labelX0, int top, float px, const char* zone) {
     float y0 = float(top), y1 = y0 + 32;
     pill(c, labelX0, y0, 226, y1, field);
     st.px = fitText(label, px, 226 - labelX0 - 14, true);
     drawText(c, label, (labelX0 + 226) / 2, (y0 + y1) / 2, st);
     pill(c, 230, y0 - 4, 402, y1 + 4, field);
+    noteZone({230, top - 4, 402, top + 36}, zone);
   };
-  row("ポイント", 100, kCardPointsTop, 22);
-  row("つぎのランクまで", 40, kCardNextTop, 19);
+  row("ポイント", 100, kCardPointsTop, 22, "points");
+  row("つぎのランクまで", 40, kCardNextTop, 19, "next");
+}
+
+// A character ticket's points ("%10d", 32 px, at (236, 348)) get a light
+// field and a label, as on the player's card.
+void ticketPointsField(Canvas& c) {
+  constexpr int top = 348;
+  Col field = withAlpha(kWhite, 0.62f);
+  pill(c, 100, top, 226, top + 32, field);
+  TextStyle st = textStyle(22, kRose, withAlpha(kWhite, 0.95f), 4);
+  st.bold = true;
+  drawText(c, "ポイント", 163, top + 16, st);
+  pill(c, 230, top - 4, 402, top + 36, field);
+  noteZone({230, top - 4, 402, top + 36}, "points");
 }
 
 void playerCardFrame(Canvas& c) {
@@ -326,7 +343,9 @@ void playerCardFrame(Canvas& c) {
   st.bold = true;
   drawText(c, "カウンター", 848, 184, st);
   static const float slotX[3][2] = {{818, 878}, {806, 890}, {818, 878}};
+  static const char* const slotNames[3] = {"tickets", "outfits", "hype items"};
   for (int i = 0; i < 3; ++i) {
+    noteZone({int(slotX[i][0]), kCardDigitsTop[i] + 2, int(slotX[i][1]), kCardDigitsTop[i] + 46}, slotNames[i]);
     float y0 = kCardDigitsTop[i] + 2.0f, y1 = kCardDigitsTop[i] + 46.0f;
     fillSdf(c, boxRect(slotX[i][0], y0, slotX[i][1], y1, 2),
             [=](float x, float y) { return sdRoundRect(x, y, slotX[i][0], y0, slotX[i][1], y1, 10); },
@@ -344,8 +363,10 @@ void playerCardFrame(Canvas& c) {
           rgb(255, 150, 40));
   // The coin field under "ガチャ"/"コイン" and the coin count.
   float cy0 = kCardCoinsTop - 4.0f, cy1 = kCardCoinsTop + 36.0f;
+  noteZone({800, int(cy0), 904, int(cy1)}, "coins");
+  // Deep, because the game writes the coins in yellow.
   fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return std::max(sdRoundRect(x, y, px0 - 20, cy0, 904, cy1, 10), px0 - x); },
-          withAlpha(rgb(255, 200, 80), 0.35f));
+          vgrad(cy0, cy1, rgb(150, 40, 100), rgb(110, 25, 80)));
 }
 
 }  // namespace
@@ -438,6 +459,7 @@ bool makeUiPicture(const std::string& n, Canvas& c) {
   }
   if (n.rfind("tt_", 0) == 0 && n.size() == 5) {
     ticketFigure(c, n[3] - '0', n[4] - '0');
+    ticketPointsField(c);
     return true;
   }
   if (n == "tt_waku" || n == "cd_waku" || n == "ecd_waku") {

@@ -3,6 +3,8 @@
 // looked up once through fontconfig. Outlines are a dilation of the glyph mask.
 #include "content/text.h"
 
+#include "content/picture_log.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -16,7 +18,6 @@
 namespace content {
 
 static std::string g_fontPath;
-thread_local TextLog* textLog = nullptr;  // where drawText notes its ink boxes, if anywhere
 static std::once_flag g_fontOnce;
 
 static void findFont() {
@@ -196,10 +197,7 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
       note(ox + xx, oy + yy, a * col.a);
     }
   }
-  if (textLog && ink.x1 > ink.x0) {
-    textLog->boxes.push_back(ink);
-    textLog->texts.push_back(utf8);
-  }
+  if (ink.x1 > ink.x0) noteLabel(ink, utf8);
   return m.advance;
 }
 
@@ -219,7 +217,17 @@ float fitText(const std::string& utf8, float px, float maxWidth, bool bold) {
   return std::max(6.0f, std::floor(px * maxWidth / w));
 }
 
-void setTextLog(TextLog* log) { textLog = log; }
+static thread_local PictureLog* pictureLog = nullptr;  // set by the layout check only
+
+void setPictureLog(PictureLog* log) { pictureLog = log; }
+
+void noteLabel(Box ink, const std::string& text) {
+  if (pictureLog) pictureLog->labels.push_back({ink, text});
+}
+
+void noteZone(Box box, const std::string& name) {
+  if (pictureLog) pictureLog->zones.push_back({box, name});
+}
 
 
 }  // namespace content

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "content/canvas.h"
 
@@ -40,15 +39,6 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
 float textWidth(const std::string& utf8, float px, bool bold = false);
 // The largest size up to px at which the text fits into maxWidth.
 float fitText(const std::string& utf8, float px, float maxWidth, bool bold = false);
-
-// The ink boxes of the lines drawText drew on this thread while a log is set
-// (canvas pixels, shadow and outline included): the layout check reads them to
-// find labels that touch each other or the game's own texts.
-struct TextLog {
-  std::vector<Box> boxes;
-  std::vector<std::string> texts;
-};
-void setTextLog(TextLog* log);  // nullptr stops logging
 
 // True when the Japanese face was found (else an ASCII fallback face is used).
 bool fontAvailable();
