@@ -70,12 +70,13 @@ TEST_F(PreLiveTest, SeventySevenFramesThenTheTitleCardForTwoSeconds) {
   EXPECT_FALSE(surfaceExists[6]);
 }
 
-TEST_F(PreLiveTest, AClickDuringTheFramesDoesNothingAndOneInTheLastWaitEndsIt) {
-  run("3000 click 640 360\n13000 click 640 360\n");
-  EXPECT_EQ(playedAt("se_shakin") - playedAt("se_change2"), 5200u);
-  ASSERT_LT(playedAt("t01"), 13000u);
-  ASSERT_GT(playedAt("t01") + 2000, 13000u);
-  EXPECT_EQ(endedAt, 13000u);
+TEST_F(PreLiveTest, ClicksDuringTheFramesDoNothingAndOneInTheLastWaitEndsIt) {
+  std::string clicks;  // a click every 500 ms, through the frames and the last wait
+  for (int t = 1000; t <= 20000; t += 500) clicks += std::to_string(t) + " click 640 360\n";
+  run(clicks);
+  EXPECT_EQ(playedAt("se_shakin") - playedAt("se_change2"), (PRE_LIVE_FRAMES - 25) * 100u);
+  EXPECT_LT(endedAt - playedAt("t01"), 500u);
+  EXPECT_EQ(endedAt % 500, 0u);  // at the first click of the wait
 }
 
 }  // namespace
