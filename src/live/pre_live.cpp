@@ -13,6 +13,7 @@
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
+#include "shell/random_below.h"
 #include "shell/waits.h"
 #include "ui/sparkles.h"
 
@@ -31,13 +32,6 @@ ImageBlock spinning[MIC_FRAMES];
 int scrollPos = 0;
 
 plat::Rect at(int x, int y) { return {x, y, 0, 0}; }
-
-void stopAndPlay(const char* name) {
-  stopSound();
-  playSound(name, 0);
-}
-
-int randomBelow(int n) { return plat::nextRandom() * n / 32768; }
 
 void loadChangePictures(int c, int o) {
   char name[24];
@@ -68,8 +62,8 @@ void backgroundStep() {
 }
 
 void endFrame() {
-  waitFrame(100);
-  frameClock = plat::tickMs();
+  endFrame(100);
+  beginFrame();
   updateScreen(0, screenRect);
 }
 
@@ -132,8 +126,7 @@ void showTitleCard(int c, int o) {
   draw_png(1, name, 0, 0);
   crossFadeToSurface1(speedFactor);
   stopAndPlay("t01");
-  waitStart = plat::tickMs();
-  waitTimed(2000, nullptr);
+  waitTimedFromNow(2000, nullptr);
 }
 
 }  // namespace
@@ -150,7 +143,7 @@ void runPreLive() {
   crossFadeToSurface1(speedFactor / 2);
   scrollPos = 0;
   startFloatingBalls(-40);
-  frameClock = plat::tickMs();  // the first frame lasts its 100 ms too
+  beginFrame();  // the first frame lasts its 100 ms too
   enterAndChange();
   throwAndCatch();
   stopAndPlay("se_shakin");

@@ -32,11 +32,6 @@ bool countRunning = false;  // prepared, frame 20 not reached yet
 
 plat::Rect at(int x, int y) { return {x, y, 0, 0}; }
 
-void stopAndPlay(const char* name) {
-  stopSound();
-  playSound(name, 0);
-}
-
 void drawNumber(int32_t value, int x, int y, uint32_t colour) {
   char text[16];
   std::snprintf(text, sizeof text, "%10d", static_cast<int>(value));
