@@ -61,7 +61,7 @@ void backgroundStep() {
   drawFloatingBalls();
 }
 
-void endFrame() {
+void endPreLiveFrame() {
   endFrame(100);
   beginFrame();
   updateScreen(0, screenRect);
@@ -76,17 +76,17 @@ void crossFadeToSurface1(int steps) {
 void enterAndChange() {
   for (int i = 0; i < 10; ++i) {
     backgroundStep();
-    endFrame();
+    endPreLiveFrame();
   }
   for (int k = 4; k >= 0; --k) {
     backgroundStep();
     drawPngBlock(0, before, at(0, 22 * DROP[k] - 80));
-    endFrame();
+    endPreLiveFrame();
   }
   for (int i = 0; i < 10; ++i) {
     backgroundStep();
     drawPngBlock(0, before, at(0, -80));
-    endFrame();
+    endPreLiveFrame();
   }
   stopAndPlay("se_change2");
   startSparkleBurst(720);
@@ -94,12 +94,12 @@ void enterAndChange() {
     backgroundStep();
     drawPngBlock(0, i < 2 ? before : after, at(0, -80));
     if (i < 10) drawSparkleBurst(0, 800, 360, i);
-    endFrame();
+    endPreLiveFrame();
   }
   for (int i = 0; i < 15; ++i) {
     backgroundStep();
     if (i < 5) drawPngBlock(0, after, at(0, 80 * DROP[i] - 80));
-    endFrame();
+    endPreLiveFrame();
   }
 }
 
@@ -108,13 +108,13 @@ void throwAndCatch() {
   for (int k = 0; k < 12; ++k) {
     backgroundStep();
     drawPngBlock(0, spinning[k % MIC_FRAMES], at(460, -360 + 90 * k));
-    endFrame();
+    endPreLiveFrame();
   }
   stopAndPlay("se_reach");
   for (int k = 0; k < 5; ++k) {
     backgroundStep();
     drawPngBlock(0, caught, at(460, 720 - 135 * k));
-    endFrame();
+    endPreLiveFrame();
   }
 }
 
