@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "assets/png_image.h"
-#include "live/live_recording.h"
+#include "game_data/live_recording.h"
 
 constexpr int RHYTHM_BEATS = 10;  // chart beats of one rhythm section
 

@@ -9,11 +9,9 @@
 #include "assets/archive.h"
 #include "game_data/save_record.h"
 #include "live/live_state.h"
-#include "platform/platform.h"
+#include "shell/random_below.h"
 
 MarkAnimation markAnimations[MARK_ANIMATION_SLOTS] = {};
-
-static int randomBelow(int n) { return plat::nextRandom() * n / 32768; }
 
 namespace {
 
