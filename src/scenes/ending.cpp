@@ -40,8 +40,7 @@ void runEnding() {
   fadeToWhite(speedFactor);
   playMusic(ENDING_MUSIC, 0);
   draw_png(1, "ending", 0, 0);
-  stopSound();
-  playSound("se_kansei2", 0);
+  stopAndPlay("se_kansei2");
   copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
   crossFade(1, screenRect, 0, 0, speedFactor + speedFactor / 2);
   for (const CreditPage& page : CREDITS) showMessage(page.face, nullptr, sjisText(page.text), 1);
