@@ -1,0 +1,124 @@
+// Main-menu choice 1: the story list over "myroom" (a 4 x 3 grid of story
+// buttons, "clear" on the cleared ones, the return button) and the story
+// scripts it starts: opening scene, outfit select, the live, closing
+// scene, the story's picture "stcg%d" and the progress check.
+#include "scenes/story_lives.h"
+
+#include <cstdio>
+
+#include "assets/music.h"
+#include "assets/png_image.h"
+#include "assets/sound.h"
+#include "game_data/save_record.h"
+#include "scenes/daily_live.h"
+#include "scenes/hints_portrait.h"
+#include "scenes/main_menu.h"
+#include "scenes/outfit_select.h"
+#include "scenes/story_scripts.h"
+#include "screen/surfaces.h"
+#include "screen/transitions.h"
+#include "shell/app_globals.h"
+#include "shell/sjis_text.h"
+#include "shell/waits.h"
+#include "ui/buttons.h"
+#include "ui/message_window.h"
+
+namespace {
+
+constexpr int RETURN_BUTTON = 10;
+constexpr int LIST_MUSIC = 3;
+constexpr int STORY_MUSIC = 5;
+constexpr int GUIDE_FACE = 5;
+
+int cellX(int i) { return 320 * (i % 4); }
+int cellY(int i) { return 240 * (i / 4) + 12; }
+
+void addStoryButton(int i) {
+  char name[16];
+  std::snprintf(name, sizeof name, "stbtn%d", i);
+  addImageButton(i, name, cellX(i), cellY(i));
+  ButtonTable[i].blinkCount = 3;
+  setButtonSound(i, "se_click2");
+  if (saveRecord.storyState[i] == 2) {
+    draw_png(0, "clear", cellX(i) + 210, cellY(i) - 8);
+    draw_png(1, "clear", cellX(i) + 210, cellY(i) - 8);
+  }
+}
+
+// The list; the chosen story, or -1 when the player left it.
+int chooseStory() {
+  clearButtonTable();
+  draw_png(0, "myroom", 0, 0);
+  draw_png(0, "stlive", 751, 540);
+  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+  for (int i = 0; i < STORY_COUNT; ++i)
+    if (saveRecord.storyState[i] != 0) addStoryButton(i);
+  playMusic(LIST_MUSIC, 1);
+  // Story 0 has the lowest unlock rank: without it no story is playable.
+  if (saveRecord.storyState[0] == 0) {
+    revealFromCentre();
+    showMessage(GUIDE_FACE, "t34",
+                sjisText("あそべるストーリーはありません*（アイドルランクをあげましょう）"), 1);
+    return -1;
+  }
+  addImageButton(RETURN_BUTTON, "retbtn", 1000, 650);
+  setButtonSound(RETURN_BUTTON, "se_drop");
+  cancelButton = RETURN_BUTTON;
+  revealFromCentre();
+  int choice = waitButtons();
+  return choice >= 0 && choice < STORY_COUNT ? choice : -1;
+}
+
+void showLines(const StoryLine* lines, int count) {
+  for (int k = 0; k < count; ++k)
+    showMessage(lines[k].face, lines[k].voice, sjisText(lines[k].text), 1);
+}
+
+// A story scene: background, scene picture and portrait, the story music,
+// then the lines with the portrait moving.
+void playScene(const StoryScript& s, const StoryLine* lines, int count) {
+  char name[24];
+  draw_png(0, s.background, 0, 0);
+  std::snprintf(name, sizeof name, "tchar%d_%d", s.scene, s.variant);
+  draw_png(0, name, 0, 0);
+  std::snprintf(name, sizeof name, "tchar%d", s.scene);
+  loadPortrait(name, 512, 214);
+  playMusic(STORY_MUSIC, 1);
+  revealFromCentre();
+  portraitAnimating = 1;
+  showLines(lines, count);
+  portraitAnimating = 0;
+}
+
+void showStoryPicture(int i) {
+  char name[16];
+  std::snprintf(name, sizeof name, "stcg%d", i);
+  draw_png(0, name, 0, 0);
+  saveRecord.storyState[i] = 2;
+  stopSound();
+  playSound("se_star2", 0);
+  stripeWipe();
+  waitClick();
+  stopSound();
+  playSound("se_click", 0);
+}
+
+}  // namespace
+
+void runStory(int i) {
+  const StoryScript& s = storyScripts[i];
+  playScene(s, s.opening, s.openingCount);
+  saveRecord.selectedCharacter = s.character;
+  if (!runOutfitSelect()) return;  // left before the live: stays unlocked
+  if (!playLiveOfSong(s.song)) return;
+  playScene(s, s.closing, s.closingCount);
+  showStoryPicture(i);
+  showLines(s.epilogue, s.epilogueCount);
+  checkProgress();
+}
+
+void runStoryLives() {
+  playViewerEntryVoice();
+  int story = chooseStory();
+  if (story >= 0) runStory(story);
+}
