@@ -3,7 +3,6 @@
 // row and the 100 ms frame end.
 #include "scenes/carousel.h"
 
-#include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -48,8 +47,8 @@ void moveCards(const int slots[CAROUSEL_CARDS], const ImageBlock& frame, int dx,
   }
 }
 
-void endFrame(int slot, plat::Rect rect) {
-  waitFrame(100);
-  frameClock = plat::tickMs();
+void presentFrame(int slot, plat::Rect rect) {
+  endFrame(100);
+  beginFrame();
   updateScreen(slot, rect);
 }

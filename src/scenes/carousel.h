@@ -29,5 +29,5 @@ void addReturnButton(int x, int y);
 // corner on `dest`, the frame block first and the whole card surface over it.
 void moveCards(const int slots[CAROUSEL_CARDS], const ImageBlock& frame, int dx, int dy, int dest);
 // The end of an animation frame: 100 ms from the previous presentation, then
-// rect of `slot` is presented.
-void endFrame(int slot, plat::Rect rect);
+// rect of `slot` is presented and the next frame's clock starts.
+void presentFrame(int slot, plat::Rect rect);

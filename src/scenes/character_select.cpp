@@ -90,7 +90,7 @@ void slide(int step, const ImageBlock& frame) {
   for (int f = 0; f < SLIDE_FRAMES; ++f) {
     copyMaskRectMain(2, 0, CARD_ROWS, 0, 0, 0);
     moveCards(characterSlots, frame, step, 0, 0);
-    endFrame(0, CARD_ROWS);
+    presentFrame(0, CARD_ROWS);
   }
 }
 
@@ -104,7 +104,7 @@ void confirm(int character) {
   for (int i = 0; i <= BURST_STEPS; ++i) {
     copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
     drawSparkleBurst(1, 640, 224, i);
-    endFrame(1, screenRect);
+    presentFrame(1, screenRect);
   }
 }
 
@@ -134,8 +134,7 @@ int runCharacterSelect() {
         continue;
       }
       first = false;
-      stopSound();
-      playSound("t2003", 0);
+      stopAndPlay("t2003");
     } else {
       updateScreen(0, screenRect);
     }

@@ -4,7 +4,8 @@
 #include "scenes/daily_live.h"
 
 #include "game_data/save_record.h"
-#include "live/live_recording.h"
+#include "game_data/live_recording.h"
+#include "live/pre_live.h"
 #include "scenes/character_select.h"
 #include "scenes/main_menu.h"
 #include "scenes/outfit_select.h"
@@ -14,13 +15,12 @@
 
 // The live and the progress check are linked in from their own parts of the
 // game; a build without them tells the player instead of playing the live.
-__attribute__((weak)) void runPreLive();
 __attribute__((weak)) void runLive();
 __attribute__((weak)) void runProgressCheck();
 extern LiveRecording liveRecording __attribute__((weak));
 
 bool playLiveOfSong(int song) {
-  if (!runPreLive || !runLive || !&liveRecording) {
+  if (!runLive || !&liveRecording) {
     showMessage(5, nullptr, sjisText("ライブの準備がまだできていません*（このビルドにはライブがありません）"), 1);
     return false;
   }

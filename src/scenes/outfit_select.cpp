@@ -74,15 +74,14 @@ int waitWithPortrait() {
 void changeOutfit(int outfit, int step, const ImageBlock& frame) {
   drawCharacter(outfit);
   drawPortraitBase();
-  stopSound();
-  playSound("se_change2", 0);
+  stopAndPlay("se_change2");
   startSparkleBurst(600);
   for (int f = 0; f < SLIDE_FRAMES; ++f) {
-    frameClock = plat::tickMs();
+    beginFrame();
     copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
     moveCards(outfitSlots, frame, 0, step, 1);
     drawSparkleBurst(1, 980, 360, f);
-    endFrame(1, screenRect);
+    presentFrame(1, screenRect);
   }
 }
 
@@ -115,8 +114,7 @@ int runItemScreen(int outfit) {
   setButtonSound(NO_ITEM_BUTTON, "se_click2");
   addReturnButton(680, 630);
   revealFromCentre();
-  stopSound();
-  playSound("t2045", 0);
+  stopAndPlay("t2045");
   return waitWithPortrait();
 }
 
@@ -139,8 +137,7 @@ int runOutfitSelect() {
     if (first) {
       revealFromCentre();
       first = false;
-      stopSound();
-      playSound("t2017", 0);
+      stopAndPlay("t2017");
     }
     addReturnButton(680, 630);
     updateScreen(0, screenRect);

@@ -54,7 +54,7 @@ void slide(int step, const ImageBlock& frame) {
   for (int f = 0; f < SLIDE_FRAMES; ++f) {
     copyMaskRectMain(2, 0, COVER_ROWS, 0, 0, 0);
     moveCards(songSlots, frame, step, 0, 0);
-    endFrame(0, COVER_ROWS);
+    presentFrame(0, COVER_ROWS);
   }
 }
 
@@ -76,8 +76,7 @@ int runSongSelect() {
     if (first) {
       revealFromCentre();
       first = false;
-      stopSound();
-      playSound("t2002", 0);
+      stopAndPlay("t2002");
     }
     hintMode = HINT_SONG_SELECT;
     int choice = waitButtons();

@@ -95,12 +95,10 @@ void showStoryPicture(int i) {
   std::snprintf(name, sizeof name, "stcg%d", i);
   draw_png(0, name, 0, 0);
   saveRecord.storyState[i] = 2;
-  stopSound();
-  playSound("se_star2", 0);
+  stopAndPlay("se_star2");
   stripeWipe();
   waitClick();
-  stopSound();
-  playSound("se_click", 0);
+  stopAndPlay("se_click");
 }
 
 }  // namespace
