@@ -4,23 +4,22 @@
 #include "scenes/daily_live.h"
 
 #include "game_data/save_record.h"
-#include "game_data/live_recording.h"
+#include "live/live_state.h"
 #include "live/pre_live.h"
 #include "scenes/character_select.h"
 #include "scenes/main_menu.h"
 #include "scenes/outfit_select.h"
+#include "scenes/progress_check.h"
 #include "scenes/song_select.h"
 #include "shell/sjis_text.h"
 #include "ui/message_window.h"
 
-// The live and the progress check are linked in from their own parts of the
-// game; a build without them tells the player instead of playing the live.
+// The live is linked in from its own part of the game; a build without it
+// tells the player instead of playing the live.
 __attribute__((weak)) void runLive();
-__attribute__((weak)) void runProgressCheck();
-extern LiveRecording liveRecording __attribute__((weak));
 
 bool playLiveOfSong(int song) {
-  if (!runLive || !&liveRecording) {
+  if (!runLive) {
     showMessage(5, nullptr, sjisText("ライブの準備がまだできていません*（このビルドにはライブがありません）"), 1);
     return false;
   }
@@ -30,11 +29,6 @@ bool playLiveOfSong(int song) {
   return true;
 }
 
-void checkProgress() {
-  if (runProgressCheck) runProgressCheck();
-  else storeSaveRecordReported();
-}
-
 void runDailyLive() {
   playLiveEntryVoice();
   for (;;) {
@@ -42,7 +36,7 @@ void runDailyLive() {
     for (;;) {
       if (!runSongSelect()) break;      // back to the character select
       if (!runOutfitSelect()) continue; // back to the song select
-      if (playLiveOfSong(saveRecord.selectedSong)) checkProgress();
+      if (playLiveOfSong(saveRecord.selectedSong)) runProgressCheck();
       return;
     }
   }

@@ -7,5 +7,3 @@ void runDailyLive();
 // The pre-live sequence and the live of `song` with the selections of the
 // save record. False when this build has no live (the player is told).
 bool playLiveOfSong(int song);
-// The progress check after a live (unlocks, notices, the save write).
-void checkProgress();

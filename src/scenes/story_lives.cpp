@@ -14,6 +14,8 @@
 #include "scenes/hints_portrait.h"
 #include "scenes/main_menu.h"
 #include "scenes/outfit_select.h"
+#include "scenes/progress_check.h"
+#include "scenes/story_scene.h"
 #include "scenes/story_scripts.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr int RETURN_BUTTON = 10;
 constexpr int LIST_MUSIC = 3;
-constexpr int STORY_MUSIC = 5;
 constexpr int GUIDE_FACE = 5;
 
 int cellX(int i) { return 320 * (i % 4); }
@@ -74,22 +75,6 @@ void showLines(const StoryLine* lines, int count) {
     showMessage(lines[k].face, lines[k].voice, sjisText(lines[k].text), 1);
 }
 
-// A story scene: background, scene picture and portrait, the story music,
-// then the lines with the portrait moving.
-void playScene(const StoryScript& s, const StoryLine* lines, int count) {
-  char name[24];
-  draw_png(0, s.background, 0, 0);
-  std::snprintf(name, sizeof name, "tchar%d_%d", s.scene, s.variant);
-  draw_png(0, name, 0, 0);
-  std::snprintf(name, sizeof name, "tchar%d", s.scene);
-  loadPortrait(name, 512, 214);
-  playMusic(STORY_MUSIC, 1);
-  revealFromCentre();
-  portraitAnimating = 1;
-  showLines(lines, count);
-  portraitAnimating = 0;
-}
-
 void showStoryPicture(int i) {
   char name[16];
   std::snprintf(name, sizeof name, "stcg%d", i);
@@ -105,14 +90,14 @@ void showStoryPicture(int i) {
 
 void runStory(int i) {
   const StoryScript& s = storyScripts[i];
-  playScene(s, s.opening, s.openingCount);
+  runStoryScene(s.opening);
   saveRecord.selectedCharacter = s.character;
   if (!runOutfitSelect()) return;  // left before the live: stays unlocked
   if (!playLiveOfSong(s.song)) return;
-  playScene(s, s.closing, s.closingCount);
+  runStoryScene(s.closing);
   showStoryPicture(i);
   showLines(s.epilogue, s.epilogueCount);
-  checkProgress();
+  runProgressCheck();
 }
 
 void runStoryLives() {

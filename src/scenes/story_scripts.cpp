@@ -187,9 +187,11 @@ LINES(EPILOGUE_9){
     {11, nullptr, "物語はおしまい。*でも、ライブはまだまだつづくよ！"},
 };
 
-#define SCRIPT(n, background, scene, variant)                                          \
-  StoryScript{background, scene, variant, OPENING_##n, COUNT(OPENING_##n), 0, 1,        \
-              CLOSING_##n, COUNT(CLOSING_##n), EPILOGUE_##n, COUNT(EPILOGUE_##n)}
+// The heroine sings song 1 in every story.
+#define SCRIPT(n, background, scene, variant)                                            \
+  StoryScript{storyScene(background, scene, variant, OPENING_##n), 0, 1,                  \
+              storyScene(background, scene, variant, CLOSING_##n), EPILOGUE_##n,            \
+              COUNT(EPILOGUE_##n)}
 
 }  // namespace
 
