@@ -23,7 +23,7 @@ void runDestroySequence() {
   plat::killTimer(START_TIMER);
   plat::killTimer(TICK_TIMER);
   soundShutdown();
-  storeSaveRecord(saveRecord);
+  storeSaveRecordReported();  // told while the window is still there
   shutdownScreen();
   closeArchive();
   plat::postQuit(0);
@@ -34,5 +34,5 @@ bool destroySequenceDone() { return destroyDone; }
 void endProcess(int code) {
   if (!destroyDone && plat::mainWindowExists()) plat::destroyMainWindow();
   runDestroySequence();  // when the window was never there or did not call in
-  plat::exitProcess(code);
+  plat::exitProcess(code == 0 && lastSaveFailed() ? EXIT_SAVE_NOT_WRITTEN : code);
 }
