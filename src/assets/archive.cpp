@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "shell/error_box.h"
 
 int lastFoundEntry = -1;
 int lastFoundArchive = -1;
@@ -132,7 +133,7 @@ EntryBlock loadEntry(const char* name) {
   EntryBlock block;
   if (findEntry(name) < 0) {
     std::string text = std::string(name ? name : "") + " not found!";
-    plat::messageBox(text.c_str(), "File Error", plat::BoxStyle::Ok);
+    showErrorBox("File Error", text.c_str());
     return block;
   }
   block.loaded = readFoundEntry(block.bytes);

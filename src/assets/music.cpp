@@ -9,6 +9,7 @@
 #include "assets/sound.h"
 #include "platform/platform.h"
 #include "shell/sjis_text.h"
+#include "shell/error_box.h"
 
 int musicEnabled = 1;
 int currentTrack = 0;
@@ -48,7 +49,7 @@ void playMusic(int track, int loop) {
     plat::mp3Play();
   } else {
     std::string text = std::string(path) + " error!";
-    plat::messageBox(text.c_str(), sjisText("MP3 Error"), plat::BoxStyle::Ok);
+    showErrorBox("MP3 Error", text.c_str());
   }
 }
 

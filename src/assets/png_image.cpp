@@ -13,6 +13,7 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
+#include "shell/error_box.h"
 
 float colorMatrix[5][5] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
                            {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
@@ -20,8 +21,6 @@ float colorMatrix[5][5] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
 namespace {
 
 constexpr plat::Rect LOGO_CORNER = {15, 161, 0, 0};
-
-bool drawingStopped() { return quitting || dataResetPending; }
 
 // Draws honour only the alpha scale; any other change of the matrix would be
 // silently ignored, so it is caught in debug builds.
@@ -58,7 +57,7 @@ void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const pl
   if (drawingStopped()) return;
   plat::Surface* s = surfaceAt(surface);
   if (!s) {
-    plat::messageBox("draw_png", "SCR Error", plat::BoxStyle::Ok);
+    showErrorBox("SCR Error", "draw_png");
     return;
   }
   assert(onlyAlphaScaleChanged());
@@ -127,8 +126,8 @@ void fadeInLogo(int steps) {
     colorMatrix[3][3] = static_cast<float>(i) / static_cast<float>(steps);
     drawPngBlock(0, logo, place, &size);
     resetColorMatrix();
-    pumpFor(50);
-    transitionClock = plat::tickMs();
+    endTransitionStep(50);
+    beginTransitionStep();
     updateScreen(0, place);
   }
   transitionActive = 0;

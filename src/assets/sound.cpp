@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
+#include "shell/error_box.h"
 
 int soundEnabled = 1;
 std::string currentSound;
@@ -29,7 +30,7 @@ void soundGuard() {
 
 static void reportMissing(const char* name) {
   std::string text = std::string(name) + ".wav not found!";
-  plat::messageBox(text.c_str(), sjisText("File Error"), plat::BoxStyle::Ok);
+  showErrorBox("File Error", text.c_str());
 }
 
 int playSound(const char* name, int loop) {
@@ -59,6 +60,11 @@ void stopSound() {
     plat::stopSoundMemory();
   }
   currentSound.clear();
+}
+
+void stopAndPlay(const char* name) {
+  stopSound();
+  playSound(name, 0);
 }
 
 void setSoundEnabled(int on) {

@@ -18,5 +18,8 @@ extern uint32_t lastSoundCall;           // tick of the last call into the sound
 // size, or 0 (reset pending, already current, missing entry).
 int playSound(const char* name, int loop);
 void stopSound();   // stops the current effect and forgets it
+// stopSound, then playSound(name, 0): the effect starts again even when it
+// is the current one.
+void stopAndPlay(const char* name);
 void soundGuard();  // keeps calls into the sound service at least 50 ms apart
 void setSoundEnabled(int on);

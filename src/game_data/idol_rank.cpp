@@ -4,6 +4,7 @@
 
 #include "game_data/save_record.h"
 #include "platform/platform.h"
+#include "shell/random_below.h"
 #include "shell/sjis_text.h"
 
 const int32_t rankThresholds[RANK_COUNT] = {
@@ -63,7 +64,6 @@ int rankForPoints(int32_t points) {
 
 int tierForRank(int rank) { return rank <= 0 ? 0 : (rank - 1) / 6; }
 
-static int randomBelow(int n) { return plat::nextRandom() * n / 32768; }
 
 void updateIdolRank() {
   SaveRecord& r = saveRecord;

@@ -7,10 +7,12 @@
 #include <cstring>
 
 #include "game_data/byte_codec.h"
-#include "live/live_recording_codec.h"
+#include "game_data/live_recording_codec.h"
 #include "game_data/idol_rank.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
+#include "shell/random_below.h"
+#include "shell/error_box.h"
 
 SaveRecord saveRecord;
 
@@ -156,7 +158,7 @@ int storeSaveRecord(const SaveRecord& r) {
 
 int storeSaveRecordReported() {
   if (storeSaveRecord(saveRecord)) return 1;
-  plat::messageBox("SORABENI_PREF write error!", "File Error", plat::BoxStyle::Ok);
+  showErrorBox("File Error", "SORABENI_PREF write error!");
   return 0;
 }
 
@@ -188,7 +190,7 @@ void buildGachaPool(SaveRecord& r) {
 
 void shuffleGachaPool(SaveRecord& r) {
   for (int i = 0; i < GACHA_POOL_SIZE; ++i) {
-    int j = plat::nextRandom() * GACHA_POOL_SIZE / 32768;
+    int j = randomBelow(GACHA_POOL_SIZE);
     int32_t t = r.gachaPool[i];
     r.gachaPool[i] = r.gachaPool[j];
     r.gachaPool[j] = t;

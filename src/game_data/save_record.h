@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "live/live_recording.h"
+#include "game_data/live_recording.h"
 
 constexpr int OUTFIT_COUNT = 10;
 constexpr int ITEM_COUNT = 20;

@@ -62,11 +62,6 @@ void freeLogoBlocks() {
   for (ImageBlock& b : logoFrameBlocks) b = {};
 }
 
-void stopAndPlay(const char* name) {
-  stopSound();
-  playSound(name, 0);
-}
-
 // The logo's frame picture for tick f, or -1 on the ticks that show only the
 // backdrop (20, 21, 24, 33 and before 22).
 int logoFrameForTick(int f) {
@@ -135,7 +130,7 @@ void logoScene() {
   logoName = loadPngEntry("ipl_anlogo");
   logoWhite = loadPngEntry("ipl_white");
   playMusic(1, 0);
-  waitStart = plat::tickMs();
+  startWaitClock();
   clicked = 0;
   copyMaskRectMain(5, 0, LOGO_CANVAS, 4, 0, 0);
   logoRect = {300, 120, 300 + LOGO_W, 120 + LOGO_H};
@@ -166,8 +161,7 @@ void attentionScene() {
   copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
   crossFade(1, screenRect, 0, 0, speedFactor);
   stopAndPlay("t42");
-  waitStart = plat::tickMs();
-  waitTimed(5000, "se_click");
+  waitTimedFromNow(5000, "se_click");
   fadeToWhite(speedFactor / 2);
 }
 
@@ -185,7 +179,7 @@ void titleScene() {
   titleStartButton = loadPngEntry("startbtn");
   titleAnimation = TITLE_ANIMATING;
   playMusic(7, 1);
-  waitStart = plat::tickMs();
+  startWaitClock();
   clicked = 0;
   setDataResetAvailable(true);
   // The voices start 1..5 s after the clock above; then the title waits for

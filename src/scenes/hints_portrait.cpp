@@ -11,6 +11,7 @@
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "shell/random_below.h"
 #include "shell/waits.h"
 #include "ui/message_window.h"
 
@@ -104,7 +105,7 @@ void portraitStep() {
   }
   portraitCount += 1;
   // The roll is drawn only once the count is past 10.
-  if (portraitCount > 10 && plat::nextRandom() * 30 / 32768 == 1) {
+  if (portraitCount > 10 && randomBelow(30) == 1) {
     portraitPhase = 1;
     showPortraitFrame(2);
   } else {

@@ -19,6 +19,7 @@
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
 #include "shell/menu_commands.h"
+#include "shell/random_below.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -75,8 +76,6 @@ constexpr Hint HINTS[4] = {
     {"t2004", "そら☆べにへようこそ！"},
     {"t2006", "　ボタンをおしてね！　"},
 };
-
-int randomBelow(int n) { return plat::nextRandom() * n / 32768; }
 
 int clampIndex(int v, int count) { return v < 0 ? 0 : (v >= count ? count - 1 : v); }
 

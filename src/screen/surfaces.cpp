@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
+#include "shell/error_box.h"
 
 plat::Surface surfaces[SURFACE_SLOTS];
 int surfaceExists[SURFACE_SLOTS];
@@ -23,9 +24,7 @@ constexpr int RETRY_MS = 15;
 
 PresentObserver presentObserver = nullptr;
 
-bool drawingStopped() { return quitting || dataResetPending; }
-
-void scrError(const char* text) { plat::messageBox(text, "SCR Error", plat::BoxStyle::Ok); }
+void scrError(const char* text) { showErrorBox("SCR Error", text); }
 
 void scrErrorSlot(const char* format, int slot) {
   char text[64];
@@ -96,10 +95,10 @@ void initScreen(int slot, int w, int h) {
       return;
     }
     if (++failed >= CREATE_ATTEMPTS) break;
-    transitionClock = plat::tickMs();
-    pumpFor(RETRY_MS);
+    beginTransitionStep();
+    endTransitionStep(RETRY_MS);
   }
-  plat::messageBox("initScreen", "DIB Error", plat::BoxStyle::Ok);
+  showErrorBox("DIB Error", "initScreen");
   plat::destroyMainWindow();
 }
 

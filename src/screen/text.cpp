@@ -13,13 +13,12 @@
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
+#include "shell/error_box.h"
 
 namespace {
 
 constexpr int TEXT_SLOT = 98;
 constexpr uint32_t WHITE = 0xFFFFFF;
-
-bool stopped() { return quitting || dataResetPending; }
 
 int cellHeight(int size) { return size + size / 4; }
 
@@ -41,17 +40,17 @@ int smoothTextWidth(int bytes, int size) {
 }
 
 void draw_text(const char* sjis, int size) {
-  if (stopped()) return;
+  if (drawingStopped()) return;
   plat::Surface* s = surfaceAt(TEXT_SLOT);
   if (!s) {
-    plat::messageBox("draw_text", "SCR Error", plat::BoxStyle::Ok);
+    showErrorBox("SCR Error", "draw_text");
     return;
   }
   plat::drawTextSjis(*s, 0, 0, sjis ? sjis : "", cellHeight(size), WHITE);
 }
 
 void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t colour) {
-  if (stopped() || !sjis) return;
+  if (drawingStopped() || !sjis) return;
   int w = smoothTextWidth(static_cast<int>(std::strlen(sjis)), size);
   if (w < 1 || size < 2) return;  // nothing to draw, and no empty canvas to make
   if (!prepareCanvas(2 * w, 2 * size)) return;
@@ -67,12 +66,12 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
       m[j] = static_cast<uint8_t>((top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] +
                                    bottom[6 * j + 5]) / 4);
   }
-  if (stopped()) return;
+  if (drawingStopped()) return;
   plat::Surface* d = surfaceAt(dest);
   if (!d) {
     char text[48];
     std::snprintf(text, sizeof text, "copyMaskRectMain(dest=%d)", dest);
-    plat::messageBox(text, "SCR Error", plat::BoxStyle::Ok);
+    showErrorBox("SCR Error", text);
     return;
   }
   // The colour through the mask, clipped as copyMaskRectMain clips.

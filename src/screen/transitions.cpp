@@ -1,6 +1,6 @@
 // Transitions: blends with integer weights out of 256 over slot 0, the
 // snapshot in slot 2 and a source slot, and partial presents of slot 0. Each
-// step is paced by pumpFor from transitionClock (the previous present), and
+// step is paced from the previous present (beginTransitionStep), and
 // every transition ends at once, clearing transitionActive, when the game is
 // quitting or a data reset is pending. Pixel loops are clipped to the real
 // sizes of all slots involved.
@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
+#include "shell/error_box.h"
+#include "shell/random_below.h"
 #include "shell/waits.h"
 
 namespace {
@@ -25,8 +27,6 @@ constexpr int STRIPE_W = 32;
 constexpr int STRIPE_DELAY = 3;  // steps between the starts of neighbouring stripes
 constexpr int FLASH_SLOT = 99;
 
-bool stopped() { return quitting || dataResetPending; }
-
 int widthOf(int slot) {
   plat::Surface* s = surfaceAt(slot);
   return s ? s->width : 0;
@@ -37,8 +37,8 @@ int heightOf(int slot) {
 }
 
 void endStep(int pauseMs, plat::Rect presented) {
-  if (pauseMs > 0) pumpFor(pauseMs);
-  transitionClock = plat::tickMs();
+  if (pauseMs > 0) endTransitionStep(pauseMs);
+  beginTransitionStep();
   updateScreen(0, presented);
 }
 
@@ -58,15 +58,15 @@ void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint
 bool toneFromSnapshot(int mul, int add) {
   plat::Surface* screen = surfaceAt(0);
   plat::Surface* snap = surfaceAt(2);
-  if (!screen || !snap) return !stopped();
+  if (!screen || !snap) return !drawingStopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
   int h = std::min({SCREEN_H, screen->height, snap->height});
   for (int y = 0; y < h; ++y) {
-    if (stopped()) return false;
+    if (drawingStopped()) return false;
     toneRow(screen->at(0, y), snap->at(0, y), w * 3, static_cast<uint16_t>(mul),
             static_cast<uint16_t>(add));
   }
-  return !stopped();
+  return !drawingStopped();
 }
 
 // d = (o x (256 - alpha) + n x alpha) / 256 over one row of bytes of three
@@ -107,11 +107,11 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
   int k1 = std::min({w, widthOf(0) - x, widthOf(2) - x, widthOf(source) - rect.left});
   int j1 = std::min({h, heightOf(0) - y, heightOf(2) - y, heightOf(source) - rect.top});
   for (int i = 1; i <= steps; ++i) {
-    if (stopped()) break;
+    if (drawingStopped()) break;
     int alpha = 256 * i / steps;
     bool interrupted = false;
     for (int j = j0; j < j1 && k0 < k1; ++j) {
-      if (stopped()) {
+      if (drawingStopped()) {
         interrupted = true;
         break;
       }
@@ -126,10 +126,10 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
 }
 
 void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
-  if (stopped()) return;  // after the window is gone nothing is drawn or reported
+  if (drawingStopped()) return;  // after the window is gone nothing is drawn or reported
   plat::Surface* src = surfaceAt(4);
   if (!src) {
-    plat::messageBox("copyBlendMain(source=4)", "SCR Error", plat::BoxStyle::Ok);
+    showErrorBox("SCR Error", "copyBlendMain(source=4)");
     return;
   }
   if (rect.left < 0) { x -= rect.left; rect.left = 0; }
@@ -171,11 +171,11 @@ void fadeToWhite(int steps) {
 
 void revealFromCentre() {
   transitionActive = 1;
-  for (int k = 0; k < REVEAL_STEPS && !stopped(); ++k) {
-    transitionClock = plat::tickMs();
+  for (int k = 0; k < REVEAL_STEPS && !drawingStopped(); ++k) {
+    beginTransitionStep();
     int left = 608 - 32 * k, top = 342 - 18 * k;
     updateScreen(0, {left, top, left + 64 + 64 * k, top + 36 + 36 * k});
-    pumpFor(WIPE_STEP_MS);
+    endTransitionStep(WIPE_STEP_MS);
   }
   updateScreen(0, screenRect);
   transitionActive = 0;
@@ -183,42 +183,42 @@ void revealFromCentre() {
 
 void stripeWipe() {
   transitionActive = 1;
-  for (int s = 0; s < WIPE_STEPS && !stopped(); ++s) {
-    transitionClock = plat::tickMs();
+  for (int s = 0; s < WIPE_STEPS && !drawingStopped(); ++s) {
+    beginTransitionStep();
     for (int k = 0; k < STRIPES; ++k) {
       int n = s - STRIPE_DELAY * k;
       if (n < 0 || n >= STRIPE_W) continue;
       int column = STRIPE_W * k + n;
       updateScreen(0, {column, 0, column + 1, SCREEN_H});
     }
-    pumpFor(WIPE_STEP_MS);
+    endTransitionStep(WIPE_STEP_MS);
   }
   transitionActive = 0;
 }
 
 void whiteFlash() {
-  if (stopped()) return;  // no flash surface is made once drawing has stopped
+  if (drawingStopped()) return;  // no flash surface is made once drawing has stopped
   transitionActive = 1;
   initScreen(FLASH_SLOT, SCREEN_W, SCREEN_H);
   paintScreen(FLASH_SLOT, 0xFFFFFF, screenRect);
-  pumpFor(STEP_MS);
-  transitionClock = plat::tickMs();
+  endTransitionStep(STEP_MS);
+  beginTransitionStep();
   updateScreen(FLASH_SLOT, screenRect);
   deleteScreen(FLASH_SLOT);
-  pumpFor(STEP_MS);
-  transitionClock = plat::tickMs();
+  endTransitionStep(STEP_MS);
+  beginTransitionStep();
   updateScreen(0, screenRect);
   transitionActive = 0;
 }
 
 void shakeScreen() {
-  int r1 = plat::nextRandom() * 8 / 32768;
-  int r2 = plat::nextRandom() * 8 / 32768;
+  int r1 = randomBelow(8);
+  int r2 = randomBelow(8);
   int dx = 7 - 2 * r2, dy = 7 - 2 * r1;  // odd, -7..7: never 0
-  pumpFor(STEP_MS);
-  transitionClock = plat::tickMs();
+  endTransitionStep(STEP_MS);
+  beginTransitionStep();
   updateScreenRect({dx, dy, SCREEN_W + dx, SCREEN_H + dy}, 0, screenRect);
-  pumpFor(STEP_MS);
-  transitionClock = plat::tickMs();
+  endTransitionStep(STEP_MS);
+  beginTransitionStep();
   updateScreen(0, screenRect);
 }

@@ -1,6 +1,6 @@
 // Timed transitions over the surface table: cross-fades, fades to black and
 // white, the centre reveal, the stripe wipe, the white flash and the shake.
-// Each presents its steps, paces them with pumpFor/transitionClock and stops
+// Each presents its steps, paces them with the transition-step clock and stops
 // at once when the game is quitting or a data reset is pending.
 #pragma once
 

@@ -30,3 +30,6 @@ extern int screenOffsetX, screenOffsetY;  // picture position inside the window
 extern int menuStripShown;              // full-screen menu strip visible
 extern int quitting;                    // main window destroyed: draw nothing, waits end the process
 extern int dataResetPending;            // data reset: draw nothing, waits return, no sound starts
+
+// Nothing is drawn or presented: the window is gone or a data reset unwinds.
+inline bool drawingStopped() { return quitting || dataResetPending; }

@@ -59,8 +59,8 @@ void blinkStar() {
 // With click-waits off, the click-wait ends by itself after a 100 ms pause.
 void autoAdvance() {
   waitState = WAIT_AUTO_ADVANCE;
-  frameClock = plat::tickMs();
-  waitFrame(100);
+  beginFrame();
+  endFrame(100);
   waitState = WAIT_NONE;
 }
 
@@ -78,10 +78,7 @@ void onTickTimer() {
 }
 
 void endTimedWaitByInput() {
-  if (skipSound) {
-    stopSound();
-    playSound(skipSound, 0);
-  }
+  if (skipSound) stopAndPlay(skipSound);
   waitState = WAIT_NONE;
 }
 
@@ -127,7 +124,7 @@ void onLeftButton(int x, int y) {
     case WAIT_CLICK:
       waitState = WAIT_NONE;
       // Whatever the last blink left in surface 1 stays on screen.
-      if (!quitting && !dataResetPending) {
+      if (!drawingStopped()) {
         copyMaskRectMain(1, 0, starRect, 0, starRect.left, starRect.top);
         updateScreenRect(starRect, 0, starRect);
       }

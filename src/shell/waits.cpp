@@ -68,7 +68,7 @@ int waitTimed(int ms, const char* sound) {
 }
 
 void waitClick() {
-  waitStart = plat::tickMs();
+  startWaitClock();
   waitState = WAIT_CLICK;
   plat::showCursor();
   for (;;) {
@@ -117,8 +117,19 @@ void pumpFor(int ms) {
     // The main window's messages only, and no accelerators.
     uint32_t idleUntil = dataResetPending ? plat::tickMs() : transitionClock + span;
     if (plat::peekMessage(m, true, idleUntil)) plat::dispatchMessage(m);
-    if (tickReached(plat::tickMs(), transitionClock, span) || quitting || dataResetPending) return;
+    if (tickReached(plat::tickMs(), transitionClock, span) || drawingStopped()) return;
   }
+}
+
+void startWaitClock() { waitStart = plat::tickMs(); }
+void beginFrame() { frameClock = plat::tickMs(); }
+void endFrame(int ms) { waitFrame(ms); }
+void beginTransitionStep() { transitionClock = plat::tickMs(); }
+void endTransitionStep(int ms) { pumpFor(ms); }
+
+int waitTimedFromNow(int ms, const char* sound) {
+  startWaitClock();
+  return waitTimed(ms, sound);
 }
 
 bool isHitInputDown() {

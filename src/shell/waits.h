@@ -33,11 +33,29 @@ inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {
   return static_cast<uint32_t>(now - reference) >= ms;
 }
 
+// The clock rule. Each timed wait measures from a reference clock, never
+// from its own call: waitTimed from waitStart, waitFrame from frameClock,
+// pumpFor from transitionClock. Set the reference with the helper of its
+// pair, at the moment the measured span begins:
+//   startWaitClock(); ...draw...; waitTimed(ms, sound);   a scene's timed wait
+//   waitTimedFromNow(ms, sound);                           the same, nothing between
+//   beginFrame(); ...draw...; endFrame(ms);                one paced frame
+//   beginTransitionStep(); ...present...; endTransitionStep(ms);  one step
+// Spans after the first of a sequence (the title's voices at 1, 2, 3... s)
+// keep the clock and call waitTimed again with the larger span.
+void startWaitClock();                 // waitStart = now
+void beginFrame();                     // frameClock = now
+void endFrame(int ms);                 // until ms after beginFrame (or a reset)
+void beginTransitionStep();            // transitionClock = now
+void endTransitionStep(int ms);        // until ms after beginTransitionStep (or quit/reset)
+int waitTimedFromNow(int ms, const char* sound);  // startWaitClock(), then waitTimed
+
+// The waits themselves. ms == 0 in waitTimed: without limit, until an input.
 int waitTimed(int ms, const char* sound);  // 1: an input ended it; 0: time or reset
 void waitClick();
 int waitButtons();                         // the chosen button
-void waitFrame(int ms);
-void pumpFor(int ms);
+void waitFrame(int ms);                    // ms after frameClock
+void pumpFor(int ms);                      // ms after transitionClock; main window only
 bool isHitInputDown();
 
 void onTimer(int id);

@@ -15,6 +15,7 @@
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
+#include "shell/error_box.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ bool initInstance() {
   setSoundEnabled(saveRecord.soundEffectsOff == 0);
   setMusicEnabled(saveRecord.musicOff == 0);
   if (!openArchive()) {
-    plat::messageBox(sjisText("正常にインストールされていません"), sjisText("File Error"),
-                     plat::BoxStyle::Ok);
+    showErrorBox("File Error", sjisText("正常にインストールされていません"));
     // Nothing has been played or changed yet, so nothing is written: a save
     // file that could not be read this time stays as it is for the next start.
     plat::exitProcess(0);
@@ -138,7 +138,7 @@ bool initInstance() {
 
 void paintMainWindow() {
   if (screenOffsetX != 0 || screenOffsetY != 0) paintLetterbox();
-  if (quitting || dataResetPending || !surfaceAt(0)) return;
+  if (drawingStopped() || !surfaceAt(0)) return;
   paintWindow();
 }
 

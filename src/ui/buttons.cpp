@@ -23,12 +23,6 @@ static bool inside(const plat::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// Plays an effect after stopping the current one, so the same effect restarts.
-static void restartSound(const char* name) {
-  stopSound();
-  playSound(name, 0);
-}
-
 void clearButtonTable() {
   for (Button& b : ButtonTable) b = Button{};
   cancelButton = -1;
@@ -85,13 +79,13 @@ void pressButton() {
   if (b < 0) return;
   const Button& e = ButtonTable[b];
   if (e.refused) {
-    restartSound("se_boo");
+    stopAndPlay("se_boo");
     return;
   }
   waitState = WAIT_NONE;
   char sound[BUTTON_SOUND_SIZE];
   std::snprintf(sound, sizeof sound, "%.*s", BUTTON_SOUND_SIZE - 1, e.sound);
-  restartSound(sound);
+  stopAndPlay(sound);
   if (e.pressedSurface) {
     blinkButton(e.pressedSurface, b);
     copyMaskRectMain(e.pressedSurface, 0, e.rect, 0, e.rect.left, e.rect.top);
@@ -106,11 +100,11 @@ void rightClickCancel() {
   if (waitState != WAIT_BUTTONS || cancelButton < 0) return;
   chosenButton = cancelButton;
   waitState = WAIT_NONE;
-  restartSound("se_drop");
+  stopAndPlay("se_drop");
 }
 
 void presentHoveredButton(int surface) {
-  if (quitting || dataResetPending || !validIndex(chosenButton)) return;
+  if (drawingStopped() || !validIndex(chosenButton)) return;
   updateScreen(surface, ButtonTable[chosenButton].rect);
 }
 
@@ -118,12 +112,12 @@ void blinkButton(int surface, int index) {
   if (!validIndex(index)) return;
   const Button& e = ButtonTable[index];
   for (int k = 0; k < e.blinkCount; ++k) {
-    frameClock = plat::tickMs();
+    beginFrame();
     updateScreen(surface, e.rect);
-    waitFrame(60);
-    frameClock = plat::tickMs();
+    endFrame(60);
+    beginFrame();
     updateScreen(0, e.rect);
-    waitFrame(60);
+    endFrame(60);
   }
 }
 

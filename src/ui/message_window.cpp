@@ -18,8 +18,6 @@
 #include "shell/waits.h"
 #include "ui/text_markup.h"
 
-static bool drawingStopped() { return quitting || dataResetPending; }
-
 static void drawGlyph(int surface, const TextStep& s, int size, int delayMs) {
   drawSmoothText(surface, s.glyph, s.x + 2, s.y + 2, size, 0x000000);
   drawSmoothText(surface, s.glyph, s.x, s.y, size, s.colour);
@@ -36,7 +34,7 @@ int drawMessageText(int surface, const char* text, int x, int y, int size, int d
   while (*c.p != '\0') {
     if (drawingStopped()) return 0;
     // Each step lasts delayMs from its own start, until a click skips the rest.
-    if (delayMs > 0 && !clicked) frameClock = plat::tickMs();
+    if (delayMs > 0 && !clicked) beginFrame();
     if (!nextTextStep(c, step)) break;  // a lone lead byte or "%" as the last byte
     switch (step.kind) {
       case TextStepKind::Glyph: drawGlyph(surface, step, size, delayMs); break;
@@ -45,7 +43,7 @@ int drawMessageText(int surface, const char* text, int x, int y, int size, int d
       case TextStepKind::LineBreak:
       case TextStepKind::Colour: break;
     }
-    if (delayMs > 0 && !clicked) waitFrame(delayMs);
+    if (delayMs > 0 && !clicked) endFrame(delayMs);
   }
   return textEndY(c);
 }
@@ -66,10 +64,7 @@ void showMessage(int face, const char* voice, const char* text, int wait) {
   std::snprintf(faceName, sizeof faceName, "face%02d", face);
   draw_png(0, faceName, 40, 456);
   if (wait) updateScreen(0, w);
-  if (voice != nullptr && voice[0] != '\0') {
-    stopSound();
-    playSound(voice, 0);
-  }
+  if (voice != nullptr && voice[0] != '\0') stopAndPlay(voice);
   int delay = wait ? saveRecord.messageSpeed * 40 : 0;
   drawMessageText(0, text, 320, w.top + 60, 32, delay, TEXT_WHITE);
   if (!wait) return;

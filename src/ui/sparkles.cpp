@@ -1,6 +1,6 @@
 // Sparkle effects: the burst (ball and 16 stars, ten steps with fixed
 // opacity tables) and the field of floating balls that renew themselves
-// when they leave the screen. r(n) is the game's (random x n) / 32768.
+// when they leave the screen.
 #include "ui/sparkles.h"
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "assets/png_image.h"
 #include "platform/platform.h"
+#include "shell/random_below.h"
 #include "scenes/boot.h"
 
 const int ballSizes[4] = {48, 64, 80, 96};
@@ -26,8 +27,6 @@ static const float ballOpacity[BURST_STEPS] = {0.25f, 0.5f, 0.75f, 1.0f, 1.0f,
                                                1.0f,  0.75f, 0.5f, 0.25f, 0.0f};
 static const float starOpacity[BURST_STEPS] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f,
                                                0.8f, 0.8f, 0.6f, 0.4f, 0.2f};
-
-static int r(int n) { return plat::nextRandom() * n / 32768; }
 
 void loadSparkleImages() {
   burstBall = loadPngEntry("ball256");
@@ -51,10 +50,10 @@ void startSparkleBurst(int s) {
   burstSize = s;
   int c = 3 * s / 4;
   for (int k = 0; k < BURST_STAR_COUNT; ++k) {
-    burstStarSize[k] = c / 16 + r(c / 8);
+    burstStarSize[k] = c / 16 + randomBelow(c / 8);
     do {
-      burstDx[k] = c / 2 - r(c);
-      burstDy[k] = c / 2 - r(c);
+      burstDx[k] = c / 2 - randomBelow(c);
+      burstDy[k] = c / 2 - randomBelow(c);
     } while (std::abs(burstDx[k]) + std::abs(burstDy[k]) < c / 6);
   }
 }
@@ -82,15 +81,15 @@ void drawSparkleBurst(int slot, int x, int y, int step) {
 
 static void placeBall(int i) {
   int v = ballSpeed;
-  ballKind[i] = r(4);
+  ballKind[i] = randomBelow(4);
   int z = ballSizes[ballKind[i]];
-  ballX[i] = r(z + 1280) - z;
+  ballX[i] = randomBelow(z + 1280) - z;
   if (v > 0) {
-    ballVy[i] = v / 4 + r(v);
-    ballY[i] = -(z + r(720));
+    ballVy[i] = v / 4 + randomBelow(v);
+    ballY[i] = -(z + randomBelow(720));
   } else {
-    ballVy[i] = v / 4 - r(-v);
-    ballY[i] = 720 + r(720);
+    ballVy[i] = v / 4 - randomBelow(-v);
+    ballY[i] = 720 + randomBelow(720);
   }
 }
 

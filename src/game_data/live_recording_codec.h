@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game_data/byte_codec.h"
-#include "live/live_recording.h"
+#include "game_data/live_recording.h"
 
 template <typename Codec, typename Recording>
 void visitLiveRecording(Codec& c, Recording& r) {

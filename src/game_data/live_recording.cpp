@@ -1,7 +1,7 @@
 // The 1768-byte image of a live recording, written and read field by field.
-#include "live/live_recording.h"
+#include "game_data/live_recording.h"
 
-#include "live/live_recording_codec.h"
+#include "game_data/live_recording_codec.h"
 
 void encodeLiveRecording(const LiveRecording& r, uint8_t* out) {
   ByteWriter w{out, LIVE_RECORDING_SIZE};

@@ -1,0 +1,34 @@
+// The scene table and the box shown for a choice whose scene is not built.
+#include "scenes/scene_table.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/app_globals.h"
+#include "shell/sjis_text.h"
+
+const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
+    {"デイリーライブ", nullptr},
+    {"ストーリーライブ", nullptr},
+    {"マイルーム", nullptr},
+    {"ガチャ", nullptr},
+    {"ライブシアター", nullptr},
+    {"ギャラリー", nullptr},
+};
+
+namespace {
+
+void showComingBox(const SceneRow& row) {
+  std::string text = std::string("「") + row.name + "」はただいま準備中です。";
+  plat::messageBox(plat::utf8ToSjis(text.c_str()).c_str(), sjisText("そら☆べに"),
+                   plat::BoxStyle::OkInfo);
+}
+
+}  // namespace
+
+void runSceneOfChoice(int choice) {
+  if (choice < 0 || choice >= MAIN_MENU_CHOICES || drawingStopped()) return;
+  const SceneRow& row = sceneTable[choice];
+  if (row.run) row.run();
+  else showComingBox(row);
+}
