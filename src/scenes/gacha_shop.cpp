@@ -18,6 +18,7 @@
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
+#include "shell/random_below.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -82,13 +83,6 @@ ImageBlock machineFrames[MACHINE_PICTURES];
 int firstPass = 0;  // the welcome voice has not played yet on this visit
 int scrollRow = 0;  // first row of the background window shown
 
-int randomBelow(int n) { return plat::nextRandom() * n / 32768; }
-
-void playEffect(const char* name) {
-  stopSound();
-  playSound(name, 0);
-}
-
 void loadShopPictures() {
   machinePicture = loadPngEntry("gacha");
   capsulePicture = loadPngEntry("capsel");
@@ -113,8 +107,8 @@ void drawBlock(const ImageBlock& block, int x, int y) {
 
 // Waits out the frame's 100 ms from the last presentation, then presents.
 void endShopFrame() {
-  waitFrame(FRAME_MS);
-  frameClock = plat::tickMs();
+  endFrame(FRAME_MS);
+  beginFrame();
   updateScreen(0, screenRect);
 }
 
@@ -155,7 +149,7 @@ int showShop() {
     return -1;
   }
   if (firstPass) {
-    playEffect("t30");
+    stopAndPlay("t30");
     firstPass = 0;
   }
   drawCoinPanel();
@@ -237,27 +231,26 @@ void convertDuplicate(const GachaPrize& prize) {
   }
   if (releaseRankUpPictures) releaseRankUpPictures();
   waitClick();
-  playEffect("se_click");
+  stopAndPlay("se_click");
 }
 
 void runDraw() {
   scrollRow = 0;
   startFloatingBalls(DECORATION_SPEED);
-  playEffect("t2031");
-  frameClock = plat::tickMs();
+  stopAndPlay("t2031");
+  beginFrame();
   runMachineAnimation();
-  playEffect("t2032");
+  stopAndPlay("t2032");
   runCapsuleDrop();
-  playEffect("se_change2");
+  stopAndPlay("se_change2");
   // The coin goes with the prize, never before it: a window closed during the
   // machine keeps both, one closed later has both taken.
   GachaPrize prize = takeGachaPrize(saveRecord);
   revealPrize(prize);
-  playEffect(gachaPrizeVoice(prize.value));
+  stopAndPlay(gachaPrizeVoice(prize.value));
   runPrizeBurst();
-  playEffect(REACTIONS[randomBelow(3)]);
-  waitStart = plat::tickMs();
-  waitTimed(1200, nullptr);
+  stopAndPlay(REACTIONS[randomBelow(3)]);
+  waitTimedFromNow(1200, nullptr);  // a click ends it early
   if (prize.isNew) presentNewPrize(prize);
   else convertDuplicate(prize);
 }

@@ -52,8 +52,7 @@ void showStoryPicture(int story) {
   draw_png(0, name, 0, 0);
   stripeWipe();
   waitClick();
-  stopSound();
-  playSound("se_drop", 0);
+  stopAndPlay("se_drop");
 }
 
 }  // namespace

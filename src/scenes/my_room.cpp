@@ -16,6 +16,7 @@
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
+#include "shell/random_below.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -58,8 +59,6 @@ constexpr RowLayout ROWS[] = {
 // are outfits 1..9.
 constexpr int BASIC_OUTFIT_SLOTS = 5;
 constexpr const char* TICKET_VOICES[TICKET_CARD_COUNT] = {"t04", "t07", "t09", "t15", "t21"};
-
-int randomBelow(int n) { return plat::nextRandom() * n / 32768; }
 
 bool slotFilled(Row row, int n) {
   const SaveRecord& r = saveRecord;
@@ -194,8 +193,7 @@ void showDetail(int button) {
   if (l->row == Row::Songs) {
     playMusic(FIRST_SONG_TRACK + n, 1);
   } else {
-    stopSound();
-    playSound(detailVoice(l->row, n), 0);
+    stopAndPlay(detailVoice(l->row, n));
   }
   waitTimed(0, "se_drop");  // until the next click, which plays "se_drop"
 }
