@@ -64,13 +64,13 @@ struct Presenter {
   const char* voice;
   const char* line;
 };
-// By the roll of rand() x 3 / 32768.
+// By the roll of randomBelow(3).
 constexpr Presenter ITEM_PRESENTERS[3] = {
     {7, "t25", "おめでとう！　%y%s%yをゲットしたよ！*マイルームでいつでも見られるからね。"},
     {10, "t29", "すてき！　%y%s%yが手に入ったわ。*マイルームでゆっくりながめてみてね♪"},
     {8, "t26", "やったね！　%y%s%yだ！*マイルームにかざっておいたから、見てみてね！"},
 };
-// By the roll of rand() x 2 / 32768.
+// By the roll of randomBelow(2).
 constexpr Presenter OUTFIT_PRESENTERS[2] = {
     {9, "t28", "わぁい！　%y%s%yをゲット～！*つぎのライブから着られるんだって！"},
     {6, "t23", "あたらしい衣装、%y%s%yでございます。*つぎのライブからお使いいただけますよ。"},
