@@ -7,6 +7,7 @@
 #include "assets/archive.h"
 #include "assets/music.h"
 #include "game_data/save_record.h"
+#include "live/results.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
@@ -23,6 +24,7 @@ void runDestroySequence() {
   plat::killTimer(START_TIMER);
   plat::killTimer(TICK_TIMER);
   soundShutdown();
+  completeRankUpCount();  // never a half-counted rankPoints in the file
   storeSaveRecord(saveRecord);
   shutdownScreen();
   closeArchive();
