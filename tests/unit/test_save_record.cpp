@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "game_data/completion.h"
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
@@ -85,14 +86,6 @@ SaveRecord playedRecord() {
   r.recordings[0].marks[2] = {4, 11, -240, 549};
   r.endingSeen = 1;
   return r;
-}
-
-int completionRate(const SaveRecord& r) {
-  int n = r.ticketCount + r.hypeItemCount;
-  for (int32_t v : r.songUnlocked) n += v != 0;
-  for (int32_t v : r.outfitOwned) n += v != 0;
-  for (int32_t v : r.itemOwned) n += v != 0;
-  return n * 1000 / 46;
 }
 
 std::map<int, int> poolCounts(const SaveRecord& r) {
@@ -252,7 +245,7 @@ TEST_F(SaveFile, FirstStartBuildsTheInitialRecordAndWritesNothing) {
   for (const LiveRecording& rec : r.recordings) EXPECT_EQ(rec.status, 0);
   EXPECT_EQ(r.endingSeen, 0);
   expectPoolContent(r);
-  EXPECT_EQ(completionRate(r), 86);
+  EXPECT_EQ(completionRate(), 86);
   EXPECT_FALSE(fs::exists(path()));
 }
 
@@ -278,7 +271,7 @@ TEST_F(SaveFile, DataResetKeepsOptionsRecordingsAndEndingAndReshuffles) {
   EXPECT_EQ(r.storyState[1], 0);
   EXPECT_EQ(r.outfitOwned[5], 0);
   EXPECT_EQ(r.selectedOutfit, 0);
-  EXPECT_EQ(completionRate(r), 86);
+  EXPECT_EQ(completionRate(), 86);
   expectPoolContent(r);
   EXPECT_NE(std::memcmp(poolBefore, r.gachaPool, sizeof poolBefore), 0);
 }

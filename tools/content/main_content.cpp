@@ -1,6 +1,7 @@
 // sorabeni-content: generates the whole demo content set from the asset list:
 // the archive chain (data.bin, data2.bin, ...) and the music files data/NN.
 //   sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]
+// --sheets also writes the layout check's composed screens into DIR/screens.
 // Every entry is made independently (threads share nothing but the job
 // counter), so the same inputs give the same bytes.
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "content/asset_list.h"
 #include "content/content.h"
+#include "content/layout.h"
 #include "content/png_out.h"
 #include "content/sheets.h"
 #include "content/text.h"
@@ -91,6 +93,18 @@ bool writeFile(const fs::path& p, const std::string& bytes) {
   return bool(f);
 }
 
+// The composed screens of the layout check, for a person to look at; what the
+// check finds is told (the layout test fails on it).
+void writeLayoutScreens(const fs::path& dir, const std::vector<AssetInfo>& list) {
+  fs::create_directories(dir);
+  for (const Screen& s : layoutScreens()) {
+    ScreenResult r = checkScreen(s, list);
+    for (const std::string& f : r.faults) std::fprintf(stderr, "sorabeni-content: layout: %s\n", f.c_str());
+    if (!writeFile(dir / (s.name + ".png"), encodePng(r.image, true)))
+      std::fprintf(stderr, "sorabeni-content: cannot write the screen %s\n", s.name.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +170,7 @@ int main(int argc, char** argv) {
     for (Job& j : jobs)
       if (j.info->kind == AssetKind::Png) thumbs.push_back({j.info->name, std::move(j.thumb)});
     writeContactSheets(opt.sheets, thumbs);
+    writeLayoutScreens(fs::path(opt.sheets) / "screens", list);
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   double perKind[4] = {0, 0, 0, 0};

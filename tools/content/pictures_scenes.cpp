@@ -40,6 +40,18 @@ void face(Canvas& c, int k) {
   drawPerson(c, v, hairs[(k - 5) % 13], clothes[(k - 5) % 13], k, k == 5 ? Expr::Open : Expr::Smile);
 }
 
+// The face is drawn at the message window's corner: keep the bust inside the
+// window's rim, so that it never covers the border, and end it softly.
+void clipToMessageWindow(Canvas& c) {
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      float inside = std::clamp(0.5f - sdRoundRect(float(x), float(y), 10, 10, c.w + 40.0f, c.h - 14.0f, 24), 0.0f, 1.0f);
+      inside *= std::clamp((c.w - 2.0f - x) / 30.0f, 0.0f, 1.0f);  // the bust fades out before the text column
+      uint8_t* p = c.at(x, y);
+      p[3] = uint8_t(p[3] * inside + 0.5f);
+    }
+}
+
 Canvas stage2Picture() {
   Canvas c(1280, 720);
   drawBackground("stage2", c);
@@ -306,7 +318,11 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
     bannerText(c, "クリックしてスタート", kWhite, rgb(255, 200, 230), 46);
     return true;
   }
-  if (parse1(n, "face", a)) { face(c, a); return true; }
+  if (parse1(n, "face", a)) {
+    face(c, a);
+    clipToMessageWindow(c);
+    return true;
+  }
   if (parse2(n, "csel", a, b)) { cselLayer(c, a, b, Expr::Smile); return true; }
   if (n.rfind("csel", 0) == 0 && n.size() == 7 && n[5] == 'e') { cselPortrait(c, n[4] - '0', n[6] - '0'); return true; }
   if (n.rfind("tchar", 0) == 0 && n.size() == 8 && n[6] == 'e') { scenePortrait(c, n[5] - '0', n[7] - '0'); return true; }
