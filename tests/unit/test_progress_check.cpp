@@ -5,6 +5,7 @@
 // Also the completion rate and the save written once at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -57,6 +58,10 @@ class ProgressCheck : public uitest::UiTest {
     encodeSaveRecord(r, reinterpret_cast<uint8_t*>(bytes.data()));
     std::ofstream(folder / "SORABENI_PREF", std::ios::binary) << bytes;
     ASSERT_FALSE(initSaveRecord());
+    check();
+  }
+
+  void check() {
     speedFactor = 2;
     musicEnabled = 1;
     currentTrack = 0;
@@ -196,14 +201,20 @@ TEST_F(ProgressCheck, ShownEndingsAreNotShownAgain) {
   EXPECT_TRUE(fs::exists(folder / "SORABENI_PREF"));
 }
 
-TEST_F(ProgressCheck, ASaveThatCannotBeWrittenIsToldOnce) {
-  SaveRecord r = freshRecord(0);
+TEST_F(ProgressCheck, ASaveThatCannotBeWrittenIsToldOnceAtTheEnd) {
+  // Both endings in one check and a data folder that does not exist: one
+  // save after everything else, so one box, and it comes last.
   startRun();
-  saveRecord = r;
+  saveRecord = everythingCollected(30);
+  saveRecord.idolRank = 30;
   dataFolder = (folder / "missing" / "folder").string();
-  runProgressCheck();
-  EXPECT_EQ(trace(), Trace{"box SORABENI_PREF write error!"});
-  EXPECT_EQ(saveRecord.ticketCount, 1);
+  check();
+  Trace t = trace();
+  const std::string told = "box SORABENI_PREF write error!";
+  EXPECT_EQ(std::count(t.begin(), t.end(), told), 1);
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.back(), told);
+  EXPECT_EQ(saveRecord.rankMaxNoticeShown, 1);  // memory keeps what the check gave
 }
 
 TEST(CompletionRate, FreshResetAndEverythingCollected) {
