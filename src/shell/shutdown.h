@@ -6,5 +6,11 @@
 // The window's destroy work; a second call does nothing.
 void runDestroySequence();
 bool destroySequenceDone();
-// Makes sure the destroy sequence ran (the save included), then exits.
+// Makes sure the destroy sequence ran (the save included): the window is
+// destroyed if it is still there.
+void finishGame();
+// finishGame, then the process exits with the code.
 [[noreturn]] void endProcess(int code);
+// A fresh game in the same process (the test harness): the destroy sequence
+// may run again.
+void rearmDestroySequence();

@@ -6,6 +6,11 @@
 
 // The start-up sequence; false when the window could not be created.
 bool initInstance();
+// Parts of it that a test harness runs on its own: the per-user data folder
+// ("sorabeni" in the platform's application-data folder, else the start
+// directory) and the four standing screen-sized surfaces, slot 0 black.
+void setUpDataFolder();
+void createStandingSurfaces();
 // Every message of the main window goes through here.
 void mainWindowProc(const plat::Msg& m);
 // Letterbox bars and the picture; the paint message's work.
