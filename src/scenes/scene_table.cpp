@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "scenes/daily_live.h"
+#include "scenes/story_lives.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 
 const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
-    {"デイリーライブ", nullptr},
-    {"ストーリーライブ", nullptr},
+    {"デイリーライブ", runDailyLive},
+    {"ストーリーライブ", runStoryLives},
     {"マイルーム", nullptr},
     {"ガチャ", nullptr},
     {"ライブシアター", nullptr},

@@ -7,6 +7,7 @@
 #include "assets/archive.h"
 #include "assets/music.h"
 #include "game_data/save_record.h"
+#include "live/results.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
@@ -23,7 +24,8 @@ void runDestroySequence() {
   plat::killTimer(START_TIMER);
   plat::killTimer(TICK_TIMER);
   soundShutdown();
-  storeSaveRecord(saveRecord);
+  completeRankUpCount();  // never a half-counted rankPoints in the file
+  storeSaveRecordReported();  // told while the window is still there
   shutdownScreen();
   closeArchive();
   plat::postQuit(0);
@@ -38,7 +40,7 @@ void finishGame() {
 
 void endProcess(int code) {
   finishGame();
-  plat::exitProcess(code);
+  plat::exitProcess(code == 0 && lastSaveFailed() ? EXIT_SAVE_NOT_WRITTEN : code);
 }
 
 void rearmDestroySequence() { destroyDone = false; }

@@ -106,7 +106,6 @@ bool initInstance() {
   resetGameState();
   setExitHook(endProcess);
   plat::seedRandom(plat::wallClockSeconds());
-  setUpDataFolder();
   initSaveRecord();
   // Menu 109 lives with the window in this layer, so the window (hidden
   // until shown below) comes first and the marks are set on its menu.

@@ -4,12 +4,14 @@
 
 #include "platform/platform.h"
 
-// The start-up sequence; false when the window could not be created.
-bool initInstance();
-// Parts of it that a test harness runs on its own: the per-user data folder
-// ("sorabeni" in the platform's application-data folder, else the start
-// directory) and the four standing screen-sized surfaces, slot 0 black.
+// The per-user folder of the save file (dataFolder): created if missing,
+// else the start directory. Runs before the instance lock, which lives there.
 void setUpDataFolder();
+// The start-up sequence, after setUpDataFolder; false when the window could
+// not be created.
+bool initInstance();
+// The four standing screen-sized surfaces, slot 0 black (start-up; a test
+// harness that runs a scene on its own).
 void createStandingSurfaces();
 // Every message of the main window goes through here.
 void mainWindowProc(const plat::Msg& m);

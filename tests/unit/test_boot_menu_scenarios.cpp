@@ -226,9 +226,10 @@ TEST(DataReset, FromTheTitle) {
   EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
 }
 
-// A reset whose save cannot be written says so before it reports success:
-// the data folder is a plain file here, so every write fails.
-TEST(DataReset, AFailedWriteIsToldBeforeTheSuccessBox) {
+// A reset whose save cannot be written says so, and does not report success:
+// the data folder is a plain file here, so every write fails, the one at
+// quit too, which ends the run with code 4.
+TEST(DataReset, AFailedWriteIsToldInsteadOfTheSuccessBox) {
   REQUIRE_CONTENT();
   int title = bootTimes().titleClock;
   fs::path home = fixtures::freshTempFolder("sorabeni-unwritable");
@@ -238,11 +239,11 @@ TEST(DataReset, AFailedWriteIsToldBeforeTheSuccessBox) {
                          .at(title + 400, "answer yes")
                          .menu(title + 500, CMD_DATA_RESET)
                          .run(title + 2000);
-  ASSERT_EQ(r.exitCode, 0) << r.dump();
+  EXPECT_EQ(r.exitCode, 4) << r.dump();
   std::vector<std::string> boxes = r.lines("box", title);
   ASSERT_EQ(boxes.size(), 3u) << r.dump();
   EXPECT_EQ(boxes[1], "box \"File Error\" \"SORABENI_PREF write error!\" -> ok");
-  EXPECT_EQ(boxes[2], "box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok");
+  EXPECT_EQ(boxes[2], boxes[1]) << "the save at quit";
   fs::remove_all(home);
 }
 

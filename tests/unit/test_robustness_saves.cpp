@@ -1,7 +1,8 @@
 // Damaged saves: the whole game is started on many damaged save files (random
 // bytes of many lengths, bit flips of a real save, every top-level field set
 // to extreme values) and must reach the main menu with no crash, hang or
-// sanitizer report, and leave a save file of the right size behind.
+// sanitizer report or message box, and leave a save file of the right size
+// behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,8 @@ void startOn(const std::string& save, const std::string& what) {
   EXPECT_TRUE(r.reachedMainMenu()) << what << "\n" << dump(r);
   EXPECT_EQ(r.saveBytes().size(), SAVE_SIZE) << what;
   EXPECT_EQ(r.errors.find("runtime error"), std::string::npos) << what << "\n" << r.errors;
+  // Every value that names a picture is checked at load: no "not found" box.
+  for (const std::string& line : r.lines("box ")) ADD_FAILURE() << what << ": " << line;
   r.removeFiles();
 }
 

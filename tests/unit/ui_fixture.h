@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +25,10 @@
 #include "support/media.h"
 
 namespace uitest {
+
+// The picture and sound builders of tests/support, as the UI tests name them.
+using fixtures::solidPng;
+using fixtures::tinyWav;
 
 struct Present {
   int slot;
@@ -58,6 +65,7 @@ class UiTest : public ::testing::Test {
     fixtures::HarnessOptions o;
     o.script = script;
     ASSERT_NO_FATAL_FAILURE(game->start(o));
+    folder = game->dataDir();
     game->standingSurfaces(0x404040);
     presents.clear();
     setPresentObserver(recordPresent);
@@ -67,6 +75,7 @@ class UiTest : public ::testing::Test {
     game.reset();
   }
   std::unique_ptr<fixtures::GameHarness> game;
+  std::filesystem::path folder;  // the run's working directory (the archive's folder)
 };
 
 }  // namespace uitest
