@@ -53,9 +53,8 @@ void openWindow(const HarnessOptions& o) {
   ASSERT_TRUE(plat::createMainWindow("t", items, count));
   if (o.window != HarnessOptions::Window::Game) return;
   plat::showMainWindow();
-  plat::Msg first;
+  plat::Msg first;  // the first paint (or what a script puts before it at 0 ms)
   ASSERT_TRUE(plat::getMessage(first));
-  ASSERT_EQ(first.kind, plat::MsgKind::Paint);
   waitState = WAIT_NONE;
 }
 

@@ -383,15 +383,15 @@ TEST(MenuCommands, DataResetItemGreyExceptOnTheTitleAndTheMenu) {
   Scenario s;
   int waiting = s.reachMainMenu();
   int title = bootTimes().titleClock;
-  s.at(waiting + 200, "click 1100 600");  // the gallery's button
-  ScenarioResult r = s.run(waiting + 3000);
+  s.at(waiting + 200, "click 1100 600");   // the gallery's button
+  s.at(waiting + 2500, "rclick 700 300");  // leaves the gallery
+  ScenarioResult r = s.run(waiting + 4000);
   ASSERT_EQ(r.exitCode, 0);
   const std::string grey = "menu grey 32792 on", enabled = "menu grey 32792 off";
   EXPECT_EQ(r.lines("menu grey 32792", 0, title), std::vector<std::string>{grey}) << r.dump();
   EXPECT_EQ(r.timeOf(enabled), title);
   EXPECT_EQ(r.count(grey, title, waiting + 200), 0) << r.dump();
-  // The choice greys it; a scene not built yet shows its box and comes back to the
-  // menu, which enables it again.
+  // The choice greys it; back from the gallery, the menu enables it again.
   int chosen = r.timeOf(grey, waiting + 200);
   ASSERT_GT(chosen, waiting + 200) << r.dump();
   EXPECT_EQ(r.lines("menu grey 32792", chosen), (std::vector<std::string>{grey, enabled})) << r.dump();

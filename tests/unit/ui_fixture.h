@@ -57,6 +57,7 @@ class UiTest : public ::testing::Test {
   // with an extension (a ".wav") is taken as it is; script: headless input.
   void startRun(const std::vector<std::pair<std::string, std::string>>& entries = {},
                 const std::string& script = "") {
+    game.reset();  // a test may start several runs, one after the other
     game = std::make_unique<fixtures::GameHarness>();
     for (auto& [name, bytes] : entries) {
       if (name.find('.') == std::string::npos) game->archive.picture(name, bytes);
