@@ -54,6 +54,13 @@ const ItemInfo itemTable[ITEM_COUNT] = {
 
 const int copiesPerRarity[4] = {6, 4, 2, 1};
 
+const char* const tierVoices[4] = {"t2007", "t2035", "t2033", "t2037"};
+
+const char* outfitVoice(int outfit) {
+  if (outfit < 0 || outfit >= OUTFIT_COUNT) return "";
+  return tierVoices[outfitTable[outfit].rarity];
+}
+
 int32_t saturatingAdd(int32_t a, int32_t b) {
   int64_t s = static_cast<int64_t>(a) + b;
   if (s > INT32_MAX) return INT32_MAX;

@@ -492,14 +492,14 @@ TEST(MenuCommands, DataResetItemGreyExceptOnTheTitleAndTheMenu) {
   int waiting = menuWaitingAfterFirstRun(script);
   int title = quietBootTimes().titleClock;
   script += at(waiting + 200, "click 1100 600");  // the gallery's button
-  GameRun r = runGame(script, waiting + 3000);
+  script += at(waiting + 2500, "rclick 700 300");  // leaves the gallery
+  GameRun r = runGame(script, waiting + 4000);
   ASSERT_EQ(r.exitCode, 0);
   const std::string grey = "menu grey 32792 on", enabled = "menu grey 32792 off";
   EXPECT_EQ(r.lines("menu grey 32792", 0, title), std::vector<std::string>{grey}) << r.dump();
   EXPECT_EQ(r.timeOf(enabled), title);
   EXPECT_EQ(r.count(grey, title, waiting + 200), 0) << r.dump();
-  // The choice greys it; the scenes not built yet come straight back to the
-  // menu, which enables it again.
+  // The choice greys it; back from the gallery, the menu enables it again.
   int chosen = r.timeOf(grey, waiting + 200);
   ASSERT_GT(chosen, waiting + 200) << r.dump();
   EXPECT_EQ(r.lines("menu grey 32792", chosen), (std::vector<std::string>{grey, enabled})) << r.dump();
