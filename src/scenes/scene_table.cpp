@@ -5,6 +5,9 @@
 
 #include "platform/platform.h"
 #include "scenes/daily_live.h"
+#include "scenes/gacha_shop.h"
+#include "scenes/gallery.h"
+#include "scenes/my_room.h"
 #include "scenes/story_lives.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
@@ -12,10 +15,10 @@
 const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
     {"デイリーライブ", runDailyLive},
     {"ストーリーライブ", runStoryLives},
-    {"マイルーム", nullptr},
-    {"ガチャ", nullptr},
+    {"マイルーム", runMyRoom},
+    {"ガチャ", runGachaShop},
     {"ライブシアター", nullptr},
-    {"ギャラリー", nullptr},
+    {"ギャラリー", runGallery},
 };
 
 namespace {

@@ -1,7 +1,9 @@
 // sorabeni-content: generates the whole demo content set from the asset list:
 // the archive chain (data.bin, data2.bin, ...) and the music files data/NN.
 //   sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]
-// --sheets also writes the layout check's composed screens into DIR/screens.
+//   sorabeni-content --screens DIR [--list FILE]
+// --sheets also writes the layout check's composed screens into DIR/screens;
+// --screens writes only those (a quick look after changing a picture).
 // Every entry is made independently (threads share nothing but the job
 // counter), so the same inputs give the same bytes.
 #include <algorithm>
@@ -29,7 +31,7 @@ using namespace content;
 namespace {
 
 struct Options {
-  std::string out, list = "tools/content/asset_list.txt", sheets, only;
+  std::string out, list = "tools/content/asset_list.txt", sheets, only, screens;
   int jobs = 0;
 };
 
@@ -45,10 +47,11 @@ bool parseOptions(int argc, char** argv, Options& o) {
     else if (a == "--list") { if (!value(o.list)) return false; }
     else if (a == "--sheets") { if (!value(o.sheets)) return false; }
     else if (a == "--only") { if (!value(o.only)) return false; }
+    else if (a == "--screens") { if (!value(o.screens)) return false; }
     else if (a == "--jobs") { std::string v; if (!value(v)) return false; o.jobs = std::atoi(v.c_str()); }
     else return false;
   }
-  return !o.out.empty();
+  return !o.out.empty() || !o.screens.empty();
 }
 
 struct Job {
@@ -110,7 +113,9 @@ void writeLayoutScreens(const fs::path& dir, const std::vector<AssetInfo>& list)
 int main(int argc, char** argv) {
   Options opt;
   if (!parseOptions(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]\n");
+    std::fprintf(stderr,
+                 "usage: sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]\n"
+                 "       sorabeni-content --screens DIR [--list FILE]\n");
     return 2;
   }
   auto t0 = std::chrono::steady_clock::now();
@@ -124,6 +129,10 @@ int main(int argc, char** argv) {
   if (list.empty()) {
     std::fprintf(stderr, "sorabeni-content: cannot read the asset list %s\n", opt.list.c_str());
     return 1;
+  }
+  if (!opt.screens.empty()) {
+    writeLayoutScreens(opt.screens, list);
+    return 0;
   }
   if (!fontAvailable())
     std::fprintf(stderr, "sorabeni-content: warning: no Japanese font found (fonts-ipafont-gothic); pictures will have no labels\n");

@@ -28,4 +28,17 @@ void setPictureLog(PictureLog* log);  // nullptr stops logging
 void noteLabel(Box ink, const std::string& text);
 void noteZone(Box box, const std::string& name);
 
+// While alive, what is noted is moved by (dx, dy): for a maker that draws part
+// of its picture on a scratch canvas placed there afterwards.
+class PictureLogShift {
+ public:
+  PictureLogShift(int dx, int dy);
+  ~PictureLogShift();
+  PictureLogShift(const PictureLogShift&) = delete;
+  PictureLogShift& operator=(const PictureLogShift&) = delete;
+
+ private:
+  int dx_, dy_;
+};
+
 }  // namespace content

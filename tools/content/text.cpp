@@ -221,12 +221,26 @@ static thread_local PictureLog* pictureLog = nullptr;  // set by the layout chec
 
 void setPictureLog(PictureLog* log) { pictureLog = log; }
 
+static thread_local int logShiftX = 0, logShiftY = 0;
+
+static Box shifted(Box b) { return {b.x0 + logShiftX, b.y0 + logShiftY, b.x1 + logShiftX, b.y1 + logShiftY}; }
+
 void noteLabel(Box ink, const std::string& text) {
-  if (pictureLog) pictureLog->labels.push_back({ink, text});
+  if (pictureLog) pictureLog->labels.push_back({shifted(ink), text});
 }
 
 void noteZone(Box box, const std::string& name) {
-  if (pictureLog) pictureLog->zones.push_back({box, name});
+  if (pictureLog) pictureLog->zones.push_back({shifted(box), name});
+}
+
+PictureLogShift::PictureLogShift(int dx, int dy) : dx_(dx), dy_(dy) {
+  logShiftX += dx;
+  logShiftY += dy;
+}
+
+PictureLogShift::~PictureLogShift() {
+  logShiftX -= dx_;
+  logShiftY -= dy_;
 }
 
 
