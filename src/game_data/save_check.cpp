@@ -33,6 +33,8 @@ int32_t song(const SaveRecord& r, int32_t v) {
   return v >= 0 && v < SONG_COUNT && r.songUnlocked[v] ? v : 0;
 }
 int32_t hypeItem(const SaveRecord& r, int32_t v) { return v >= 0 && v <= r.hypeItemCount ? v : 0; }
+int32_t ticketBackground(const SaveRecord&, int32_t v) { return v < 0 ? 0 : v > 6 ? 6 : v; }
+int32_t ticketPicture(const SaveRecord&, int32_t v) { return v < 0 ? 0 : v > 2 ? 2 : v; }
 int32_t poolPos(const SaveRecord&, int32_t v) { return v >= 0 && v < 50 ? v : 0; }
 
 #define FIELD(expr) [](SaveRecord& r) -> int32_t& { return r.expr; }
@@ -58,6 +60,19 @@ const CheckRule checkRules[] = {
     {FIELD(selectedSong), song},
     {FIELD(selectedHypeItem), hypeItem},
     {FIELD(gachaPoolPos), poolPos},
+    {FIELD(gachaCoins), notNegative},
+    {FIELD(myTicketBackground), ticketBackground},
+    {FIELD(myTicketPortrait), ticketPicture},
+    {FIELD(ticketBackground[0]), ticketBackground},
+    {FIELD(ticketBackground[1]), ticketBackground},
+    {FIELD(ticketBackground[2]), ticketBackground},
+    {FIELD(ticketBackground[3]), ticketBackground},
+    {FIELD(ticketBackground[4]), ticketBackground},
+    {FIELD(ticketVariant[0]), ticketPicture},
+    {FIELD(ticketVariant[1]), ticketPicture},
+    {FIELD(ticketVariant[2]), ticketPicture},
+    {FIELD(ticketVariant[3]), ticketPicture},
+    {FIELD(ticketVariant[4]), ticketPicture},
 };
 
 #undef FIELD

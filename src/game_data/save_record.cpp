@@ -54,6 +54,13 @@ const ItemInfo itemTable[ITEM_COUNT] = {
 
 const int copiesPerRarity[4] = {6, 4, 2, 1};
 
+const char* const tierVoices[4] = {"t2007", "t2035", "t2033", "t2037"};
+
+const char* outfitVoice(int outfit) {
+  if (outfit < 0 || outfit >= OUTFIT_COUNT) return "";
+  return tierVoices[outfitTable[outfit].rarity];
+}
+
 int32_t saturatingAdd(int32_t a, int32_t b) {
   int64_t s = static_cast<int64_t>(a) + b;
   if (s > INT32_MAX) return INT32_MAX;
@@ -129,28 +136,52 @@ static bool refusedFilePending = false;
 int loadSaveRecord(SaveRecord& r) {
   r = SaveRecord{};
   std::string bytes;
-  if (!plat::readFile(saveFilePath(), bytes)) return 0;
+  // Only the record's own bytes are read: a longer file is accepted, and a
+  // huge one costs no more than a normal one.
+  if (!plat::readFile(saveFilePath(), bytes, SAVE_RECORD_SIZE, plat::TooLong::KeepHead)) return 0;
   decodeSaveRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), r);
   return 1;
 }
 
+// A refused file is kept under the first free name of "SORABENI_PREF.bad",
+// ".bad.1", ".bad.2", ...: keeping one never replaces an older one, and
+// whatever holds a name (a folder too) never keeps the game from saving.
 static bool moveRefusedFileAside() {
   if (!refusedFilePending) return true;
   std::string path = saveFilePath();
-  if (plat::fileExists(path) && !plat::renameFile(path, path + ".bad")) return false;
-  refusedFilePending = false;
-  return true;
+  if (!plat::fileExists(path)) {
+    refusedFilePending = false;
+    return true;
+  }
+  for (int n = 0; n < 1000; ++n) {
+    std::string kept = path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (plat::pathExists(kept)) continue;
+    if (!plat::renameFile(path, kept)) return false;
+    refusedFilePending = false;
+    return true;
+  }
+  return false;
 }
 
+// The last write failed: the file on disk is older than the record.
+static bool unsavedChanges = false;
+
 int storeSaveRecord(const SaveRecord& r) {
+  unsavedChanges = true;
   if (!moveRefusedFileAside()) return 0;  // never overwrite what could not be kept
   static uint8_t image[SAVE_RECORD_SIZE];
   encodeSaveRecord(r, image);
-  return plat::writeFileAtomic(saveFilePath(), image, SAVE_RECORD_SIZE) ? 1 : 0;
+  if (!plat::writeFileAtomic(saveFilePath(), image, SAVE_RECORD_SIZE)) return 0;
+  unsavedChanges = false;
+  return 1;
 }
+
+bool lastSaveFailed() { return unsavedChanges; }
 
 int storeSaveRecordReported() {
   if (storeSaveRecord(saveRecord)) return 1;
+  plat::printErrorLine("SORABENI_PREF write error: the game data could not be written to " +
+                       saveFilePath());
   showErrorBox("File Error", "SORABENI_PREF write error!");
   return 0;
 }

@@ -113,6 +113,10 @@ struct ItemInfo {
 extern const OutfitInfo outfitTable[OUTFIT_COUNT];
 extern const ItemInfo itemTable[ITEM_COUNT];
 extern const int copiesPerRarity[4];  // draw-list copies: 6, 4, 2, 1
+extern const char* const tierVoices[4];  // an outfit's voice by its rarity (gacha, my room)
+
+// The voice of outfit o, by its tier; "" outside the table.
+const char* outfitVoice(int outfit);
 
 // Path of the save file: the data folder joined with "SORABENI_PREF".
 std::string saveFilePath();
@@ -126,13 +130,15 @@ void decodeSaveRecord(const uint8_t* in, size_t size, SaveRecord& r);
 // zero and 0 is returned.
 int loadSaveRecord(SaveRecord& r);
 // Writes r atomically (old file intact on failure): 1 on success, else 0 and
-// nothing in memory changes. A file refused at start-up is first renamed to
-// "SORABENI_PREF.bad", once.
+// nothing in memory changes. A file refused at start-up is first kept aside,
+// once, under the first free name of "SORABENI_PREF.bad", ".bad.1", ...
 int storeSaveRecord(const SaveRecord& r);
+// True while the last write failed: the file holds older data than the game.
+bool lastSaveFailed();
 // Writes the global record as storeSaveRecord does; when the write fails the
-// player is told ("SORABENI_PREF write error!" / "File Error"), since the
-// file on disk still holds the older data. Used where the game saves on
-// purpose (a data reset, the progress check), not at shutdown.
+// player is told ("SORABENI_PREF write error!" / "File Error", and a line on
+// standard error), since the file on disk still holds the older data. Every
+// save goes through here: a data reset, the progress check, the shutdown.
 int storeSaveRecordReported();
 // Start-up: loads the global record, or builds the first-start record when
 // there is no valid file; then checks the loaded values. True on a first start.

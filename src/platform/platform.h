@@ -83,18 +83,35 @@ void beep();
 void openUrl(const char* url);  // https/http only, no shell; failures are silent
 
 // ---- files, folders, single instance, exit --------------------------------
-bool acquireInstanceLock(const char* name);  // false: another copy runs
+// The single-instance lock, taken in one step and held for the life of the
+// process: NAME.lock beside the save (in saveFolder) and in the runtime
+// folder. OtherCopy: another copy holds either; Unavailable: neither lock
+// file could be had at all.
+enum class InstanceLock { Held, OtherCopy, Unavailable };
+InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder);
 std::string currentDirectory();
 std::string appDataFolder();                 // "" when unavailable
 bool makeDirectory(const std::string& path); // an existing folder is fine
 std::string nativePath(const std::string& gamePath);  // '\' -> '/'
 std::string joinPath(const std::string& folder, const std::string& name);
-// Whole-file read; false when the file cannot be opened or read.
-bool readFile(const std::string& path, std::string& bytes);
+// Reads a file of at most maxBytes. False (bytes untouched) when it is
+// missing, of a kind not taken, or cannot be read; a longer file is refused
+// too, or with KeepHead its first maxBytes bytes are the answer. Reading
+// stops past maxBytes either way. The game's own files are RegularOnly (a
+// FIFO or a device is refused, never waited on); a file named on a command
+// line may be a pipe (Streams), read like any other.
+enum class TooLong { Refuse, KeepHead };
+enum class FileKinds { RegularOnly, Streams };
+bool readFile(const std::string& path, std::string& bytes, size_t maxBytes,
+              TooLong tooLong = TooLong::Refuse, FileKinds kinds = FileKinds::RegularOnly);
 // Temporary file, flush, fsync, rename, fsync of the folder.
 bool writeFileAtomic(const std::string& path, const void* data, size_t size);
-bool renameFile(const std::string& from, const std::string& to);
-bool fileExists(const std::string& path);
+bool renameFile(const std::string& from, const std::string& to);  // never replaces `to`
+bool fileExists(const std::string& path);  // a regular file
+bool pathExists(const std::string& path);  // anything at all, a dangling link included
+// One line on standard error, "sorabeni: TEXT" (UTF-8): what the player is
+// told where no box can be, or besides one.
+void printErrorLine(const std::string& textUtf8);
 // A file kept open for reads at positions of the caller's choice (the
 // resource archive). openFileForReading gives -1 when the file cannot be
 // opened; readFileAt is false on any error and on a short read.

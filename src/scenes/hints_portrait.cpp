@@ -95,6 +95,13 @@ void showPortraitFrame(int f) {
   updateScreen(0, portraitRect);
 }
 
+void drawPortraitBase() {
+  if (!portraitLoaded || !portraitFrames[4]) return;
+  drawPngBlock(4, portraitFrames[4], plat::Rect{0, 0, 0, 0});
+  int w = portraitRect.right - portraitRect.left, h = portraitRect.bottom - portraitRect.top;
+  copyMaskRectMain(4, 0, plat::Rect{0, 0, w, h}, 0, portraitX, portraitY);
+}
+
 void portraitStep() {
   if (!portraitLoaded) return;
   if (portraitPhase == 1) {

@@ -28,5 +28,8 @@ void blinkHintLine(int x, int y);
 void blinkArrow(int d, int x, int y, int size);
 void portraitStep();
 void showPortraitFrame(int f);
+// The base frame onto surface 4 and from there onto surface 0, not presented:
+// the portrait as the next presentation of surface 0 shows it.
+void drawPortraitBase();
 void loadPortrait(const char* name, int x, int y);
 void releasePortrait();

@@ -4,16 +4,21 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "scenes/daily_live.h"
+#include "scenes/gacha_shop.h"
+#include "scenes/gallery.h"
+#include "scenes/my_room.h"
+#include "scenes/story_lives.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 
 const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
-    {"デイリーライブ", nullptr},
-    {"ストーリーライブ", nullptr},
-    {"マイルーム", nullptr},
-    {"ガチャ", nullptr},
+    {"デイリーライブ", runDailyLive},
+    {"ストーリーライブ", runStoryLives},
+    {"マイルーム", runMyRoom},
+    {"ガチャ", runGachaShop},
     {"ライブシアター", nullptr},
-    {"ギャラリー", nullptr},
+    {"ギャラリー", runGallery},
 };
 
 namespace {

@@ -8,10 +8,20 @@
 #include "shell/waits.h"
 
 int gameMain() {
-  // An exclusive lock, taken in one step: a second copy exits at once and
-  // shows nothing.
-  if (!plat::acquireInstanceLock("sorabeni")) plat::exitProcess(1);
   startDirectory = plat::currentDirectory();
+  setUpDataFolder();
+  // An exclusive lock beside the save, taken in one step: a second copy
+  // exits at once, shows nothing and says one line.
+  switch (plat::acquireInstanceLock("sorabeni", dataFolder)) {
+    case plat::InstanceLock::OtherCopy:
+      plat::printErrorLine("another copy is already running");
+      plat::exitProcess(1);
+    case plat::InstanceLock::Unavailable:
+      plat::printErrorLine("no lock file can be made in " + dataFolder +
+                           ": starting without protection against a second copy");
+      break;
+    case plat::InstanceLock::Held: break;
+  }
   if (!initInstance()) plat::exitProcess(0);
   plat::Msg m;
   while (plat::getMessage(m)) dispatchGameMessage(m);

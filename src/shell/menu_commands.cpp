@@ -76,8 +76,10 @@ void dataResetCommand() {
                                             caption, plat::BoxStyle::YesNoWarnDefaultNo);
   if (answer != plat::BoxAnswer::Yes) return;
   resetGameData();
-  storeSaveRecordReported();  // a failed write is told before the success box
-  plat::messageBox(sjisText("ゲームデータを初期化しました。"), caption, plat::BoxStyle::OkInfo);
+  // A failed write is told, and then the reset is not announced: the file
+  // still holds the old data, which the next start would bring back.
+  if (storeSaveRecordReported())
+    plat::messageBox(sjisText("ゲームデータを初期化しました。"), caption, plat::BoxStyle::OkInfo);
   dataResetPending = 1;
 }
 

@@ -25,7 +25,7 @@ void runDestroySequence() {
   plat::killTimer(TICK_TIMER);
   soundShutdown();
   completeRankUpCount();  // never a half-counted rankPoints in the file
-  storeSaveRecord(saveRecord);
+  storeSaveRecordReported();  // told while the window is still there
   shutdownScreen();
   closeArchive();
   plat::postQuit(0);
@@ -36,5 +36,5 @@ bool destroySequenceDone() { return destroyDone; }
 void endProcess(int code) {
   if (!destroyDone && plat::mainWindowExists()) plat::destroyMainWindow();
   runDestroySequence();  // when the window was never there or did not call in
-  plat::exitProcess(code);
+  plat::exitProcess(code == 0 && lastSaveFailed() ? EXIT_SAVE_NOT_WRITTEN : code);
 }

@@ -6,5 +6,8 @@
 // The window's destroy work; a second call does nothing.
 void runDestroySequence();
 bool destroySequenceDone();
-// Makes sure the destroy sequence ran (the save included), then exits.
+// Exit code of a run whose last save could not be written.
+constexpr int EXIT_SAVE_NOT_WRITTEN = 4;
+// Makes sure the destroy sequence ran (the save included), then exits;
+// code 0 becomes EXIT_SAVE_NOT_WRITTEN when the game data was not kept.
 [[noreturn]] void endProcess(int code);

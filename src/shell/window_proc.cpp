@@ -21,16 +21,6 @@ namespace {
 
 constexpr uint32_t BLACK = 0x000000;
 
-void setUpDataFolder() {
-  std::string base = plat::appDataFolder();
-  if (base.empty()) {
-    dataFolder = startDirectory;
-    return;
-  }
-  dataFolder = plat::joinPath(base, "sorabeni");
-  plat::makeDirectory(dataFolder);
-}
-
 void setMenuMarks() {
   const SaveRecord& r = saveRecord;
   if (int id = volumeItemId(r.volumeLevel)) plat::checkMenuItem(id, true);
@@ -100,9 +90,18 @@ MainFlowHook mainFlowHook = nullptr;
 
 }  // namespace
 
+void setUpDataFolder() {
+  std::string base = plat::appDataFolder();
+  if (base.empty()) {
+    dataFolder = startDirectory;
+    return;
+  }
+  dataFolder = plat::joinPath(base, "sorabeni");
+  plat::makeDirectory(dataFolder);
+}
+
 bool initInstance() {
   plat::seedRandom(plat::wallClockSeconds());
-  setUpDataFolder();
   initSaveRecord();
   // Menu 109 lives with the window in this layer, so the window (hidden
   // until shown below) comes first and the marks are set on its menu.

@@ -4,7 +4,11 @@
 
 #include "platform/platform.h"
 
-// The start-up sequence; false when the window could not be created.
+// The per-user folder of the save file (dataFolder): created if missing,
+// else the start directory. Runs before the instance lock, which lives there.
+void setUpDataFolder();
+// The start-up sequence, after setUpDataFolder; false when the window could
+// not be created.
 bool initInstance();
 // Every message of the main window goes through here.
 void mainWindowProc(const plat::Msg& m);

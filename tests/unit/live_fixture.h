@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,20 @@ inline std::string rectangleMask(int x0, int y0, int x1, int y1) {
   return mask;
 }
 
+// Every effect the rules play, as silent WAVE entries.
+inline const char* const liveSounds[] = {"se_boo",   "se_hit",   "se_hit2", "se_snare", "se_bassdrum",
+                                         "se_cymbal", "t2019",   "t2023",   "t2020",    "t2024"};
+
 class LiveTest : public uitest::UiTest {
  protected:
-  void startLive(const std::vector<std::pair<std::string, std::string>>& entries = {},
+  // A fresh run; a test may start several (one per case of its table).
+  void startLive(std::vector<std::pair<std::string, std::string>> entries = {},
                  const std::string& script = "") {
+    if (!previousDir.empty()) {
+      closeArchive();
+      std::filesystem::current_path(previousDir);
+    }
+    for (const char* sound : liveSounds) entries.push_back({std::string(sound) + ".wav", uitest::tinyWav()});
     startRun(entries, script);
     saveRecord = SaveRecord{};
     liveRecording = LiveRecording{};
@@ -36,6 +47,20 @@ class LiveTest : public uitest::UiTest {
     clearMarkAnimations();
     setStageView(0, 0, 0);
     mark = plat::headlessLogLines().size();
+  }
+  // Runs frames 0..count-1 at virtual times startMs, startMs + 100, ...
+  // (the game's frame pacing); the sound service's spacing may make a frame
+  // end late, never the next one start late.
+  template <typename Frame>
+  void runFrames(uint32_t startMs, int count, Frame frame) {
+    const uint32_t tickAtZero = plat::tickMs() - plat::headlessNow();
+    frameClock = tickAtZero + startMs - 100;
+    waitFrame(100);
+    for (int i = 0; i < count; ++i) {
+      frame(i);
+      frameClock += 100;
+      waitFrame(100);
+    }
   }
   // Log lines since the last call, without their time stamps.
   std::vector<std::string> lines() {

@@ -3,6 +3,8 @@
 // damaged archives that must neither crash nor read outside a file.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <fstream>
 
 #include "assets/archive.h"
@@ -72,7 +74,7 @@ TEST(Archive, EntriesReadWholeIncludingTheLast) {
   for (const auto& e : entries) EXPECT_EQ(loaded(e.name.c_str()), e.bytes);
   // The layout: offset[n] ends the last entry at the file's end.
   std::string file;
-  ASSERT_TRUE(plat::readFile("data.bin", file));
+  ASSERT_TRUE(plat::readFile("data.bin", file, SIZE_MAX));
   EXPECT_EQ(le32(file, 16384 + 4 * 5), file.size());
   EXPECT_EQ(le32(file, 16384), uint32_t(ARCHIVE_TABLES_BYTES));
   EXPECT_EQ(std::string(file.data() + 16, 3), std::string("E1\0", 3));
@@ -197,7 +199,7 @@ TEST(Packer, SplitsIntoFilesOf1023Entries) {
   EXPECT_TRUE(std::filesystem::exists("data3.bin"));
   EXPECT_FALSE(std::filesystem::exists("data4.bin"));
   std::string first;
-  ASSERT_TRUE(plat::readFile("data.bin", first));
+  ASSERT_TRUE(plat::readFile("data.bin", first, SIZE_MAX));
   EXPECT_EQ(first[1022 * 16], 'P');
   EXPECT_EQ(first[1023 * 16], '\0');  // the last slot stays empty
   for (int i : {0, 1022, 1023, 2045, 2046, 2099}) {

@@ -343,9 +343,10 @@ TEST(DataReset, FromTheTitle) {
   EXPECT_EQ(yes.count("sound play \"t05\"", title), 0);
 }
 
-// A reset whose save cannot be written says so before it reports success:
-// the data folder is a plain file here, so every write fails.
-TEST(DataReset, AFailedWriteIsToldBeforeTheSuccessBox) {
+// A reset whose save cannot be written says so, and does not report success:
+// the data folder is a plain file here, so every write fails, the one at
+// quit too, which ends the run with code 4.
+TEST(DataReset, AFailedWriteIsToldInsteadOfTheSuccessBox) {
   REQUIRE_CONTENT();
   int title = quietBootTimes().titleClock;
   fs::path home = fs::temp_directory_path() / ("sorabeni-unwritable-" + std::to_string(::getpid()));
@@ -354,11 +355,11 @@ TEST(DataReset, AFailedWriteIsToldBeforeTheSuccessBox) {
   std::ofstream(home / "sorabeni") << "not a folder";
   GameRun r = runGame(at(title + 400, "answer yes") + at(title + 500, "menu 32792"), title + 2000,
                       home.string());
-  ASSERT_EQ(r.exitCode, 0) << r.dump();
+  EXPECT_EQ(r.exitCode, 4) << r.dump();
   std::vector<std::string> boxes = r.lines("box", title);
   ASSERT_EQ(boxes.size(), 3u) << r.dump();
   EXPECT_EQ(boxes[1], "box \"File Error\" \"SORABENI_PREF write error!\" -> ok");
-  EXPECT_EQ(boxes[2], "box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok");
+  EXPECT_EQ(boxes[2], boxes[1]) << "the save at quit";
   fs::remove_all(home);
 }
 
@@ -491,14 +492,14 @@ TEST(MenuCommands, DataResetItemGreyExceptOnTheTitleAndTheMenu) {
   int waiting = menuWaitingAfterFirstRun(script);
   int title = quietBootTimes().titleClock;
   script += at(waiting + 200, "click 1100 600");  // the gallery's button
-  GameRun r = runGame(script, waiting + 3000);
+  script += at(waiting + 2500, "rclick 700 300");  // leaves the gallery
+  GameRun r = runGame(script, waiting + 4000);
   ASSERT_EQ(r.exitCode, 0);
   const std::string grey = "menu grey 32792 on", enabled = "menu grey 32792 off";
   EXPECT_EQ(r.lines("menu grey 32792", 0, title), std::vector<std::string>{grey}) << r.dump();
   EXPECT_EQ(r.timeOf(enabled), title);
   EXPECT_EQ(r.count(grey, title, waiting + 200), 0) << r.dump();
-  // The choice greys it; the scenes not built yet come straight back to the
-  // menu, which enables it again.
+  // The choice greys it; back from the gallery, the menu enables it again.
   int chosen = r.timeOf(grey, waiting + 200);
   ASSERT_GT(chosen, waiting + 200) << r.dump();
   EXPECT_EQ(r.lines("menu grey 32792", chosen), (std::vector<std::string>{grey, enabled})) << r.dump();

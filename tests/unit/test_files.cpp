@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/common/files.h"
 #include "platform/platform.h"
@@ -26,17 +28,72 @@ TEST(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(plat::writeFileAtomic(path, "first version", 13));
   ASSERT_TRUE(plat::writeFileAtomic(path, "2nd", 3));
   std::string bytes;
-  ASSERT_TRUE(plat::readFile(path, bytes));
+  ASSERT_TRUE(plat::readFile(path, bytes, 100));
   EXPECT_EQ(bytes, "2nd");
   EXPECT_FALSE(plat::fileExists(path + ".tmp"));
   // A folder that does not exist: refused, nothing written.
   EXPECT_FALSE(plat::writeFileAtomic(dir + "/missing/SAVE", "x", 1));
-  EXPECT_FALSE(plat::readFile(dir + "/missing/SAVE", bytes));
+  EXPECT_FALSE(plat::readFile(dir + "/missing/SAVE", bytes, 100));
   EXPECT_EQ(bytes, "2nd");  // a failed read leaves the buffer alone
   EXPECT_FALSE(plat::fileExists(dir));  // a folder is not a file
   ASSERT_TRUE(plat::renameFile(path, path + ".bad"));
   EXPECT_TRUE(plat::fileExists(path + ".bad"));
   EXPECT_FALSE(plat::fileExists(path));
+}
+
+TEST(Files, ReadsAreBoundedAndNeverWait) {
+  std::string dir = tempFolder();
+  ASSERT_EQ(symlink("/dev/zero", (dir + "/zero").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);  // no writer: an open would wait for ever
+  ASSERT_EQ(truncate((std::ofstream(dir + "/sparse"), dir + "/sparse").c_str(), off_t{2} << 30), 0);
+  std::ofstream(dir + "/ten") << "0123456789";
+  using plat::TooLong;
+  struct Case { const char* name; size_t limit; TooLong tooLong; bool ok; size_t size; };
+  const Case cases[] = {
+      {"zero", 100, TooLong::Refuse, false, 0},   {"zero", 100, TooLong::KeepHead, false, 0},
+      {"fifo", 100, TooLong::KeepHead, false, 0}, {".", 100, TooLong::KeepHead, false, 0},
+      {"sparse", 100, TooLong::Refuse, false, 0}, {"sparse", 100, TooLong::KeepHead, true, 100},
+      {"ten", 10, TooLong::Refuse, true, 10},     {"ten", 9, TooLong::Refuse, false, 0},
+      {"ten", 9, TooLong::KeepHead, true, 9},     {"missing", 9, TooLong::KeepHead, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " limit " + std::to_string(c.limit));
+    std::string bytes = "untouched";
+    EXPECT_EQ(plat::readFile(plat::joinPath(dir, c.name), bytes, c.limit, c.tooLong), c.ok);
+    EXPECT_EQ(bytes.size(), c.ok ? c.size : 9u);
+  }
+  // The archive's reader takes regular files only, without waiting either.
+  for (const char* name : {"zero", "fifo", "."}) EXPECT_EQ(plat::openFileForReading(plat::joinPath(dir, name)), -1) << name;
+  int file = plat::openFileForReading(dir + "/sparse");
+  EXPECT_EQ(plat::openFileSize(file), uint64_t{2} << 30);
+  plat::closeFileForReading(file);
+}
+
+TEST(Files, AtomicWriteClearsWhatAFailedRunLeftAndNeverReplacesOnRename) {
+  std::string dir = tempFolder();
+  std::string path = plat::joinPath(dir, "SAVE");
+  ASSERT_TRUE(plat::writeFileAtomic(path, "old", 3));
+  // A FIFO or a link where the temporary file goes: replaced by a file of our own.
+  ASSERT_EQ(mkfifo((path + ".tmp").c_str(), 0644), 0);
+  EXPECT_TRUE(plat::writeFileAtomic(path, "fifo", 4));
+  std::ofstream(dir + "/target") << "keep";
+  ASSERT_EQ(symlink((dir + "/target").c_str(), (path + ".tmp").c_str()), 0);
+  EXPECT_TRUE(plat::writeFileAtomic(path, "link", 4));
+  std::string bytes;
+  ASSERT_TRUE(plat::readFile(dir + "/target", bytes, 100));
+  EXPECT_EQ(bytes, "keep");
+  // A folder there cannot be cleared: refused, the old file stays.
+  ASSERT_TRUE(plat::makeDirectory(path + ".tmp"));
+  EXPECT_FALSE(plat::writeFileAtomic(path, "dir", 3));
+  ASSERT_TRUE(plat::readFile(path, bytes, 100));
+  EXPECT_EQ(bytes, "link");
+  // A rename never takes an existing name.
+  EXPECT_FALSE(plat::renameFile(dir + "/target", path));
+  EXPECT_TRUE(plat::pathExists(dir + "/target"));
+  ASSERT_TRUE(plat::readFile(path, bytes, 100));
+  EXPECT_EQ(bytes, "link");
+  EXPECT_TRUE(plat::pathExists(path + ".tmp"));  // a folder
+  EXPECT_FALSE(plat::pathExists(dir + "/none"));
 }
 
 TEST(Files, PathHelpers) {
@@ -72,16 +129,45 @@ TEST(Files, DataFolderFromEnvironmentOrOverride) {
   if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
 }
 
-TEST(Files, InstanceLockRefusesWhileAnotherCopyHoldsIt) {
-  std::string path = tempFolder() + "/sorabeni.lock";
-  plat::setInstanceLockPath(path);
-  EXPECT_EQ(plat::instanceLockPath("sorabeni"), path);
-  int other = open(path.c_str(), O_RDWR | O_CREAT, 0600);  // the first copy
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-  EXPECT_FALSE(plat::acquireInstanceLock("sorabeni"));
-  close(other);  // the first copy ends
-  EXPECT_TRUE(plat::acquireInstanceLock("sorabeni"));
+// Holds path's lock as another copy would; -1 when it is taken already.
+static int holdLock(const std::string& path) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT, 0600);
+  if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+TEST(Files, InstanceLockBesideTheSaveAndInTheRuntimeFolder) {
+  using plat::InstanceLock;
+  std::string dir = tempFolder();
+  std::string runtime = dir + "/run.lock", saves = dir + "/saves";
+  ASSERT_TRUE(plat::makeDirectory(saves));
+  plat::setInstanceLockPath(runtime);
+  EXPECT_EQ(plat::instanceLockPath("sorabeni"), runtime);
+  // Another copy with the same runtime folder, or with the same save folder
+  // whatever its runtime folder: refused, and nothing stays held.
+  for (const std::string& theirs : {runtime, saves + "/sorabeni.lock"}) {
+    SCOPED_TRACE(theirs);
+    int other = holdLock(theirs);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(plat::acquireInstanceLock("sorabeni", saves), InstanceLock::OtherCopy);
+    close(other);  // the other copy ends
+    for (const std::string& lock : {runtime, saves + "/sorabeni.lock"}) {
+      int probe = holdLock(lock);
+      EXPECT_GE(probe, 0) << lock << " stayed held";
+      close(probe);
+    }
+  }
+  // No lock file anywhere (a folder stands where the runtime lock would be):
+  // the game may run, and is told so.
+  ASSERT_TRUE(plat::makeDirectory(dir + "/run.dir"));
+  plat::setInstanceLockPath(dir + "/run.dir");
+  EXPECT_EQ(plat::acquireInstanceLock("sorabeni", dir + "/missing"), InstanceLock::Unavailable);
+  // One of the two is enough to hold.
+  EXPECT_EQ(plat::acquireInstanceLock("sorabeni", saves), InstanceLock::Held);
+  EXPECT_LT(holdLock(saves + "/sorabeni.lock"), 0);
   plat::setInstanceLockPath("");
   unsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(plat::instanceLockPath("sorabeni"), "/tmp/sorabeni-" + std::to_string(getuid()) + ".lock");

@@ -57,21 +57,26 @@ TEST(HeadlessCli, RunWritesLogAndPicture) {
 }
 
 TEST(HeadlessCli, SecondCopyExitsAtOnceWithOne) {
-  // The first copy: whoever holds the lock file of the same home folder.
+  // The first copy: whoever holds the lock of the same home folder, or the
+  // one beside the same save whatever its runtime folder.
   HeadlessRun first;
   first.options = {"--until", "0"};
   HeadlessResult warm = runHeadless(first);  // makes the home folder
   ASSERT_EQ(warm.exitCode, 0) << warm.errors;
-  int fd = open((warm.homeDir + "/sorabeni.lock").c_str(), O_RDWR | O_CREAT, 0600);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
-  HeadlessRun second;
-  second.homeDir = warm.homeDir;
-  HeadlessResult r = runHeadless(second);
-  close(fd);
-  EXPECT_EQ(r.exitCode, 1);
-  std::vector<std::string> onlyExit = {"0 exit 1"};
-  EXPECT_EQ(r.log, onlyExit);  // no window, no box, nothing else
+  for (const char* lock : {"/sorabeni.lock", "/sorabeni/sorabeni.lock"}) {
+    SCOPED_TRACE(lock);
+    int fd = open((warm.homeDir + lock).c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    HeadlessRun second;
+    second.homeDir = warm.homeDir;
+    HeadlessResult r = runHeadless(second);
+    close(fd);
+    EXPECT_EQ(r.exitCode, 1);
+    std::vector<std::string> onlyExit = {"0 exit 1"};
+    EXPECT_EQ(r.log, onlyExit);  // no window, no box, nothing else
+    EXPECT_EQ(r.errors, "sorabeni: another copy is already running\n");
+  }
 }
 
 TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {

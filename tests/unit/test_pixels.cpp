@@ -3,6 +3,8 @@
 // stretches and the PNG writer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstdio>
 
 #include "platform/common/pixels.h"
@@ -212,7 +214,7 @@ TEST(SavePng, WritesTheSurfaceAsRgb) {
   fixtures::TempWorkDir dir;
   ASSERT_TRUE(plat::savePng(s, "shot.png"));
   std::string bytes;
-  ASSERT_TRUE(plat::readFile("shot.png", bytes));
+  ASSERT_TRUE(plat::readFile("shot.png", bytes, SIZE_MAX));
   plat::Image img = decoded(bytes);
   ASSERT_EQ(img.width, 3);
   EXPECT_EQ(img.rgba[0], 0x11);

@@ -1,7 +1,8 @@
 // Damaged saves: the whole game is started on many damaged save files (random
 // bytes of many lengths, bit flips of a real save, every top-level field set
 // to extreme values) and must reach the main menu with no crash, hang or
-// sanitizer report, and leave a save file of the right size behind.
+// sanitizer report or message box, and leave a save file of the right size
+// behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,8 @@ void startOn(const std::string& save, const std::string& what) {
   EXPECT_TRUE(reachedMainMenu(r)) << what << "\n" << dump(r);
   EXPECT_EQ(readWholeFile(run.homeDir + "/sorabeni/SORABENI_PREF").size(), SAVE_SIZE) << what;
   EXPECT_EQ(r.errors.find("runtime error"), std::string::npos) << what << "\n" << r.errors;
+  // Every value that names a picture is checked at load: no "not found" box.
+  for (const std::string& line : r.log) EXPECT_EQ(line.find(" box "), std::string::npos) << what << ": " << line;
   fs::remove_all(run.homeDir);
   fs::remove_all(r.folder);
 }

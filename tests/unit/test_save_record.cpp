@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "game_data/completion.h"
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
@@ -85,14 +86,6 @@ SaveRecord playedRecord() {
   r.recordings[0].marks[2] = {4, 11, -240, 549};
   r.endingSeen = 1;
   return r;
-}
-
-int completionRate(const SaveRecord& r) {
-  int n = r.ticketCount + r.hypeItemCount;
-  for (int32_t v : r.songUnlocked) n += v != 0;
-  for (int32_t v : r.outfitOwned) n += v != 0;
-  for (int32_t v : r.itemOwned) n += v != 0;
-  return n * 1000 / 46;
 }
 
 std::map<int, int> poolCounts(const SaveRecord& r) {
@@ -202,6 +195,17 @@ TEST_F(SaveFile, LoadCheckBringsEveryValueIntoRange) {
       {"pool position 60", [](SaveRecord& r) -> int32_t& { return r.gachaPoolPos; }, 60, 0},
       {"pool position -1", [](SaveRecord& r) -> int32_t& { return r.gachaPoolPos; }, -1, 0},
       {"pool position 49", [](SaveRecord& r) -> int32_t& { return r.gachaPoolPos; }, 49, 49},
+      {"coins -5", [](SaveRecord& r) -> int32_t& { return r.gachaCoins; }, -5, 0},
+      {"coins 12", [](SaveRecord& r) -> int32_t& { return r.gachaCoins; }, 12, 12},
+      {"own background 7", [](SaveRecord& r) -> int32_t& { return r.myTicketBackground; }, 7, 6},
+      {"own background -1", [](SaveRecord& r) -> int32_t& { return r.myTicketBackground; }, -1, 0},
+      {"own portrait 3", [](SaveRecord& r) -> int32_t& { return r.myTicketPortrait; }, 3, 2},
+      {"own portrait INT32_MIN", [](SaveRecord& r) -> int32_t& { return r.myTicketPortrait; }, INT32_MIN, 0},
+      {"card 4 background 99", [](SaveRecord& r) -> int32_t& { return r.ticketBackground[4]; }, 99, 6},
+      {"card 0 background -2", [](SaveRecord& r) -> int32_t& { return r.ticketBackground[0]; }, -2, 0},
+      {"card 2 variant 5", [](SaveRecord& r) -> int32_t& { return r.ticketVariant[2]; }, 5, 2},
+      {"card 3 variant -1", [](SaveRecord& r) -> int32_t& { return r.ticketVariant[3]; }, -1, 0},
+      {"card 1 variant 1", [](SaveRecord& r) -> int32_t& { return r.ticketVariant[1]; }, 1, 1},
       {"pool value 40 rebuilds it",
        [](SaveRecord& r) -> int32_t& { return r.gachaPool[7]; }, 40, -1},
   };
@@ -252,7 +256,7 @@ TEST_F(SaveFile, FirstStartBuildsTheInitialRecordAndWritesNothing) {
   for (const LiveRecording& rec : r.recordings) EXPECT_EQ(rec.status, 0);
   EXPECT_EQ(r.endingSeen, 0);
   expectPoolContent(r);
-  EXPECT_EQ(completionRate(r), 86);
+  EXPECT_EQ(completionRate(), 86);
   EXPECT_FALSE(fs::exists(path()));
 }
 
@@ -278,7 +282,7 @@ TEST_F(SaveFile, DataResetKeepsOptionsRecordingsAndEndingAndReshuffles) {
   EXPECT_EQ(r.storyState[1], 0);
   EXPECT_EQ(r.outfitOwned[5], 0);
   EXPECT_EQ(r.selectedOutfit, 0);
-  EXPECT_EQ(completionRate(r), 86);
+  EXPECT_EQ(completionRate(), 86);
   expectPoolContent(r);
   EXPECT_NE(std::memcmp(poolBefore, r.gachaPool, sizeof poolBefore), 0);
 }
@@ -429,6 +433,13 @@ TEST_F(SaveFile, AnyDamagedRecordIsUsableAfterTheCheck) {
     ASSERT_TRUE(r.selectedHypeItem >= 0 && r.selectedHypeItem <= r.hypeItemCount);
     ASSERT_TRUE(r.gachaPoolPos >= 0 && r.gachaPoolPos < 50);
     for (int32_t v : r.gachaPool) ASSERT_TRUE(v >= 2 && v <= 29);
+    ASSERT_GE(r.gachaCoins, 0);
+    ASSERT_TRUE(r.myTicketBackground >= 0 && r.myTicketBackground <= 6);
+    ASSERT_TRUE(r.myTicketPortrait >= 0 && r.myTicketPortrait <= 2);
+    for (int i = 0; i < TICKET_CARD_COUNT; ++i) {
+      ASSERT_TRUE(r.ticketBackground[i] >= 0 && r.ticketBackground[i] <= 6);
+      ASSERT_TRUE(r.ticketVariant[i] >= 0 && r.ticketVariant[i] <= 2);
+    }
     // A second check changes nothing.
     SaveRecord again = r;
     checkSaveRecord(again);

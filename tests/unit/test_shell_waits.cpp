@@ -389,7 +389,7 @@ TEST(ShellProcess, SecondCopyExitsWithOneAndShowsNothing) {
   std::string data = home + "/data";
   fs::create_directories(data);
   plat::setInstanceLockPath(plat::joinPath(home, "sorabeni.lock"));
-  ASSERT_TRUE(plat::acquireInstanceLock("sorabeni"));
+  ASSERT_EQ(plat::acquireInstanceLock("sorabeni", ""), plat::InstanceLock::Held);
   HeadlessRun run;
   run.dataDir = data;
   run.homeDir = home;

@@ -1,6 +1,9 @@
 // sorabeni-content: generates the whole demo content set from the asset list:
 // the archive chain (data.bin, data2.bin, ...) and the music files data/NN.
 //   sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]
+//   sorabeni-content --screens DIR [--list FILE]
+// --sheets also writes the layout check's composed screens into DIR/screens;
+// --screens writes only those (a quick look after changing a picture).
 // Every entry is made independently (threads share nothing but the job
 // counter), so the same inputs give the same bytes.
 #include <algorithm>
@@ -16,6 +19,7 @@
 
 #include "content/asset_list.h"
 #include "content/content.h"
+#include "content/layout.h"
 #include "content/png_out.h"
 #include "content/sheets.h"
 #include "content/text.h"
@@ -27,7 +31,7 @@ using namespace content;
 namespace {
 
 struct Options {
-  std::string out, list = "tools/content/asset_list.txt", sheets, only;
+  std::string out, list = "tools/content/asset_list.txt", sheets, only, screens;
   int jobs = 0;
 };
 
@@ -43,10 +47,11 @@ bool parseOptions(int argc, char** argv, Options& o) {
     else if (a == "--list") { if (!value(o.list)) return false; }
     else if (a == "--sheets") { if (!value(o.sheets)) return false; }
     else if (a == "--only") { if (!value(o.only)) return false; }
+    else if (a == "--screens") { if (!value(o.screens)) return false; }
     else if (a == "--jobs") { std::string v; if (!value(v)) return false; o.jobs = std::atoi(v.c_str()); }
     else return false;
   }
-  return !o.out.empty();
+  return !o.out.empty() || !o.screens.empty();
 }
 
 struct Job {
@@ -91,12 +96,26 @@ bool writeFile(const fs::path& p, const std::string& bytes) {
   return bool(f);
 }
 
+// The composed screens of the layout check, for a person to look at; what the
+// check finds is told (the layout test fails on it).
+void writeLayoutScreens(const fs::path& dir, const std::vector<AssetInfo>& list) {
+  fs::create_directories(dir);
+  for (const Screen& s : layoutScreens()) {
+    ScreenResult r = checkScreen(s, list);
+    for (const std::string& f : r.faults) std::fprintf(stderr, "sorabeni-content: layout: %s\n", f.c_str());
+    if (!writeFile(dir / (s.name + ".png"), encodePng(r.image, true)))
+      std::fprintf(stderr, "sorabeni-content: cannot write the screen %s\n", s.name.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options opt;
   if (!parseOptions(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]\n");
+    std::fprintf(stderr,
+                 "usage: sorabeni-content --out DIR [--list FILE] [--sheets DIR] [--jobs N] [--only NAME]\n"
+                 "       sorabeni-content --screens DIR [--list FILE]\n");
     return 2;
   }
   auto t0 = std::chrono::steady_clock::now();
@@ -110,6 +129,10 @@ int main(int argc, char** argv) {
   if (list.empty()) {
     std::fprintf(stderr, "sorabeni-content: cannot read the asset list %s\n", opt.list.c_str());
     return 1;
+  }
+  if (!opt.screens.empty()) {
+    writeLayoutScreens(opt.screens, list);
+    return 0;
   }
   if (!fontAvailable())
     std::fprintf(stderr, "sorabeni-content: warning: no Japanese font found (fonts-ipafont-gothic); pictures will have no labels\n");
@@ -156,6 +179,7 @@ int main(int argc, char** argv) {
     for (Job& j : jobs)
       if (j.info->kind == AssetKind::Png) thumbs.push_back({j.info->name, std::move(j.thumb)});
     writeContactSheets(opt.sheets, thumbs);
+    writeLayoutScreens(fs::path(opt.sheets) / "screens", list);
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   double perKind[4] = {0, 0, 0, 0};

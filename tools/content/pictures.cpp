@@ -1,6 +1,6 @@
 // Picture dispatch: tries each family maker in turn; an unknown name gets a
-// labelled plate (never expected for a listed name, but it keeps the archive
-// complete). Every picture of 100 x 60 or more carries its name in a corner.
+// plain plate (never expected for a listed name, but it keeps the archive
+// complete). No picture carries its name: a player would read it as debug text.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +40,6 @@ void makePicture(const AssetInfo& info, Canvas& c) {
   bool known = makeLivePicture(n, c) || makeMarkPicture(n, c) || makeScenePicture(n, c) || makeUiPicture(n, c);
   if (!known) {
     plate(c, {4, 4, c.w - 10, c.h - 10}, kBlush, kPink, kInk, 16);
-    bannerText(c, n, kWhite, kBlush, c.h * 0.3f);
   }
   if (info.alpha == 'O') {
     // Opaque pictures: settle any pixel a maker left translucent on cream.
@@ -53,11 +52,6 @@ void makePicture(const AssetInfo& info, Canvas& c) {
         p[3] = 255;
       }
   }
-  // The name in a corner helps to recognise a picture on screen; layers drawn
-  // over scenes and the portrait crops stay clean.
-  bool portrait = (n.rfind("csel", 0) == 0 || n.rfind("tchar", 0) == 0) && n.size() >= 7 && n[n.size() - 2] == 'e';
-  bool periodic = n == "ipl_bg" || n == "changebg";  // scrolled: a tag would break the repeat
-  if (info.alpha == 'O' && !portrait && !periodic) nameTag(c, n, false);
 }
 
 }  // namespace content

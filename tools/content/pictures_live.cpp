@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/character.h"
+#include "content/picture_log.h"
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
@@ -318,12 +319,14 @@ void drawStage(Canvas& c, int k) { stageFor(c, k); }
 bool makeLivePicture(const std::string& n, Canvas& c) {
   int a = 0, b = 0;
   if (n == "score") {
+    // The game writes "%10d" at (72, 28) of the screen: plate x 60..220, y 16..48.
     plate(c, {2, 2, c.w - 6, c.h - 6}, rgb(255, 150, 200), rgb(230, 80, 150), kWhite, 22, 3);
-    fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdRoundRect(x, y, 60, 14, 228, 50, 10); },
+    fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdRoundRect(x, y, 54, 11, 226, 53, 10); },
             rgb(255, 250, 252, 0.95f));
-    TextStyle st = textStyle(15, kWhite, rgb(160, 30, 90), 2.5f);
+    noteZone({54, 11, 226, 53}, "value");
+    TextStyle st = textStyle(fitText("SCORE", 15, 40, true), kWhite, rgb(160, 30, 90), 2.5f);
     st.bold = true;
-    drawText(c, "SCORE", 32, 32, st);
+    drawText(c, "SCORE", 29, 32, st);
     return true;
   }
   if (n == "mk_live" || n == "mk_rec") {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "content/character.h"
+#include "content/picture_log.h"
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
@@ -38,6 +39,18 @@ void face(Canvas& c, int k) {
                                   rgb(255, 220, 150), rgb(150, 200, 170), rgb(230, 130, 110), rgb(170, 150, 230), rgb(255, 180, 200),
                                   rgb(120, 190, 210), rgb(250, 160, 90),  rgb(180, 180, 200)};
   drawPerson(c, v, hairs[(k - 5) % 13], clothes[(k - 5) % 13], k, k == 5 ? Expr::Open : Expr::Smile);
+}
+
+// The face is drawn at the message window's corner: keep the bust inside the
+// window's rim, so that it never covers the border, and end it softly.
+void clipToMessageWindow(Canvas& c) {
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      float inside = std::clamp(0.5f - sdRoundRect(float(x), float(y), 10, 10, c.w + 40.0f, c.h - 14.0f, 24), 0.0f, 1.0f);
+      inside *= std::clamp((c.w - 2.0f - x) / 30.0f, 0.0f, 1.0f);  // the bust fades out before the text column
+      uint8_t* p = c.at(x, y);
+      p[3] = uint8_t(p[3] * inside + 0.5f);
+    }
 }
 
 Canvas stage2Picture() {
@@ -306,7 +319,11 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
     bannerText(c, "クリックしてスタート", kWhite, rgb(255, 200, 230), 46);
     return true;
   }
-  if (parse1(n, "face", a)) { face(c, a); return true; }
+  if (parse1(n, "face", a)) {
+    face(c, a);
+    clipToMessageWindow(c);
+    return true;
+  }
   if (parse2(n, "csel", a, b)) { cselLayer(c, a, b, Expr::Smile); return true; }
   if (n.rfind("csel", 0) == 0 && n.size() == 7 && n[5] == 'e') { cselPortrait(c, n[4] - '0', n[6] - '0'); return true; }
   if (n.rfind("tchar", 0) == 0 && n.size() == 8 && n[6] == 'e') { scenePortrait(c, n[5] - '0', n[7] - '0'); return true; }
@@ -358,11 +375,15 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
   }
   if (n == "pt_result" || n == "pt_code" || n == "pt_kirra" || n == "pt_bonus") {
     const char* t = n == "pt_result" ? "トータル" : n == "pt_code" ? "コーデボーナス" : n == "pt_kirra" ? "ライブポイント" : "ポイントへんかん";
+    // The game writes "%10d" at plate (64, 54) - (224, 86); its sparkle burst is centred on (160, 70).
     plate(c, {4, 4, c.w - 10, c.h - 8}, rgb(255, 190, 220, 0.95f), rgb(255, 140, 190, 0.95f), kWhite, 22, 4);
-    fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdRoundRect(x, y, 60, 50, 370, 90, 10); }, rgb(255, 252, 253));
+    fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdRoundRect(x, y, 56, 50, 232, 90, 10); }, rgb(255, 252, 253));
+    noteZone({56, 50, 232, 90}, "value");
     TextStyle st = textStyle(fitText(t, 28, 360, true), kWhite, rgb(170, 30, 90), 4);
     st.bold = true;
     drawText(c, t, 210, 27, st);
+    st.px = 26;
+    drawText(c, "pt", 244, 72, st, Align::Left);
     return true;
   }
   if (n == "status") {
@@ -370,12 +391,29 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
     TextStyle st = textStyle(24, rgb(200, 40, 110), kWhite, 3);
     st.bold = true;
     drawText(c, "アイドルランク", 292, 262, st);
-    drawText(c, "ポイント", 130, 546, st, Align::Centre);
-    st.px = 19;
-    drawText(c, "つぎのランクまで", 118, 616, st, Align::Centre);
+    // The game writes the points "%10d" at (204, 530) and the points to the next rank at (204, 600).
+    for (int top : {530, 600}) {
+      float y0 = top - 4.0f, y1 = top + 36.0f;
+      fillSdf(c, boxRect(196, y0, 372, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, 196, y0, 372, y1, 20); },
+              rgb(255, 255, 255, 0.85f));
+      noteZone({196, top - 4, 372, top + 36}, top == 530 ? "points" : "next");
+    }
+    drawText(c, "ポイント", 116, 546, st, Align::Centre);
+    st.px = 18;
+    drawText(c, "つぎのランクまで", 116, 616, st, Align::Centre);
     return true;
   }
-  if (n == "rankup") { bannerText(c, "RANK UP!", rgb(255, 240, 120), rgb(255, 150, 40), 46); return true; }
+  if (n == "rankup") {
+    // Drawn at (412, 470), beside the rank name centred on x 292 (up to x 448):
+    // the lettering keeps to the picture's right 192 pixels.
+    Canvas lettering(192, c.h);
+    {
+      PictureLogShift shift(c.w - 192, 0);
+      bannerText(lettering, "RANK UP!", rgb(255, 240, 120), rgb(255, 150, 40), 46);
+    }
+    drawCanvas(c, lettering, c.w - 192, 0);
+    return true;
+  }
   return false;
 }
 

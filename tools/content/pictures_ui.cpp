@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/character.h"
+#include "content/picture_log.h"
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
@@ -63,15 +64,20 @@ void starPicture(Canvas& c, int k) {
   }
 }
 
+// The message window: a deep plum panel, nearly opaque, so that the white text
+// with its black shadow and every markup colour (yellow, cyan, green, magenta,
+// grey, red, blue) reads over any scene behind it.
 void messageWindow(Canvas& c) {
   Box b{4, 4, c.w - 8, c.h - 8};
   float x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
   glowSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 4, y0 + 6, x1 + 2, y1 + 2, 30); }, 6,
           rgb(60, 20, 70, 0.25f));
   shape(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, 30); },
-        vgrad(y0, y1, rgb(255, 255, 255, 0.86f), rgb(255, 232, 244, 0.86f)), rgb(255, 150, 200), 4);
+        vgrad(y0, y1, rgb(58, 26, 66, 0.95f), rgb(34, 14, 42, 0.97f)), rgb(255, 150, 200), 4);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 9, y0 + 9, x1 - 9, y1 - 9, 22); }, 1.5f,
-            rgb(255, 190, 220, 0.9f));
+            rgb(255, 190, 220, 0.7f));
+  // The game types three 32-px lines from (320, 516) and blinks its star at (1170, 638).
+  noteZone({276, 54, 1160, 182}, "text");
   // Small hearts along the top edge, away from the face area and the star cell.
   for (int i = 0; i < 5; ++i) {
     float x = 420 + i * 150.0f, y = y0 + 2;
@@ -80,7 +86,9 @@ void messageWindow(Canvas& c) {
 }
 
 void digitsPicture(Canvas& c, const std::string& digits, Col colour) {
-  float px = fitText(digits, c.h * 0.95f, c.w - 4, true);
+  // The glyphs, outline and shadow stay inside the box with a few pixels to
+  // spare, so counters stacked 48 px apart never touch.
+  float px = fitText(digits, c.h * 0.8f, c.w - 12, true);
   TextStyle st = textStyle(px, kWhite, darken(colour, 0.35f), std::max(2.0f, px / 9));
   st.bold = true;
   st.top = kWhite;
@@ -130,7 +138,10 @@ void ticketBackground(Canvas& c, int k) {
                 withAlpha(kWhite, 0.5f));
       }
   }
-  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 8, 8, c.w - 8.0f, c.h - 8.0f, 16); }, 3,
+  // A ticket's edge: a deeper band round the square picture, a white rule inside it.
+  float w = c.w, h = c.h;
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return -sdRoundRect(x, y, 4, 4, w - 4, h - 4, 12); }, darken(b, 0.12f));
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 9, 9, w - 9, h - 9, 12); }, 2.5f,
             withAlpha(kWhite, 0.9f));
 }
 
@@ -265,55 +276,97 @@ void tierBadge(Canvas& c, int t) {
   drawText(c, "CLASS " + num(t + 1), cx, 146, lab);
 }
 
+// Where the game draws on the player's card, in the card's own pixels (the
+// card and its frame are drawn at (x0, 20)): counters, coins, rank name, points.
+constexpr int kCardDigitsTop[3] = {206, 258, 306};  // tickets, outfits, hype items: 48 high
+constexpr int kCardCoinsTop = 364;                  // "ガチャ"/"コイン" 16 px at x 800, "%3d" 32 px at x 848
+constexpr int kCardPointsTop = 278, kCardNextTop = 348;  // "%10d", 32 px, x 236..396
+constexpr int kCardFrameBottom = 406;  // the main menu's hint line starts at card y 412
+
+void pill(Canvas& c, float x0, float y0, float x1, float y1, Col col) {
+  fillSdf(c, boxRect(x0, y0, x1, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, (y1 - y0) / 2); }, col);
+}
+
 void cardOverlay(Canvas& c) {
+  TextStyle st = textStyle(20, kRose, withAlpha(kWhite, 0.95f), 4);
+  st.bold = true;
+  Col field = withAlpha(kWhite, 0.62f);
+  // "アイドルランク" between the tier badge's class line and the rank name (y 230..254).
+  pill(c, 236, 192, 412, 218, field);
+  drawText(c, "アイドルランク", 324, 205, st);
+  // The labels left of the two values, the light fields centred on the values
+  // (ten 16-px digit cells from x 236, 32 px high).
+  auto row = [&](const char* label, float labelX0, int top, float px, const char* zone) {
+    float y0 = float(top), y1 = y0 + 32;
+    pill(c, labelX0, y0, 226, y1, field);
+    st.px = fitText(label, px, 226 - labelX0 - 14, true);
+    drawText(c, label, (labelX0 + 226) / 2, (y0 + y1) / 2, st);
+    pill(c, 230, y0 - 4, 402, y1 + 4, field);
+    noteZone({230, top - 4, 402, top + 36}, zone);
+  };
+  row("ポイント", 100, kCardPointsTop, 22, "points");
+  row("つぎのランクまで", 40, kCardNextTop, 19, "next");
+}
+
+// A character ticket's points ("%10d", 32 px, at (236, 348)) get a light
+// field and a label, as on the player's card.
+void ticketPointsField(Canvas& c) {
+  constexpr int top = 348;
+  Col field = withAlpha(kWhite, 0.62f);
+  pill(c, 100, top, 226, top + 32, field);
   TextStyle st = textStyle(22, kRose, withAlpha(kWhite, 0.95f), 4);
   st.bold = true;
-  // Labels beside the code-drawn rank name and points.
-  auto pill = [&](float x0, float y0, float x1, float y1) {
-    fillSdf(c, boxRect(x0, y0, x1, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, (y1 - y0) / 2); },
-            withAlpha(kWhite, 0.6f));
-  };
-  pill(224, 188, 424, 214);
-  st.px = 20;
-  drawText(c, "アイドルランク", 324, 201, st);
-  st.px = 22;
-  pill(96, 296, 232, 330);
-  drawText(c, "ポイント", 164, 313, st);
-  pill(40, 364, 232, 396);
-  st.px = 19;
-  drawText(c, "つぎのランクまで", 136, 380, st);
-  // Light fields behind the values.
-  pill(236, 294, 560, 334);
-  pill(236, 362, 560, 398);
+  drawText(c, "ポイント", 163, top + 16, st);
+  pill(c, 230, top - 4, 402, top + 36, field);
+  noteZone({230, top - 4, 402, top + 36}, "points");
 }
 
 void playerCardFrame(Canvas& c) {
-  float w = c.w, h = c.h;
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 4, 4, w - 2, h - 2, 18); },
-          vgrad(0, h, rgb(255, 170, 210, 0.95f), rgb(230, 110, 170, 0.95f)));
-  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, w - 4, h - 4, 16); }, 3, kWhite);
-  // Counter panel at the right.
-  float px0 = 806, px1 = w - 10;
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0, 14, px1, h - 4, 14); },
-          vgrad(0, h, rgb(255, 250, 252, 0.95f), rgb(255, 225, 240, 0.95f)));
-  // Counter rows (tickets y 226, outfits 278, hype items 326) are drawn by the
-  // game from x 800; small icons at the right edge say which is which.
-  TextStyle st = textStyle(16, kRose, kWhite, 3);
-  st.bold = true;
-  drawText(c, "カウンター", (px0 + px1) / 2, 206, st);
-  float ix = px1 - 16;
-  Col ic = rgb(230, 90, 150);
-  fillSdf(c, boxAround(ix, 250, 14, 12, 2), [=](float x, float y) { return sdRoundRect(x, y, ix - 11, 241, ix + 11, 259, 3); }, ic);
-  fillSdf(c, boxAround(ix, 250, 4, 4, 2), [=](float x, float y) { return sdCircle(x, y, ix, 250, 3); }, kWhite);
-  fillSdf(c, boxAround(ix, 302, 14, 14, 2), [=](float x, float y) { return sdTrapezoid(x, y, ix, 291, 5, 313, 11); }, rgb(120, 130, 255));
-  fillSdf(c, boxAround(ix, 350, 14, 14, 2), [=](float x, float y) { return sdStar(x, y, ix, 350, 12, 5, 5, 0); }, rgb(255, 150, 40));
-  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, px0 + 6, 378, px1 - 6, 416, 10); },
-          withAlpha(rgb(255, 200, 80), 0.35f));
+  float w = c.w, h = float(kCardFrameBottom);
+  // Square at the left, where the square 800 x 400 background lies over the
+  // frame's corner; rounded at the counter stub's end.
+  auto outer = [=](float x, float y) {
+    return std::min(sdRoundRect(x, y, 0, 0, w, h, 16), sdRoundRect(x, y, 0, 0, w / 2, h, 0));
+  };
+  fillSdf(c, {0, 0, c.w, c.h}, outer, vgrad(0, h, rgb(255, 170, 210), rgb(230, 110, 170)));
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 796, 3, w - 3, h - 3, 13); }, 2.5f, kWhite);
+  // The counter stub: a light panel from the background's edge, one slot per counter.
+  float px0 = 800, px1 = w - 8;
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return std::max(sdRoundRect(x, y, px0 - 20, 8, px1, h - 8, 12), px0 - x); },
+          vgrad(0, h, rgb(255, 250, 252), rgb(255, 228, 242)));
   for (int i = 0; i < 3; ++i) {
-    float y = 60 + i * 40.0f, x = (px0 + px1) / 2;
+    float y = 40 + i * 42.0f, x = (px0 + px1) / 2;
     fillSdf(c, boxAround(x, y, 16, 16, 2), [=](float px, float py) { return sdHeart(px, py, x, y, 26); },
             withAlpha(rgb(255, 120, 180), 0.7f));
   }
+  TextStyle st = textStyle(16, kRose, kWhite, 3);
+  st.bold = true;
+  drawText(c, "カウンター", 848, 184, st);
+  static const float slotX[3][2] = {{818, 878}, {806, 890}, {818, 878}};
+  static const char* const slotNames[3] = {"tickets", "outfits", "hype items"};
+  for (int i = 0; i < 3; ++i) {
+    noteZone({int(slotX[i][0]), kCardDigitsTop[i] + 2, int(slotX[i][1]), kCardDigitsTop[i] + 46}, slotNames[i]);
+    float y0 = kCardDigitsTop[i] + 2.0f, y1 = kCardDigitsTop[i] + 46.0f;
+    fillSdf(c, boxRect(slotX[i][0], y0, slotX[i][1], y1, 2),
+            [=](float x, float y) { return sdRoundRect(x, y, slotX[i][0], y0, slotX[i][1], y1, 10); },
+            withAlpha(rgb(255, 200, 225), 0.55f));
+  }
+  // Which counter is which: a ticket, a dress and a star at the stub's edge.
+  float ix = 906;
+  float iy[3] = {kCardDigitsTop[0] + 24.0f, kCardDigitsTop[1] + 24.0f, kCardDigitsTop[2] + 24.0f};
+  fillSdf(c, boxAround(ix, iy[0], 12, 10, 2), [=](float x, float y) { return sdRoundRect(x, y, ix - 9, iy[0] - 7, ix + 9, iy[0] + 7, 3); },
+          rgb(230, 90, 150));
+  fillSdf(c, boxAround(ix, iy[0], 4, 4, 2), [=](float x, float y) { return sdCircle(x, y, ix, iy[0], 2.5f); }, kWhite);
+  fillSdf(c, boxAround(ix, iy[1], 12, 12, 2), [=](float x, float y) { return sdTrapezoid(x, y, ix, iy[1] - 9, 4, iy[1] + 9, 9); },
+          rgb(120, 130, 255));
+  fillSdf(c, boxAround(ix, iy[2], 12, 12, 2), [=](float x, float y) { return sdStar(x, y, ix, iy[2], 10, 4.5f, 5, 0); },
+          rgb(255, 150, 40));
+  // The coin field under "ガチャ"/"コイン" and the coin count.
+  float cy0 = kCardCoinsTop - 4.0f, cy1 = kCardCoinsTop + 36.0f;
+  noteZone({800, int(cy0), 904, int(cy1)}, "coins");
+  // Deep, because the game writes the coins in yellow.
+  fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return std::max(sdRoundRect(x, y, px0 - 20, cy0, 904, cy1, 10), px0 - x); },
+          vgrad(cy0, cy1, rgb(150, 40, 100), rgb(110, 25, 80)));
 }
 
 }  // namespace
@@ -406,6 +459,7 @@ bool makeUiPicture(const std::string& n, Canvas& c) {
   }
   if (n.rfind("tt_", 0) == 0 && n.size() == 5) {
     ticketFigure(c, n[3] - '0', n[4] - '0');
+    ticketPointsField(c);
     return true;
   }
   if (n == "tt_waku" || n == "cd_waku" || n == "ecd_waku") {

@@ -3,6 +3,8 @@
 // looked up once through fontconfig. Outlines are a dilation of the glyph mask.
 #include "content/text.h"
 
+#include "content/picture_log.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -161,23 +163,41 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
   int ox = int(std::lround(left)) - pad - 2;
   int oy = int(std::lround(y - m.lineHeight / 2)) - pad - 2;
   float glyphTop = pad + 2 + m.lineHeight * 0.12f, glyphBottom = pad + 2 + m.lineHeight * 0.92f;
+  // Ink box of what lands on the canvas: coverage of a quarter or more counts.
+  Box ink{c.w, c.h, 0, 0};
+  auto note = [&](int x, int y, float a) {
+    if (a < 0.25f || x < 0 || y < 0 || x >= c.w || y >= c.h) return;
+    ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x + 1), std::max(ink.y1, y + 1)};
+  };
   if (st.shadow.a > 0) {
     std::vector<float> sh = st.outlineWidth > 0 ? dilate(m, st.outlineWidth) : m.a;
     int off = std::max(2, int(st.px / 16));
     for (int yy = 0; yy < m.h; ++yy)
-      for (int xx = 0; xx < m.w; ++xx)
-        c.blend(ox + xx + off, oy + yy + off, st.shadow, sh[size_t(yy) * m.w + xx]);
+      for (int xx = 0; xx < m.w; ++xx) {
+        float a = sh[size_t(yy) * m.w + xx];
+        c.blend(ox + xx + off, oy + yy + off, st.shadow, a);
+        note(ox + xx + off, oy + yy + off, a * st.shadow.a);
+      }
   }
   if (st.outline.a > 0 && st.outlineWidth > 0) {
     std::vector<float> ol = dilate(m, st.outlineWidth);
     for (int yy = 0; yy < m.h; ++yy)
-      for (int xx = 0; xx < m.w; ++xx) c.blend(ox + xx, oy + yy, st.outline, ol[size_t(yy) * m.w + xx]);
+      for (int xx = 0; xx < m.w; ++xx) {
+        float a = ol[size_t(yy) * m.w + xx];
+        c.blend(ox + xx, oy + yy, st.outline, a);
+        note(ox + xx, oy + yy, a * st.outline.a);
+      }
   }
   for (int yy = 0; yy < m.h; ++yy) {
     float t = std::clamp((yy - glyphTop) / (glyphBottom - glyphTop), 0.0f, 1.0f);
     Col col = mix(st.top, st.bottom, t);
-    for (int xx = 0; xx < m.w; ++xx) c.blend(ox + xx, oy + yy, col, m.a[size_t(yy) * m.w + xx]);
+    for (int xx = 0; xx < m.w; ++xx) {
+      float a = m.a[size_t(yy) * m.w + xx];
+      c.blend(ox + xx, oy + yy, col, a);
+      note(ox + xx, oy + yy, a * col.a);
+    }
   }
+  if (ink.x1 > ink.x0) noteLabel(ink, utf8);
   return m.advance;
 }
 
@@ -197,13 +217,31 @@ float fitText(const std::string& utf8, float px, float maxWidth, bool bold) {
   return std::max(6.0f, std::floor(px * maxWidth / w));
 }
 
-void nameTag(Canvas& c, const std::string& name, bool topRight) {
-  if (c.w < 100 || c.h < 60) return;
-  TextStyle st = textStyle(11, rgb(90, 70, 100, 0.75f), rgb(255, 255, 255, 0.6f), 1.5f);
-  float w = textWidth(name, 11);
-  float x = topRight ? c.w - w - 6 : 6;
-  float y = topRight ? 10 : c.h - 10;
-  drawText(c, name, x, y, st, Align::Left);
+static thread_local PictureLog* pictureLog = nullptr;  // set by the layout check only
+
+void setPictureLog(PictureLog* log) { pictureLog = log; }
+
+static thread_local int logShiftX = 0, logShiftY = 0;
+
+static Box shifted(Box b) { return {b.x0 + logShiftX, b.y0 + logShiftY, b.x1 + logShiftX, b.y1 + logShiftY}; }
+
+void noteLabel(Box ink, const std::string& text) {
+  if (pictureLog) pictureLog->labels.push_back({shifted(ink), text});
 }
+
+void noteZone(Box box, const std::string& name) {
+  if (pictureLog) pictureLog->zones.push_back({shifted(box), name});
+}
+
+PictureLogShift::PictureLogShift(int dx, int dy) : dx_(dx), dy_(dy) {
+  logShiftX += dx;
+  logShiftY += dy;
+}
+
+PictureLogShift::~PictureLogShift() {
+  logShiftX -= dx_;
+  logShiftY -= dy_;
+}
+
 
 }  // namespace content

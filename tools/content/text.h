@@ -39,8 +39,6 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
 float textWidth(const std::string& utf8, float px, bool bold = false);
 // The largest size up to px at which the text fits into maxWidth.
 float fitText(const std::string& utf8, float px, float maxWidth, bool bold = false);
-// Small grey name tag in a corner, so that a picture can be recognised on screen.
-void nameTag(Canvas& c, const std::string& name, bool topRight = false);
 
 // True when the Japanese face was found (else an ASCII fallback face is used).
 bool fontAvailable();

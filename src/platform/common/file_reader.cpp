@@ -7,19 +7,13 @@
 
 #include <cerrno>
 
+#include "platform/common/files.h"
 #include "platform/platform.h"
 
 namespace plat {
 
 int openFileForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  return openRegularFile(path);
 }
 
 uint64_t openFileSize(int file) {

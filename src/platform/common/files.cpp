@@ -9,8 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -18,7 +22,7 @@ namespace plat {
 
 static std::string appDataOverride;  // set by the headless backend's --home
 static std::string lockPathOverride; // set by the headless backend
-static int instanceLockFd = -1;      // kept open until the process ends
+static std::vector<int> heldLockFds; // the instance locks, open until the process ends
 
 void setAppDataFolderOverride(const std::string& folder) { appDataOverride = folder; }
 void setInstanceLockPath(const std::string& path) { lockPathOverride = path; }
@@ -30,18 +34,38 @@ std::string instanceLockPath(const char* name) {
   return "/tmp/" + std::string(name) + "-" + std::to_string(getuid()) + ".lock";
 }
 
-bool acquireInstanceLock(const char* name) {
-  if (instanceLockFd >= 0) return true;
-  std::string path = instanceLockPath(name);
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;  // no lock file to be had: do not keep the game from starting
+// One lock file, taken without waiting: 1 held, 0 held by another copy,
+// -1 no lock file to be had there. A held lock stays open for the process.
+static int lockFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     bool held = errno == EWOULDBLOCK;
     close(fd);
-    return !held;
+    return held ? 0 : -1;
   }
-  instanceLockFd = fd;
-  return true;
+  heldLockFds.push_back(fd);
+  return 1;
+}
+
+InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder) {
+  if (!heldLockFds.empty()) return InstanceLock::Held;
+  // Beside the save, which it protects, whatever the runtime folder of
+  // each copy; and in the runtime folder, one copy per user session.
+  int besideSave = saveFolder.empty() ? -1 : lockFile(joinPath(saveFolder, std::string(name) + ".lock"));
+  if (besideSave == 0) return InstanceLock::OtherCopy;
+  int runtime = lockFile(instanceLockPath(name));
+  if (runtime == 0) {
+    for (int fd : heldLockFds) close(fd);
+    heldLockFds.clear();
+    return InstanceLock::OtherCopy;
+  }
+  return heldLockFds.empty() ? InstanceLock::Unavailable : InstanceLock::Held;
 }
 
 std::string currentDirectory() {
@@ -92,22 +116,57 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::string out;
+int openRegularFile(const std::string& path) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer for ever.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+// Appends up to `limit` bytes of fd to out; false on a read error.
+static bool readAtMost(int fd, std::string& out, size_t limit) {
   char buf[65536];
-  bool ok = true;
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
+  while (out.size() < limit) {
+    size_t want = std::min(sizeof buf, limit - out.size());
+    ssize_t n = read(fd, buf, want);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { ok = false; break; }
+    if (n < 0) return false;
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
   }
+  return true;
+}
+
+bool readFile(const std::string& path, std::string& bytes, size_t maxBytes, TooLong tooLong,
+              FileKinds kinds) {
+  int fd = kinds == FileKinds::RegularOnly ? openRegularFile(path)
+                                           : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool known = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+  if (known && static_cast<uint64_t>(st.st_size) > maxBytes && tooLong == TooLong::Refuse) {
+    close(fd);
+    return false;
+  }
+  std::string out;
+  if (known) out.reserve(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), maxBytes));
+  // One byte past the limit tells a file that grew since fstat from one that fits.
+  bool ok = readAtMost(fd, out, maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1);
   close(fd);
-  if (ok) bytes.swap(out);
-  return ok;
+  if (!ok) return false;
+  if (out.size() > maxBytes) {
+    if (tooLong == TooLong::Refuse) return false;
+    out.resize(maxBytes);
+  }
+  bytes.swap(out);
+  return true;
 }
 
 static bool writeAll(int fd, const void* data, size_t size) {
@@ -133,7 +192,10 @@ static void syncFolderOf(const std::string& path) {
 
 bool writeFileAtomic(const std::string& path, const void* data, size_t size) {
   std::string temp = path + ".tmp";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file of our own: whatever a failed run left there (a FIFO would
+  // block the open, a link would send the bytes elsewhere) goes first.
+  unlink(temp.c_str());
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = writeAll(fd, data, size) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
@@ -147,7 +209,15 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size) {
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
-  return rename(from.c_str(), to.c_str()) == 0;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: look, then rename.
+  return !pathExists(to) && rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool pathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
 }
 
 bool fileExists(const std::string& path) {

@@ -11,11 +11,14 @@ namespace plat {
 // Replaces the per-user data folder appDataFolder() answers ("" restores
 // the default: $XDG_DATA_HOME, else ~/.local/share).
 void setAppDataFolderOverride(const std::string& folder);
-// Replaces the lock file acquireInstanceLock() uses ("" restores the
-// default: $XDG_RUNTIME_DIR/NAME.lock, else /tmp/NAME-UID.lock).
+// Replaces the runtime-folder lock file acquireInstanceLock() uses ("" restores
+// the default: $XDG_RUNTIME_DIR/NAME.lock, else /tmp/NAME-UID.lock).
 void setInstanceLockPath(const std::string& path);
-// The lock file acquireInstanceLock(name) would use now.
+// The runtime-folder lock file acquireInstanceLock(name, ...) would use now.
 std::string instanceLockPath(const char* name);
+// Opens a regular file for reading, never waiting (a FIFO, a device or a
+// folder is refused): the descriptor, or -1.
+int openRegularFile(const std::string& path);
 // mkdir -p: creates every missing folder of the path.
 bool makeDirectories(const std::string& path);
 

@@ -226,6 +226,11 @@ void musicVoiceSkip(int frames) {
   endBlock(n);
 }
 
+// A track larger than this is refused as unreadable: far more than any
+// game track, and it keeps a runaway file (a device, a huge sparse file)
+// from filling the memory.
+constexpr size_t MAX_TRACK_BYTES = size_t{64} << 20;
+
 namespace plat {
 
 void mp3Init() { ensureLibrary(); }
@@ -233,7 +238,7 @@ void mp3Init() { ensureLibrary(); }
 bool mp3Open(const char* gamePath) {
   ensureLibrary();
   auto t = std::make_unique<Track>();
-  bool ok = readFile(nativePath(gamePath), t->bytes) && openDecoder(*t);
+  bool ok = readFile(nativePath(gamePath), t->bytes, MAX_TRACK_BYTES) && openDecoder(*t);
   logEvent("music open " + quoted(sjisToUtf8(gamePath)) + (ok ? " ok" : " fail"));
   if (!ok) t.reset();
   audioLock();

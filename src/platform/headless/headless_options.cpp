@@ -68,6 +68,9 @@ static std::string absolute(const std::string& path) {
   return joinPath(currentDirectory(), path);
 }
 
+// Scripts are small; a larger one (or an endless stream) is refused as unreadable.
+static constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+
 bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::string& error) {
   out = HeadlessOptions{};
   parseClock("2026-01-01 10:00:00", out.clockBaseMs);
@@ -102,7 +105,8 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
   out.logPath = absolute(out.logPath);
   out.audioPath = absolute(out.audioPath);
   for (HeadlessShot& shot : out.shots) shot.path = absolute(shot.path);
-  if (!out.scriptPath.empty() && !readFile(out.scriptPath, out.scriptText)) {
+  if (!out.scriptPath.empty() && !readFile(out.scriptPath, out.scriptText, kMaxScriptBytes, TooLong::Refuse,
+                                             FileKinds::Streams)) {
     error = "cannot read the script '" + out.scriptPath + "'";
     return false;
   }

@@ -1,0 +1,10 @@
+// The character select: a carousel of the character tickets the player
+// holds, the first-visit help, and the chosen character's confirmation line
+// with a sparkle burst.
+#pragma once
+
+extern int characterSlots[5];  // character shown by carousel buttons 0..4
+
+// 1 when a character was chosen (selectedCharacter set), 0 when the player
+// went back.
+int runCharacterSelect();

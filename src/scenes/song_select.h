@@ -1,0 +1,6 @@
+// The song select: a carousel of the unlocked songs' covers with each
+// song's own music as its preview.
+#pragma once
+
+// 1 when a song was chosen (selectedSong set), 0 when the player went back.
+int runSongSelect();

@@ -1,0 +1,181 @@
+// The judgement of timed hearts and rhythm beats on a scripted timeline
+// (frames every 100 ms of virtual time, the input held by "space down"),
+// the section bonuses and the worth of results.
+#include <gtest/gtest.h>
+
+#include "live/crowd_texts.h"
+#include "live/judgement.h"
+#include "live/song_tables.h"
+#include "live_fixture.h"
+
+namespace {
+
+int usedCrowdTexts() {
+  int n = 0;
+  for (const CrowdText& t : crowdTexts) n += t.text[0] != '\0';
+  return n;
+}
+
+class Judgement : public livetest::LiveTest {
+ protected:
+  void startJudging(const std::string& script) {
+    startLive({{"bonus", uitest::solidPng(8, 8, 0x0000FF)},
+               {"perfect", uitest::solidPng(8, 8, 0x00FF00)},
+               {"zmap0.bin", livetest::rectangleMask(0, 0, MASK_WIDTH, MASK_HEIGHT)}},
+              script);
+    loadMarkAssets();
+    for (int s = 4; s <= 5; ++s) {
+      initScreen(s, SCREEN_W, SCREEN_H);
+      paintScreen(s, 0x202020, screenRect);
+    }
+    liveRecording.song = 0;
+    clearCrowdTexts();
+    musicStartTick = plat::tickMs() - plat::headlessNow();  // the music started at virtual 0
+    lines();
+  }
+};
+
+}  // namespace
+
+TEST_F(Judgement, TimedHeartByTheFrameTheInputIsFirstSeenHeld) {
+  // Frame i at 1000 + 100 i ms; the target is frame 30, so d = 4 at 3600 ms.
+  struct Case {
+    const char* script;
+    int result, score, reactions;
+    const char* sound;
+  } cases[] = {
+      {"3550 space down", 4, 0, 0, "se_boo"},  // held before the ring was near
+      {"3650 space down", 3, 0, 0, "se_boo"},
+      {"3750 space down", 2, 200, 1, "se_hit"},
+      {"3850 space down", 1, 300, 2, "se_hit2"},
+      {"3950 space down", 0, 300, 2, "se_hit2"},
+      {"4050 space down", -1, 300, 2, "se_hit2"},
+      {"4150 space down", -2, 200, 1, "se_hit"},
+      {"4250 space down", -3, 0, 0, "se_boo"},  // d = -3 takes no press
+      {"", -3, 0, 0, "se_boo"},
+      {"3000 space down\n3550 space up", -3, 0, 0, "se_boo"},  // released before the window
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    startJudging(c.script);
+    runFrames(1000, 40, [](int i) { judgeTimedHeart(0, 200, 30, i); });
+    EXPECT_EQ(liveRecording.rowJudgements[0], c.result);
+    EXPECT_EQ(liveScore, c.score);
+    EXPECT_EQ(usedCrowdTexts(), c.reactions);
+    EXPECT_EQ(lines("sound play"), std::vector<std::string>{"sound play \"" + std::string(c.sound) + "\" once"});
+  }
+}
+
+TEST_F(Judgement, TimedHeartRingClosesOntoItsFrame) {
+  startJudging("");
+  heartFrame = loadPngEntry("bonus");  // stand-ins with known colours
+  heartRings[10] = loadPngEntry("perfect");
+  paintScreen(0, 0, screenRect);
+  judgeTimedHeart(1, 1080, 20, 10);  // d = 10: ring 10 at c = 150
+  EXPECT_EQ(uitest::pixel(0, 1080 - 150, 360 - 150), 0x00FF00u);
+  EXPECT_EQ(uitest::pixel(0, 1080 - 100, 260), 0x0000FFu);
+  paintScreen(0, 0, screenRect);
+  judgeTimedHeart(1, 1080, 20, 41);  // d = -21: nothing drawn
+  EXPECT_EQ(uitest::pixel(0, 1080 - 100, 260), 0u);
+}
+
+TEST_F(Judgement, RhythmBeatsOnTheMusicClock) {
+  // Beat 0 at 5050 ms and beat 1 at 5150 ms of the music; frames at 4000, 4100, ...
+  struct Case {
+    const char* script;
+    int first, second, score;
+    std::vector<std::string> sounds;
+  } cases[] = {
+      // First seen held at 5200: beat 0 is 150 ms late (v = -1, a hit), beat 1 50 ms late.
+      {"5150 space down", -1, 0, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
+      // Held from 4800: each beat is 200..299 ms ahead on some frame, a miss, silently.
+      {"4750 space down", -3, -3, 0, {}},
+      // From 4900: beat 0 hit at v = 1 spares beat 1 at v = 2 in the same frame.
+      {"4850 space down", 1, 1, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
+      // A tap between two frames is never seen; the beats pass 200 ms late.
+      {"4950 space down\n4980 space up", -3, -3, 0, {}},
+      {"", -3, -3, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    startJudging(c.script);
+    for (int k = 0; k < RHYTHM_BEATS; ++k) rhythmSchedule[k] = 60000 + k;
+    rhythmSchedule[0] = 5050;
+    rhythmSchedule[1] = 5150;
+    sectionVoicePlayed = 1;
+    runFrames(4000, 15, [](int) { runRhythmFrame(0, RHYTHM1_FIRST_BEAT); });
+    EXPECT_EQ(liveRecording.rowJudgements[3], c.first);
+    EXPECT_EQ(liveRecording.rowJudgements[4], c.second);
+    EXPECT_EQ(liveRecording.rowJudgements[5], NOT_JUDGED);
+    EXPECT_EQ(liveScore, c.score);
+    EXPECT_EQ(liveMarkCount, c.first == MISSED ? 0 : 1);  // chart beat 0 marks, beat 1 does not
+    EXPECT_EQ(lines("sound play"), c.sounds);
+  }
+  EXPECT_EQ(sectionWorth(3, 3), 0);
+}
+
+TEST_F(Judgement, HeldThroughAWholeSectionMissesEveryBeat) {
+  startJudging("0 space down");
+  computeRhythmSchedule(0, 0, 0, rhythmSchedule);
+  sectionVoicePlayed = 0;
+  int frames = 0;
+  bool over = false;
+  runFrames(0, 400, [&](int) {
+    if (!over && runRhythmFrame(0, RHYTHM1_FIRST_BEAT)) {
+      over = true;
+      frames = int(plat::headlessNow());
+    }
+  });
+  ASSERT_TRUE(over);
+  for (int beat = 3; beat <= 12; ++beat) EXPECT_EQ(liveRecording.rowJudgements[beat], MISSED) << beat;
+  EXPECT_EQ(liveScore, 0);
+  EXPECT_EQ(liveBonusFlag, 1);
+  EXPECT_EQ(lines("sound play"), std::vector<std::string>{"sound play \"t2019\" once"});
+  EXPECT_GT(frames, rhythmSchedule[9] + 3000);
+  EXPECT_LE(frames, rhythmSchedule[9] + 3100);
+}
+
+TEST_F(Judgement, RhythmSectionBonusByHits) {
+  struct Case {
+    int hits, bonus, reactions;
+    uint32_t picture;
+    const char* sound;
+  } cases[] = {
+      {10, 1500, 2, 0x00FF00, "t2020"},
+      {9, 1000, 1, 0x0000FF, "t2024"},
+      {8, 1000, 1, 0x0000FF, "t2024"},
+      {7, 0, 0, 0x202020, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hits);
+    startJudging("");
+    for (int k = 0; k < RHYTHM_BEATS; ++k) {
+      rhythmSchedule[k] = k;  // the music is far past the section
+      liveRecording.rowJudgements[RHYTHM2_FIRST_BEAT + k] = k < c.hits ? (k % 3) - 1 : MISSED;
+    }
+    runFrames(3000, 1, [](int) { EXPECT_EQ(runRhythmFrame(1, RHYTHM2_FIRST_BEAT), 0); });
+    EXPECT_EQ(liveScore, c.bonus);
+    EXPECT_EQ(usedCrowdTexts(), c.reactions);
+    EXPECT_EQ(uitest::pixel(4, 24, 376), c.picture);
+    std::vector<std::string> expected;
+    if (c.sound) expected.push_back("sound play \"" + std::string(c.sound) + "\" once");
+    EXPECT_EQ(lines("sound play"), expected);
+    // Evaluated once; the section ends on the next frame past time[9] + 3000.
+    runFrames(3200, 1, [](int) { EXPECT_EQ(runRhythmFrame(1, RHYTHM2_FIRST_BEAT), 1); });
+    EXPECT_EQ(liveScore, c.bonus);
+  }
+}
+
+TEST(SectionWorth, ResultsAndTheirWorth) {
+  struct Case {
+    int result, worth;
+  } cases[] = {{0, 300}, {1, 300}, {-1, 300}, {2, 200}, {-2, 200}, {3, 0}, {4, 0}, {-3, 0}, {100, 0},
+               {-2147483647 - 1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(beatWorth(c.result), c.worth) << c.result;
+  liveRecording = LiveRecording{};
+  liveRecording.rowJudgements[0] = 0;
+  liveRecording.rowJudgements[1] = 2;
+  liveRecording.rowJudgements[2] = 100;
+  EXPECT_EQ(sectionWorth(0, 2), 500);
+  EXPECT_EQ(sectionWorth(-5, 40), 500 + 300 * 24);  // beats outside 0..26 count nothing
+}
