@@ -53,8 +53,6 @@ ImageBlock loadPngNamed(const char* format, int a, int b) {
   return loadPngEntry(name);
 }
 
-void addLiveScore(int points) { liveScore = saturatingAdd(liveScore, points); }
-
 int runBonusCheck(int firstBeat, int lastBeat, int threshold, int perfectValue) {
   int worth = sectionWorth(firstBeat, lastBeat);
   if (worth < threshold) return liveBonusFlag;
@@ -64,11 +62,11 @@ int runBonusCheck(int firstBeat, int lastBeat, int threshold, int perfectValue) 
   draw_png(4, name, 0, 0);
   if (worth < perfectValue) {
     liveBonusPicture = loadPngEntry("bonus");
-    addLiveScore(1000);
+    liveScore += 1000;
     stopAndPlay("t2024");
   } else {
     liveBonusPicture = loadPngEntry("perfect");
-    addLiveScore(1500);
+    liveScore += 1500;
     stopAndPlay("t2020");
     addCrowdReaction();
   }

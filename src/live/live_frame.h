@@ -22,8 +22,6 @@ ImageBlock loadPngNamed(const char* format, int a, int b = 0);
 // and one crowd reaction more) becomes the bonus picture, with one crowd
 // reaction in both cases. Returns the flag.
 int runBonusCheck(int firstBeat, int lastBeat, int threshold, int perfectValue);
-// The live score raised by points, held inside the int32 range.
-void addLiveScore(int points);
 // A live cut short by a data reset: every wait returns at once, so the
 // sections that wait for the music clock give up instead of spinning.
 bool liveCutShort();

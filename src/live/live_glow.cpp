@@ -85,7 +85,7 @@ void readBarInput(BarInput& in) {
       placeMark(1);
       addCrowdReaction();
     }
-    addLiveScore(PRESS_POINTS);
+    liveScore += PRESS_POINTS;
     ++in.presses;
     stopAndPlay("se_star3");
   }
@@ -129,7 +129,7 @@ void runGlowStickBar() {
     if (m == BAR_INPUT_FRAMES && liveBonusFlag) {
       draw_png(STAGE_SURFACE, "cybonus", 896, 376);
       stopAndPlay("t2030");
-      addLiveScore(BAR_BONUS_POINTS);
+      liveScore += BAR_BONUS_POINTS;
       addCrowdReaction();
       addCrowdReaction();
     }
