@@ -41,6 +41,37 @@ TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
   }
 }
 
+TEST(HeadlessCli, OutputThatCannotBeWrittenExitsWithThreeAndNamesIt) {
+  ASSERT_TRUE(std::ifstream("/dev/full").good()) << "/dev/full stands for a full disk";
+  struct Case { std::vector<std::string> options; const char* message; };
+  const Case cases[] = {
+    {{"--shot", "0=/nonexistent/folder/x.png"}, "cannot write the picture '/nonexistent/folder/x.png'"},
+    {{"--log", "/dev/full"}, "cannot write the log '/dev/full'"},
+    {{"--audio", "/dev/full"}, "cannot write the sound '/dev/full'"},
+    {{"--audio", "/nonexistent/folder/a.wav"}, "cannot write the sound '/nonexistent/folder/a.wav'"},
+  };
+  for (const Case& c : cases) {
+    HeadlessRun run;
+    run.options = {"--until", "500"};
+    run.options.insert(run.options.end(), c.options.begin(), c.options.end());
+    HeadlessResult r = runHeadless(run);
+    EXPECT_EQ(r.exitCode, 3) << c.message;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+  }
+  // The device is still there: a picture that failed removes only a file of its own.
+  EXPECT_TRUE(std::ifstream("/dev/full").good());
+}
+
+TEST(HeadlessCli, ABadLineIsEchoedCutToALine) {
+  HeadlessRun run;
+  run.script = "100 move 1 2\n200 " + std::string(1 << 20, 'x') + " 3\n";
+  HeadlessResult r = runHeadless(run);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_LT(r.errors.size(), 600u);
+  EXPECT_NE(r.errors.find("line 2: unknown verb 'xxxxxxxx"), std::string::npos) << r.errors.substr(0, 600);
+  EXPECT_NE(r.errors.find("(1048576 bytes)"), std::string::npos) << r.errors.substr(0, 600);
+}
+
 TEST(HeadlessCli, RunWritesLogAndPicture) {
   HeadlessRun run;
   run.shots = {0};

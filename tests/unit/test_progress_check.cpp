@@ -1,10 +1,11 @@
-// The progress check run in process from prepared save records, over an
-// archive that holds no picture and no voice: every picture, voice and track
+// The progress check run in process from prepared save files (loaded and
+// checked as at start-up), over an archive that holds no picture and no voice: every picture, voice and track
 // the check asks for is then named in order by its "not found" box, which
 // gives the trace of scenes, notices and endings the player would go through.
 // Also the completion rate and the save written once at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -12,8 +13,10 @@
 
 #include "assets/music.h"
 #include "game_data/completion.h"
+#include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 #include "platform/headless/headless.h"
+#include "scenes/hints_portrait.h"
 #include "scenes/progress_check.h"
 #include "shell/app_globals.h"
 #include "ui_fixture.h"
@@ -28,7 +31,7 @@ SaveRecord freshRecord(int rank) {
   r.initialized = 1;
   r.messageSpeed = 0;
   r.noClickWait = 1;
-  r.idolRank = rank;
+  r.rankPoints = rankThresholds[rank];  // the load derives the rank from the points
   r.ticketCount = 1;
   r.outfitOwned[0] = r.outfitOwned[1] = 1;
   r.songUnlocked[0] = 1;
@@ -50,8 +53,15 @@ class ProgressCheck : public uitest::UiTest {
  protected:
   void run(const SaveRecord& r) {
     startRun();
-    saveRecord = r;
     dataFolder = folder.string();
+    std::string bytes(SAVE_RECORD_SIZE, '\0');
+    encodeSaveRecord(r, reinterpret_cast<uint8_t*>(bytes.data()));
+    std::ofstream(folder / "SORABENI_PREF", std::ios::binary) << bytes;
+    ASSERT_FALSE(initSaveRecord());
+    check();
+  }
+
+  void check() {
     speedFactor = 2;
     musicEnabled = 1;
     currentTrack = 0;
@@ -119,6 +129,7 @@ TEST_F(ProgressCheck, RankOneWithOneTicketPlaysTicketStoryOneAndNothingElse) {
   for (int32_t s : r.storyState) EXPECT_EQ(s, 0);
   EXPECT_EQ(r.hypeItemCount, 0);
   EXPECT_EQ(r.endingSeen, 0);
+  EXPECT_EQ(portraitAnimating, 0);  // the portrait stops with the story
 }
 
 TEST_F(ProgressCheck, JumpToRankEightPlaysEverythingDueInOrderAndOneHypeItem) {
@@ -143,6 +154,17 @@ TEST_F(ProgressCheck, OneHypeItemPerCheckEvenWithTwoDue) {
   r.itemOwned[0] = 0;
   run(r);
   EXPECT_EQ(milestones(), Trace{"ageage1"});
+  EXPECT_EQ(saved().hypeItemCount, 1);
+}
+
+TEST_F(ProgressCheck, CountsOutOfRangeInTheFileAreMendedBeforeTheCheck) {
+  // No ticket and -1 hype items at rank 6: read as one ticket and none.
+  SaveRecord r = freshRecord(6);
+  r.ticketCount = 0;
+  r.hypeItemCount = -1;
+  run(r);
+  Trace expected = {"tchar1_0", "music 05", "tt_10", "cd_01", "cd_02", "stbtn0", "stbtn2", "ageage1"};
+  EXPECT_EQ(milestones(), expected);
   EXPECT_EQ(saved().hypeItemCount, 1);
 }
 
@@ -179,14 +201,20 @@ TEST_F(ProgressCheck, ShownEndingsAreNotShownAgain) {
   EXPECT_TRUE(fs::exists(folder / "SORABENI_PREF"));
 }
 
-TEST_F(ProgressCheck, ASaveThatCannotBeWrittenIsToldOnce) {
-  SaveRecord r = freshRecord(0);
+TEST_F(ProgressCheck, ASaveThatCannotBeWrittenIsToldOnceAtTheEnd) {
+  // Both endings in one check and a data folder that does not exist: one
+  // save after everything else, so one box, and it comes last.
   startRun();
-  saveRecord = r;
+  saveRecord = everythingCollected(30);
+  saveRecord.idolRank = 30;
   dataFolder = (folder / "missing" / "folder").string();
-  runProgressCheck();
-  EXPECT_EQ(trace(), Trace{"box SORABENI_PREF write error!"});
-  EXPECT_EQ(saveRecord.ticketCount, 1);
+  check();
+  Trace t = trace();
+  const std::string told = "box SORABENI_PREF write error!";
+  EXPECT_EQ(std::count(t.begin(), t.end(), told), 1);
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.back(), told);
+  EXPECT_EQ(saveRecord.rankMaxNoticeShown, 1);  // memory keeps what the check gave
 }
 
 TEST(CompletionRate, FreshResetAndEverythingCollected) {

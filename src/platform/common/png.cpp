@@ -3,6 +3,7 @@
 // header alone, and writing a surface as an RGB file. Errors are silent:
 // a picture that will not decode is simply not there.
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -149,12 +150,15 @@ bool savePng(const Surface& s, const char* path) {
   }
   FILE* f = std::fopen(path, "wb");
   if (!f) return false;
+  // Only a file of our own is removed after a failure, never a device.
+  struct stat st;
+  bool regular = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   bool ok = png && info && writeRows(png, info, f, s.width, s.height, rows.data());
   png_destroy_write_struct(&png, &info);
   ok = (std::fclose(f) == 0) && ok;
-  if (!ok) std::remove(path);
+  if (!ok && regular) std::remove(path);
   return ok;
 }
 

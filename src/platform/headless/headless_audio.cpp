@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/common/mixer.h"
 
@@ -18,7 +19,15 @@ constexpr int FRAMES_PER_MS = MIXER_RATE / 1000;
 constexpr int CHUNK_FRAMES = 4800;
 
 FILE* wavFile = nullptr;
+std::string wavPath;
+bool wavFailed = false;  // some of the WAV could not be written
 uint64_t framesWritten = 0;
+
+void wavWriteFailed() {
+  if (wavFailed) return;
+  wavFailed = true;
+  std::fprintf(stderr, "sorabeni-headless: cannot write the sound '%s'\n", wavPath.c_str());
+}
 
 void putLe16(uint8_t* p, uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
 void putLe32(uint8_t* p, uint32_t v) {
@@ -41,9 +50,9 @@ void writeHeader(uint64_t frames) {
   putLe16(h + 34, 16);                    // bits a sample
   std::memcpy(h + 36, "data", 4);
   putLe32(h + 40, static_cast<uint32_t>(dataBytes));
-  std::fseek(wavFile, 0, SEEK_SET);
-  std::fwrite(h, 1, sizeof h, wavFile);
-  std::fseek(wavFile, 0, SEEK_END);
+  if (std::fseek(wavFile, 0, SEEK_SET) != 0 || std::fwrite(h, 1, sizeof h, wavFile) != sizeof h ||
+      std::fseek(wavFile, 0, SEEK_END) != 0)
+    wavWriteFailed();
 }
 
 void renderToFile(uint32_t fromMs, uint64_t frames) {
@@ -57,7 +66,8 @@ void renderToFile(uint32_t fromMs, uint64_t frames) {
     for (int i = 0; i < 2 * n; ++i) {
       pcm[i] = static_cast<int16_t>(std::lrint(mix[i] * 32767.0f));
     }
-    std::fwrite(pcm, sizeof(int16_t) * 2, static_cast<size_t>(n), wavFile);
+    if (std::fwrite(pcm, sizeof(int16_t) * 2, static_cast<size_t>(n), wavFile) != static_cast<size_t>(n))
+      wavWriteFailed();
     done += static_cast<uint64_t>(n);
   }
   framesWritten += frames;
@@ -68,9 +78,10 @@ void renderToFile(uint32_t fromMs, uint64_t frames) {
 void headlessAudioInit(const char* wavPathOrNull) {
   mixerSetListening(false);
   if (!wavPathOrNull || !*wavPathOrNull) return;
+  wavPath = wavPathOrNull;
   wavFile = std::fopen(wavPathOrNull, "wb");
   if (!wavFile) {
-    std::fprintf(stderr, "cannot write %s\n", wavPathOrNull);
+    wavWriteFailed();
     return;
   }
   mixerSetListening(true);
@@ -93,11 +104,13 @@ void headlessAudioAdvance(uint32_t fromMs, uint32_t toMs) {
   }
 }
 
-void headlessAudioFinish() {
-  if (!wavFile) return;
-  writeHeader(framesWritten);
-  std::fclose(wavFile);
-  wavFile = nullptr;
+bool headlessAudioFinish() {
+  if (wavFile) {
+    writeHeader(framesWritten);
+    if (std::fclose(wavFile) != 0) wavWriteFailed();
+    wavFile = nullptr;
+  }
+  return !wavFailed;
 }
 
 namespace plat {

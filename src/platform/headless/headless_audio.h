@@ -7,4 +7,6 @@
 
 void headlessAudioInit(const char* wavPathOrNull);    // after reading the options
 void headlessAudioAdvance(uint32_t fromMs, uint32_t toMs);  // each time virtual time moves
-void headlessAudioFinish();                            // in exitProcess: completes the WAV
+// In exitProcess: completes the WAV. False when any of it could not be
+// written (told on stderr, naming the file).
+bool headlessAudioFinish();

@@ -30,9 +30,17 @@ void writeLogLine(const std::string& line) {
     return;
   }
   FILE* f = hs.log ? hs.log : stdout;
-  fputs(full.c_str(), f);
-  fputc('\n', f);
-  fflush(f);  // a crashing run still leaves its log behind
+  bool written = fputs(full.c_str(), f) >= 0 && fputc('\n', f) != EOF;
+  written = fflush(f) == 0 && written;  // a crashing run still leaves its log behind
+  if (!written && !hs.logFailed) {
+    hs.logFailed = true;
+    outputFailed(hs.log ? "the log '" + hs.opt.logPath + "'" : std::string("the log to standard output"));
+  }
+}
+
+void outputFailed(const std::string& what) {
+  fprintf(stderr, "sorabeni-headless: cannot write %s\n", what.c_str());
+  hs.outputFailed = true;
 }
 
 [[noreturn]] void abortRun(const std::string& why) {
@@ -328,7 +336,8 @@ uint32_t wallClockSeconds() {
 [[noreturn]] void exitProcess(int code) {
   writeLogLine("exit " + std::to_string(code));
   takeShotsAtExit();
-  headlessAudioFinish();
+  if (!headlessAudioFinish()) hs.outputFailed = true;
+  if (hs.outputFailed) code = 3;  // the run's results are not all there
   if (hs.log) fflush(hs.log);
   fflush(stdout);
   fflush(stderr);

@@ -65,6 +65,8 @@ struct State {
   int fruitlessPeeks = 0;      // empty peeks at the current `now`
   bool closeForEndPosted = false;
   FILE* log = nullptr;
+  bool logFailed = false;      // a log line could not be written (told once)
+  bool outputFailed = false;   // a file the run was asked to write was not: exit code 3
   std::vector<std::string> logLines;
 };
 extern State hs;
@@ -77,5 +79,9 @@ void takeShotsBefore(uint32_t untilRel);  // shots of the moments before untilRe
 void takeShotsAtExit();            // shots up to now; the rest are reported
 void resetWindow();
 [[noreturn]] void abortRun(const std::string& why);  // stderr, exit code 3
+// "cannot write WHAT" on stderr; the run then ends with exit code 3.
+void outputFailed(const std::string& what);
+// Text from the script or the command line in a message: at most a line's worth.
+std::string cutForMessage(const std::string& text);
 
 }  // namespace plat::headless

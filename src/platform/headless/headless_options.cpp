@@ -79,7 +79,7 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     std::string opt = argv[i];
     if (i + 1 >= argc) {
       error = "option " + opt + " needs a value";
-      if (opt.rfind("--", 0) != 0) error = "unexpected argument '" + opt + "'";
+      if (opt.rfind("--", 0) != 0) error = "unexpected argument '" + headless::cutForMessage(opt) + "'";
       return false;
     }
     std::string val = argv[++i];
@@ -94,8 +94,8 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--log") out.logPath = val;
     else if (opt == "--audio") out.audioPath = val;
     else if (opt == "--start-tick") ok = headless::parseDecimal(val, out.startTick);
-    else { error = "unknown option '" + opt + "'"; return false; }
-    if (!ok) { error = "bad value for " + opt + ": '" + val + "'"; return false; }
+    else { error = "unknown option '" + headless::cutForMessage(opt) + "'"; return false; }
+    if (!ok) { error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'"; return false; }
     if (val.empty()) { error = "empty value for " + opt; return false; }
   }
   if (!haveData) { error = "--data DIR is required"; return false; }
@@ -107,7 +107,7 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
   for (HeadlessShot& shot : out.shots) shot.path = absolute(shot.path);
   if (!out.scriptPath.empty() && !readFile(out.scriptPath, out.scriptText, kMaxScriptBytes, TooLong::Refuse,
                                              FileKinds::Streams)) {
-    error = "cannot read the script '" + out.scriptPath + "'";
+    error = "cannot read the script '" + out.scriptPath + "' (missing, unreadable or over 64 MiB)";
     return false;
   }
   return true;

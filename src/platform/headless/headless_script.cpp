@@ -23,6 +23,14 @@ bool parseDecimal(const std::string& s, uint32_t& out, uint64_t max) {
   return true;
 }
 
+std::string cutForMessage(const std::string& text) {
+  constexpr size_t kShown = 80;
+  if (text.size() <= kShown) return text;
+  size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 characters
+  return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 struct KeyName { const char* name; int keyCode; int charCode; MsgKind charKind; };
 // Whole key presses: the key-down code and the character the press makes.
 static const KeyName kKeys[] = {
@@ -141,7 +149,7 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
     p.key(0, verb == "up" ? Key::LeftButton : Key::RightButton, false);
   } else if (verb == "key") {
     if (!need(1)) return false;
-    if (!keyPress(p, w[2])) { why = "unknown key '" + w[2] + "'"; return false; }
+    if (!keyPress(p, w[2])) { why = "unknown key '" + cutForMessage(w[2]) + "'"; return false; }
   } else if (verb == "space" || verb == "shift") {
     if (!need(1)) return false;
     if (w[2] != "down" && w[2] != "up") { why = "'" + verb + "' takes down or up"; return false; }
@@ -166,7 +174,7 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
     if (!need(0)) return false;
     p.posted(MsgKind::Close, 0);
   } else {
-    why = "unknown verb '" + verb + "'";
+    why = "unknown verb '" + cutForMessage(verb) + "'";
     return false;
   }
   return true;
@@ -198,7 +206,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     if (!why.empty()) {
       std::string stripped = raw;
       if (!stripped.empty() && stripped.back() == '\r') stripped.pop_back();
-      error = "line " + std::to_string(lineNo) + ": " + why + ": " + stripped;
+      error = "line " + std::to_string(lineNo) + ": " + why + ": " + cutForMessage(stripped);
       return false;
     }
   }

@@ -24,8 +24,7 @@ static void saveShot(const HeadlessShot& shot) {
   allocSurface(out, kPictureW, kPictureH);
   blitRect(out, 0, 0, hs.picture,
            Rect{pictureX(), pictureY(), pictureX() + kPictureW, pictureY() + kPictureH});
-  if (!savePng(out, shot.path.c_str()))
-    fprintf(stderr, "sorabeni-headless: cannot write the picture '%s'\n", shot.path.c_str());
+  if (!savePng(out, shot.path.c_str())) outputFailed("the picture '" + shot.path + "'");
 }
 
 void takeShotsBefore(uint32_t untilRel) {

@@ -75,10 +75,11 @@ bool boxEvent(BoxView& box, const SDL_Event& sdlEvent, BoxAnswer& answer) {
 BoxAnswer runBox(BoxKind kind, const char* textSjis, const char* captionSjis) {
   BoxView box;
   openBox(box, kind, textSjis, captionSjis, st.frame.width, st.frame.height);
-  if (!st.window || !st.shown || !st.windowExists || st.closeQueued) {
-    // No window to own the box, or the window is being closed (a signal or
-    // the close box while boxes follow one another): say it on stderr and
-    // take the default, so the shutdown and its save come promptly.
+  if (!st.window || !st.shown || !st.windowExists || st.closeQueued || closingFromOutside()) {
+    // No window to own the box, or the window is being closed (a signal, a
+    // lost display, or the close box while boxes follow one another): say
+    // it on stderr and take the default, so the shutdown and its save come
+    // promptly.
     std::fprintf(stderr, "sorabeni: %s: %s\n", sjisToUtf8(captionSjis).c_str(), sjisToUtf8(textSjis).c_str());
     return defaultAnswer(box);
   }
@@ -87,7 +88,7 @@ BoxAnswer runBox(BoxKind kind, const char* textSjis, const char* captionSjis) {
   st.box = &box;
   markAllDirty();
   BoxAnswer answer = defaultAnswer(box);
-  for (bool answered = false; !answered;) {
+  for (bool answered = false; !answered && !closingFromOutside();) {
     flush(true);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 500) != 1) continue;

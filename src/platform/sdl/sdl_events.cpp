@@ -240,7 +240,7 @@ uint32_t waitSliceMs(uint32_t now, uint32_t until) {
 void sleepUntil(uint32_t until) {
   flush(true);
   uint32_t ms = waitSliceMs(tickMs(), until);
-  if (!st.sdlReady) {
+  if (!st.sdlReady || displayLost()) {
     SDL_Delay(std::min<uint32_t>(ms, 1000));
     return;
   }
@@ -309,7 +309,8 @@ void handleEvent(const SDL_Event& e) {
 }
 
 void pumpEvents() {
-  if (!st.sdlReady) return;
+  closingFromOutside();
+  if (!st.sdlReady || displayLost()) return;
   SDL_Event e;
   while (SDL_PollEvent(&e) == 1) handleEvent(e);
 }
@@ -317,7 +318,7 @@ void pumpEvents() {
 void runMenuLoop() {
   usePointer(false);
   markAllDirty();
-  while (st.menuState.active) {
+  while (st.menuState.active && !closingFromOutside()) {
     flush(true);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 500) != 1) continue;
@@ -374,7 +375,7 @@ void setTimer(int id, uint32_t periodMs) { st.queue.setTimer(id, periodMs, tickM
 void killTimer(int id) { st.queue.killTimer(id); }
 
 bool isKeyDown(Key k) {
-  if (!st.sdlReady) return false;
+  if (!st.sdlReady || sdl::displayLost()) return false;
   SDL_PumpEvents();
   switch (k) {
     case Key::LeftButton: return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;

@@ -56,6 +56,15 @@ void flush(bool force);     // compose and present what changed (at most every 8
 void relayoutMenu();        // after a mode change
 void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
+// Close requests from outside (sdl_close_requests.cpp): the signals, before
+// SDL starts; the window's X display, once the window is there.
+void watchSignals();
+void watchDisplay(SDL_Window* window);
+bool displayLost();         // nothing may be drawn or asked of X any more
+// True once a signal came or the display was lost; the first call with the
+// window there posts its one close. Every loop that waits asks it.
+bool closingFromOutside();
+
 void handleEvent(const SDL_Event& e);  // the game is running: events into the queue
 void pumpEvents();                     // every pending SDL event through handleEvent
 void postClose();

@@ -55,8 +55,11 @@ void openUrl(const char* url) {
 [[noreturn]] void exitProcess(int code) {
   if (st.audioOpen) sdlAudioClose();
   st.audioOpen = false;
-  if (st.window && st.fullScreen) SDL_SetWindowFullscreen(st.window, 0);
-  if (st.sdlReady) SDL_Quit();
+  // With the display gone SDL would wait on it for ever while closing.
+  if (!sdl::displayLost()) {
+    if (st.window && st.fullScreen) SDL_SetWindowFullscreen(st.window, 0);
+    if (st.sdlReady) SDL_Quit();
+  }
   std::_Exit(code);
 }
 

@@ -5,7 +5,6 @@
 // is emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 
 #include "platform/common/box_view.h"
@@ -141,11 +140,9 @@ bool ensureSdl() {
   // A window left on the title screen lets the display sleep, as any other
   // desktop window does (SDL would hold the screen saver off).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // SDL turns SIGINT and SIGTERM into a quit event only where they are left
-  // at their default; a shell starting us in the background ignores SIGINT.
-  // Either way the game must close through its shutdown, which saves.
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
+  // SIGINT, SIGTERM and SIGHUP close the window through the game's
+  // shutdown, which saves.
+  watchSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
     return false;
@@ -181,7 +178,7 @@ void relayoutMenu() {
 }
 
 void flush(bool force) {
-  if (!st.window || !st.shown || !st.texture) return;
+  if (!st.window || !st.shown || !st.texture || displayLost()) return;
   bool overlay = overlayUp();
   if (empty(st.dirty) && !st.barDirty) return;
   uint32_t now = tickMs();
@@ -241,6 +238,7 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
     st.window = nullptr;
     return false;
   }
+  sdl::watchDisplay(st.window);
   sdl::setWindowIcon();
   sdl::makeGameCursor();
   buildMenu(st.menu, items, count);
@@ -275,7 +273,7 @@ void destroyMainWindow() {
   st.windowExists = false;
   st.queue.windowDestroyed();
   st.closeQueued = false;
-  if (st.window) SDL_HideWindow(st.window);
+  if (st.window && !sdl::displayLost()) SDL_HideWindow(st.window);
   st.shown = false;
 }
 
@@ -353,8 +351,22 @@ void leaveFullScreenMode() {
 }
 
 void centreOnDesktop() {
-  if (st.window && !st.fullScreen)
+  if (!st.window || st.fullScreen) return;
+  SDL_Rect desk{};
+  if (SDL_GetDisplayBounds(0, &desk) != 0) {
     SDL_SetWindowPosition(st.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
+  }
+  // Centred on the desktop, but never with the top or the left (the title
+  // and the menu bar) off it: on a small desktop the window hangs off the
+  // right and the bottom instead. Frame sizes are known only where a
+  // window manager has framed the window already; else they count as 0.
+  int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowSize(st.window, &w, &h);
+  if (SDL_GetWindowBordersSize(st.window, &top, &left, &bottom, &right) != 0) top = left = 0;
+  int x = std::max(desk.x + (desk.w - w) / 2, desk.x + left);
+  int y = std::max(desk.y + (desk.h - h) / 2, desk.y + top);
+  SDL_SetWindowPosition(st.window, x, y);
 }
 
 int menuBarHeight() { return MENU_BAR_HEIGHT; }

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real window on a small desktop and with the world closing in: on an
+# 800 x 600 screen the window's top-left (title and menu bar) stays on the
+# desktop; a second copy with another runtime folder but the same save folder
+# exits at once with code 1 and says so; SIGHUP (the terminal going away)
+# closes the game through its normal shutdown, save included; and so does
+# losing the X display altogether (the X server ends under the game).
+# Usage: smoke_close_from_outside.sh BUILD_DIR CONTENT_DIR
+set -uo pipefail
+
+build=$(cd "${1:?build dir}" && pwd)
+content=$(cd "${2:?content dir}" && pwd)
+game="$build/sorabeni"
+
+fail() { echo "smoke_close_from_outside: FAIL: $*" >&2; exit 1; }
+
+[ -x "$game" ] || fail "no game at $game"
+[ -f "$content/data.bin" ] || { echo "smoke_close_from_outside: skipped: no data.bin in $content"; exit 0; }
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
+done
+
+tmp=$(mktemp -d)
+pid=""
+xvfb_pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+source "$(dirname "$0")/support/xvfb.bash"
+export SDL_AUDIODRIVER=dummy
+
+game_windows() {
+  for w in $(xdotool search --class sorabeni 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "そら☆べに" ] && echo "$w"
+  done
+}
+
+# Starts the game with the save folder $1 and the runtime folder $2; waits
+# for its window: sets pid and win.
+start_game() {
+  mkdir -p "$1" "$2" && chmod 700 "$2"
+  XDG_DATA_HOME="$1" XDG_RUNTIME_DIR="$2" "$game" >"$tmp/game.out" 2>&1 &
+  pid=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(game_windows | head -1)
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no window within 10 s: $(cat "$tmp/game.out")"
+  sleep 1  # into the boot scene: something to save
+}
+
+# Waits up to 15 s for the game to end with code 0 and checks its save in $2.
+end_game() {
+  local code=""
+  for _ in $(seq 150); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      code=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$code" ] || fail "the game did not end within 15 s of $1"
+  pid=""
+  [ "$code" = 0 ] || fail "exit code $code after $1: $(cat "$tmp/game.out")"
+  local save="$2/sorabeni/SORABENI_PREF"
+  [ -f "$save" ] && [ "$(stat -c %s "$save")" = 18424 ] || fail "no whole save file after $1"
+}
+
+cd "$content" || fail "no content folder $content"
+start_xvfb 800x600x24 "$tmp" || fail "no X server"
+
+start_game "$tmp/data" "$tmp/run1"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] || fail "window placed at $X,$Y on an 800 x 600 desktop"
+
+# Another runtime folder, the same save: refused at once, with a word.
+start=$(date +%s)
+XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run2" timeout 20 "$game" >"$tmp/second.out" 2>&1
+second=$?
+mkdir -p "$tmp/run2"
+[ "$second" = 1 ] || fail "second copy exited with $second, not 1: $(cat "$tmp/second.out")"
+[ $(( $(date +%s) - start )) -le 5 ] || fail "second copy took too long to exit"
+grep -q "another copy is already running" "$tmp/second.out" || fail "second copy said: $(cat "$tmp/second.out")"
+kill -0 "$pid" 2>/dev/null || fail "the first copy ended when the second started"
+
+kill -HUP "$pid"
+end_game "SIGHUP" "$tmp/data"
+
+# The display goes: the game closes once, normally, and says why.
+start_game "$tmp/data2" "$tmp/run1"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+end_game "the loss of the display" "$tmp/data2"
+grep -q "connection to the display was lost" "$tmp/game.out" || fail "nothing said on losing the display: $(cat "$tmp/game.out")"
+
+echo "smoke_close_from_outside: ok (window at $X,$Y on 800 x 600)"
