@@ -11,10 +11,13 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "game_data/gacha_prizes.h"
+#include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
+#include "live/results.h"
 #include "platform/platform.h"
 #include "scenes/hints_portrait.h"
 #include "scenes/main_menu.h"
+#include "scenes/progress_check.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -24,12 +27,6 @@
 #include "ui/buttons.h"
 #include "ui/message_window.h"
 #include "ui/sparkles.h"
-
-// Until the rank-up display and the progress check are linked in.
-__attribute__((weak)) void prepareRankUp(int heading, int gain);
-__attribute__((weak)) void drawRankUpFrame(int a);
-__attribute__((weak)) void releaseRankUpPictures();
-__attribute__((weak)) void runProgressCheck();
 
 namespace {
 
@@ -49,7 +46,6 @@ constexpr int RANK_UP_FRAMES = 31;
 constexpr int FRAME_MS = 100;
 constexpr int DECORATION_SPEED = -80;
 constexpr int PRIZE_BURST_SIZE = 800;
-constexpr int GACHA_PRIZE_HEADING = 0;
 
 constexpr const char* WELCOME_LINE = "ガチャコイン１まいで１回ひけるよ！";
 constexpr const char* NO_COINS =
@@ -82,6 +78,9 @@ ImageBlock capsulePicture;
 ImageBlock machineFrames[MACHINE_PICTURES];
 int firstPass = 0;  // the welcome voice has not played yet on this visit
 int scrollRow = 0;  // first row of the background window shown
+// A duplicate taken whose points the rank-up count has not taken over yet.
+bool duplicatePending = false;
+int32_t duplicatePoints = 0;
 
 void loadShopPictures() {
   machinePicture = loadPngEntry("gacha");
@@ -223,13 +222,14 @@ void presentNewPrize(const GachaPrize& prize) {
 
 void convertDuplicate(const GachaPrize& prize) {
   showMessage(GUIDE_FACE, "t34", sjisText(DUPLICATE), 1);
-  if (prepareRankUp) prepareRankUp(GACHA_PRIZE_HEADING, prize.points);
+  prepareRankUp(RANK_UP_GACHA_PRIZE, prize.points);
+  duplicatePending = false;  // the count completes itself from here on
   for (int a = 0; a < RANK_UP_FRAMES; ++a) {
     copyMaskRectMain(PRIZE_SURFACE, 0, screenRect, 0, 0, 0);
-    if (drawRankUpFrame) drawRankUpFrame(a);
+    drawRankUpFrame(a);
     endShopFrame();
   }
-  if (releaseRankUpPictures) releaseRankUpPictures();
+  releaseRankUpPictures();
   waitClick();
   stopAndPlay("se_click");
 }
@@ -246,6 +246,8 @@ void runDraw() {
   // The coin goes with the prize, never before it: a window closed during the
   // machine keeps both, one closed later has both taken.
   GachaPrize prize = takeGachaPrize(saveRecord);
+  duplicatePending = !prize.isNew;
+  duplicatePoints = prize.points;
   revealPrize(prize);
   stopAndPlay(gachaPrizeVoice(prize.value));
   runPrizeBurst();
@@ -264,8 +266,15 @@ void runGachaShop() {
   for (;;) {
     if (showShop() != DRAW_BUTTON) break;
     runDraw();
-    if (runProgressCheck) runProgressCheck();
+    runProgressCheck();
     if (saveRecord.gachaCoins < 1) break;
   }
   releaseShopPictures();
+}
+
+void completeGachaDraw() {
+  if (!duplicatePending) return;
+  duplicatePending = false;
+  saveRecord.rankPoints = rankUpFinalPoints(saveRecord.rankPoints, duplicatePoints);
+  updateIdolRank();
 }

@@ -4,3 +4,7 @@
 
 // Returns when the player leaves or has no coins left.
 void runGachaShop();
+// Shutdown during a draw: a duplicate whose points were not counted yet gets
+// them now (as its rank-up count would end), so the save never holds the
+// spent coin without what the prize turned into.
+void completeGachaDraw();

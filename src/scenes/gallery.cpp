@@ -10,14 +10,13 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
+#include "scenes/ending.h"
 #include "scenes/main_menu.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
-
-__attribute__((weak)) void runEnding();  // until the ending is linked in
 
 namespace {
 
@@ -62,7 +61,7 @@ void runGallery() {
   for (;;) {
     int choice = showGallery();
     if (choice == ENDING_BUTTON) {
-      if (runEnding) runEnding();
+      runEnding();
     } else if (choice >= 0 && choice < STORY_COUNT) {
       showStoryPicture(choice);
     } else {

@@ -10,6 +10,7 @@
 #include "assets/music.h"
 #include "assets/png_image.h"
 #include "assets/sound.h"
+#include "game_data/completion.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "scenes/main_menu.h"
@@ -21,8 +22,6 @@
 #include "shell/waits.h"
 #include "ui/buttons.h"
 #include "ui/message_window.h"
-
-__attribute__((weak)) int completionRate();  // until the progress check is linked in
 
 namespace {
 
@@ -112,7 +111,7 @@ void drawSlot(const RowLayout& l, int n) {
 }
 
 void drawRateText() {
-  int rate = completionRate ? completionRate() : 0;
+  int rate = completionRate();
   char text[32];
   std::snprintf(text, sizeof text, sjisText("達成率：%3d.%d％"), rate / 10, rate % 10);
   drawMessageText(0, text, 690, 660, 32, 0, RATE_COLOUR);

@@ -8,6 +8,7 @@
 #include "assets/music.h"
 #include "game_data/save_record.h"
 #include "live/results.h"
+#include "scenes/gacha_shop.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
@@ -24,6 +25,7 @@ void runDestroySequence() {
   plat::killTimer(START_TIMER);
   plat::killTimer(TICK_TIMER);
   soundShutdown();
+  completeGachaDraw();    // a duplicate's points, before its count began
   completeRankUpCount();  // never a half-counted rankPoints in the file
   storeSaveRecordReported();  // told while the window is still there
   shutdownScreen();
@@ -33,8 +35,14 @@ void runDestroySequence() {
 
 bool destroySequenceDone() { return destroyDone; }
 
-void endProcess(int code) {
+void finishGame() {
   if (!destroyDone && plat::mainWindowExists()) plat::destroyMainWindow();
   runDestroySequence();  // when the window was never there or did not call in
+}
+
+void endProcess(int code) {
+  finishGame();
   plat::exitProcess(code == 0 && lastSaveFailed() ? EXIT_SAVE_NOT_WRITTEN : code);
 }
+
+void rearmDestroySequence() { destroyDone = false; }

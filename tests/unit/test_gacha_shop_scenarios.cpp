@@ -229,3 +229,52 @@ TEST(GachaShopScenario, WindowClosedMidDrawKeepsCoinAndPrizeTogether) {
     EXPECT_EQ(r.saved.itemOwned[2], c.owned);
   }
 }
+
+TEST(GachaShopScenario, DuplicateTurnsIntoPointsAndTheCheckIntoANewTicket) {
+  REQUIRE_CONTENT();
+  SaveRecord start = startingSave(1);
+  start.gachaPool[0] = 2;
+  start.outfitOwned[2] = 1;  // a duplicate worth 1200 points
+  start.rankPoints = 4000;   // rank 0; 5200 reaches rank 1
+  ShopRun r = runShop(start, at(DRAW_MS, std::string("click ") + DRAW_BUTTON) +
+                                 clicks(DRAW_MS + 400, 40000), 42000);
+  ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
+  int message = r.played({"t34"}, DRAW_MS);
+  ASSERT_GT(message, 0);
+  EXPECT_GT(r.played({"se_score"}, message), message);  // the count
+  EXPECT_GT(r.played({"t2028b"}, message), message);    // and the rank it raised
+  EXPECT_GT(r.musicOpened(5, message), message);        // ticket story 1 in the check
+  EXPECT_EQ(r.saved.rankPoints, 5200);
+  EXPECT_EQ(r.saved.idolRank, 1);
+  EXPECT_EQ(r.saved.ticketCount, 2);
+  EXPECT_EQ(r.saved.gachaCoins, 0);
+}
+
+TEST(GachaShopScenario, WindowClosedBeforeOrDuringTheConversionKeepsThePoints) {
+  REQUIRE_CONTENT();
+  struct Case {
+    int closeMs;  // after the draw click
+    const char* clicks;
+  };
+  const Case cases[] = {
+      {4500, ""},  // the prize shows, nothing counted yet
+      {7200, ""},  // "すでにおもちですので" waits for its click
+      {8300, "+7000 +7400"},  // the count runs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closeMs);
+    SaveRecord start = startingSave(2);
+    start.gachaPool[0] = 19;  // item 9, owned: 16800 points
+    start.itemOwned[9] = 1;
+    start.rankPoints = 100;
+    std::string script = at(DRAW_MS, std::string("click ") + DRAW_BUTTON);
+    std::istringstream offsets(c.clicks);
+    for (std::string o; offsets >> o;)
+      script += at(DRAW_MS + std::stoi(o), std::string("click ") + EMPTY_SPOT);
+    ShopRun r = runShop(start, script + at(DRAW_MS + c.closeMs, "close"), DRAW_MS + 20000);
+    ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
+    EXPECT_EQ(r.saved.gachaCoins, 1);
+    EXPECT_EQ(r.saved.rankPoints, 16900);
+    EXPECT_EQ(r.saved.idolRank, 1);
+  }
+}

@@ -1,0 +1,197 @@
+// My room and the gallery run in-process on a tiny archive of one-colour
+// pictures: the buttons each save makes, the completion text, the hover
+// look, the detail views with their voices and music, the story picture's
+// stripe wipe and the ending offered again.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game_data/save_record.h"
+#include "platform/headless/headless.h"
+#include "scenes/gallery.h"
+#include "scenes/my_room.h"
+#include "shell/sjis_text.h"
+#include "ui/buttons.h"
+#include "ui/message_window.h"
+#include "ui_fixture.h"
+
+using uitest::pixel;
+using uitest::presents;
+
+namespace {
+
+constexpr uint32_t ROOM_COLOUR = 0x305070;
+
+std::vector<int> corners(const plat::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+std::set<int> usedButtons() {
+  std::set<int> used;
+  for (int i = 0; i < BUTTON_COUNT; ++i)
+    if (ButtonTable[i].used) used.insert(i);
+  return used;
+}
+
+// Log lines at or after `from` ms that contain `what`, in order, without their times.
+std::vector<std::string> logged(const std::string& what, uint32_t from = 0) {
+  std::vector<std::string> out;
+  for (const std::string& line : plat::headlessLogLines()) {
+    size_t space = line.find(' ');
+    if (std::stoul(line.substr(0, space)) < from) continue;
+    if (line.find(what) != std::string::npos) out.push_back(line.substr(space + 1));
+  }
+  return out;
+}
+
+SaveRecord afterReset() {
+  SaveRecord r{};
+  r.initialized = 1;
+  r.ticketCount = 1;
+  r.outfitOwned[0] = r.outfitOwned[1] = 1;
+  r.songUnlocked[0] = 1;
+  return r;
+}
+
+SaveRecord everything() {
+  SaveRecord r = afterReset();
+  r.ticketCount = 5;
+  r.hypeItemCount = 3;
+  for (int& o : r.outfitOwned) o = 1;
+  for (int& s : r.songUnlocked) s = 1;
+  for (int& i : r.itemOwned) i = 1;
+  return r;
+}
+
+class SceneTest : public uitest::UiTest {
+ protected:
+  void run(void (*scene)(), const SaveRecord& r, const std::string& script) {
+    std::vector<std::pair<std::string, std::string>> entries = {
+        {"myroom", uitest::solidPng(1280, 720, ROOM_COLOUR)},
+        {"rpseater", uitest::solidPng(1280, 720, 0x202020)},
+        {"cgbtn3", uitest::solidPng(320, 220, 0x00C000)},
+        {"cgbtn3x", uitest::solidPng(320, 220, 0x00FF00)},
+        {"endbtn", uitest::solidPng(320, 220, 0xC00000)},
+        {"endbtnx", uitest::solidPng(320, 220, 0xFF0000)},
+        {"stcg3", uitest::solidPng(1280, 720, 0x0000C0)},
+    };
+    for (const char* voice : {"se_click", "se_drop", "t04", "t09", "t2005", "t2006", "t2035",
+                              "t52b", "t2045", "t2007", "t2037"})
+      entries.push_back({std::string(voice) + ".wav", uitest::tinyWav()});
+    startRun(entries, script);
+    saveRecord = r;
+    scene();
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, RoomAfterResetFillsFourSlotsAndShowsTheRate) {
+  run(runMyRoom, afterReset(), "2000 rclick 5 5\n");
+  // Ticket 0, song 0, outfit slot 0 (character 0's basic outfit), outfit slot 5 (outfit 1).
+  EXPECT_EQ(usedButtons(), (std::set<int>{0, 10, 20, 25, 70}));
+  EXPECT_EQ(cancelButton, 70);
+  EXPECT_EQ(corners(ButtonTable[25].rect), (std::vector<int>{980, 230, 1100, 290}));
+  // The rate text, drawn as the room draws it, on the room's own colour.
+  initScreen(50, SCREEN_W, SCREEN_H);
+  paintScreen(50, ROOM_COLOUR, screenRect);
+  drawMessageText(50, sjisText("達成率：  8.6％"), 690, 660, 32, 0, 0xFF00FF);
+  int differing = 0, drawn = 0;
+  for (int y = 650; y < 712; ++y)
+    for (int x = 680; x < 1000; ++x) {
+      differing += pixel(0, x, y) != pixel(50, x, y);
+      drawn += pixel(50, x, y) != ROOM_COLOUR;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(drawn, 1000);
+  // The hover look: the room in surface 1, tinted blue above y 640 and left
+  // of x 640 down to 700, untouched elsewhere.
+  auto tinted = [](uint32_t c) {
+    uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return (r / 2) | (g / 2) << 8 | ((b + 255) / 2) << 16;
+  };
+  EXPECT_EQ(pixel(1, 330, 60), tinted(pixel(0, 330, 60)));    // in ticket 0's box
+  EXPECT_EQ(pixel(1, 600, 690), tinted(pixel(0, 600, 690)));  // the hype-item band
+  EXPECT_EQ(pixel(1, 660, 690), pixel(0, 660, 690));          // beside the rate text
+}
+
+TEST_F(SceneTest, RoomWithEverythingFillsEverySlot) {
+  run(runMyRoom, everything(), "2000 rclick 5 5\n");
+  std::set<int> want{70};
+  for (int n = 0; n < 5; ++n) want.insert(n);
+  for (int n = 0; n < 8; ++n) want.insert(10 + n);
+  for (int n = 0; n < 14; ++n) want.insert(20 + n);
+  for (int n = 0; n < 20; ++n) want.insert(40 + n);
+  for (int n = 0; n < 3; ++n) want.insert(60 + n);
+  EXPECT_EQ(usedButtons(), want);
+  EXPECT_EQ(corners(ButtonTable[59].rect), (std::vector<int>{980, 555, 1100, 615}));  // item 19
+  EXPECT_EQ(corners(ButtonTable[62].rect), (std::vector<int>{520, 640, 620, 690}));    // hype item 2
+}
+
+// Each detail view ends at the next click, left or right, with "se_drop";
+// the room is then built again with its own music.
+TEST_F(SceneTest, RoomDetailsPlayTheirVoiceOrMusicUntilTheClick) {
+  run(runMyRoom, everything(),
+      "2000 click 680 165\n"    // song 3
+      "4000 rclick 5 5\n"
+      "6000 click 760 60\n"     // ticket 2
+      "8000 click 5 5\n"
+      "10000 click 620 340\n"   // outfit slot 9: outfit 5, tier 1
+      "12000 click 5 5\n"
+      "14000 click 1180 505\n"  // item 13
+      "16000 click 5 5\n"
+      "18000 click 300 665\n"   // hype item 0
+      "20000 click 5 5\n"
+      "22000 rclick 5 5\n");
+  EXPECT_EQ(logged("music open"),
+            (std::vector<std::string>{"music open \"data\\\\20\" fail", "music open \"data\\\\09\" fail",
+                                      "music open \"data\\\\20\" fail"}));
+  std::vector<std::string> voices;
+  for (const std::string& line : logged("sound play")) voices.push_back(line.substr(11));
+  EXPECT_EQ(voices, (std::vector<std::string>{
+                        "\"se_click\" once", "\"se_drop\" once",                       // song 3
+                        "\"se_click\" once", "\"t09\" once", "\"se_drop\" once",       // ticket 2
+                        "\"se_click\" once", "\"t2035\" once", "\"se_drop\" once",     // outfit 5
+                        "\"se_click\" once", "\"t52b\" once", "\"se_drop\" once",      // item 13
+                        "\"se_click\" once", "\"t2045\" once", "\"se_drop\" once",     // hype item
+                        "\"se_drop\" once"}));
+}
+
+TEST_F(SceneTest, GalleryWithNothingHasOnlyItsReturnButton) {
+  run(runGallery, afterReset(), "2000 rclick 5 5\n");
+  EXPECT_EQ(usedButtons(), (std::set<int>{10}));
+  EXPECT_EQ(cancelButton, 10);
+  EXPECT_EQ(logged("music open"), (std::vector<std::string>{"music open \"data\\\\21\" fail"}));
+}
+
+// A right click does nothing while the picture shows; a left click ends it.
+TEST_F(SceneTest, GalleryShowsAClearedStoryWithTheStripeWipe) {
+  SaveRecord r = afterReset();
+  r.storyState[3] = 2;
+  r.storyState[4] = 1;  // playable, not cleared: no button
+  run(runGallery, r, "2000 click 1100 100\n7000 rclick 5 5\n7500 click 5 5\n9500 rclick 5 5\n");
+  EXPECT_EQ(usedButtons(), (std::set<int>{3, 10}));
+  EXPECT_EQ(corners(ButtonTable[3].rect), (std::vector<int>{960, 12, 1280, 232}));
+  int stripes = 0;
+  for (const uitest::Present& p : presents)
+    stripes += p.slot == 0 && p.rect.right - p.rect.left == 1 && p.rect.bottom - p.rect.top == 720;
+  EXPECT_EQ(stripes, 1280);  // every column once
+  EXPECT_EQ(logged("\"se_drop\"", 7000).size(), 2u);  // the left click, then leaving
+  EXPECT_GE(plat::headlessNow(), 9500u);
+}
+
+TEST_F(SceneTest, GalleryOffersTheEndingOnceSeenAndPlaysItAgain) {
+  SaveRecord r = afterReset();
+  r.endingSeen = 1;
+  std::string script = "2000 click 700 600\n";  // the ending button at (640, 492)
+  for (int t = 3000; t < 30000; t += 500) script += std::to_string(t) + " key enter\n";
+  script += "31000 rclick 5 5\n";
+  run(runGallery, r, script);
+  EXPECT_EQ(usedButtons(), (std::set<int>{10, 11}));
+  EXPECT_EQ(corners(ButtonTable[11].rect), (std::vector<int>{640, 492, 960, 712}));
+  // The ending's track, then the gallery's again.
+  EXPECT_EQ(logged("music open"), (std::vector<std::string>{"music open \"data\\\\21\" fail",
+                                                            "music open \"data\\\\22\" fail",
+                                                            "music open \"data\\\\21\" fail"}));
+}
