@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ namespace liverun {
 
 inline bool contentPresent() {
   return std::filesystem::exists(std::filesystem::path(SORABENI_CONTENT_DIR) / "data.bin");
+}
+
+// Appends script lines now (times in virtual ms, none in the past).
+inline void addScript(const std::string& text) {
+  std::string error;
+  EXPECT_TRUE(plat::headlessAppendScript(text, error)) << error;
+}
+// The space bar held from `down` to `up` (virtual ms).
+inline std::string pressBetween(uint32_t down, uint32_t up) {
+  return std::to_string(down) + " space down\n" + std::to_string(up) + " space up\n";
 }
 
 struct LiveChoice {
@@ -68,14 +79,17 @@ class WholeLiveTest : public ::testing::Test {
   // every 500 ms: the first click after its 31 frames ends it, the next one
   // the coin message.
   static void clickThroughTheEnd(int, plat::Rect, int, int) {
+    if (onPresent) onPresent();
     if (endClicksAdded || currentSound != "se_score") return;
     endClicksAdded = true;
-    std::string clicks, error;
+    std::string clicks;
     for (int k = 1; k <= 20; ++k)
       clicks += std::to_string(plat::headlessNow() + 500 * k) + " click 640 360\n";
-    EXPECT_TRUE(plat::headlessAppendScript(clicks, error)) << error;
+    addScript(clicks);
   }
   static inline bool endClicksAdded = false;
+  // A test's player: called after every presentation of the live.
+  static inline std::function<void()> onPresent;
 
   void runLiveWith(const LiveChoice& c) {
     endClicksAdded = false;
@@ -90,6 +104,7 @@ class WholeLiveTest : public ::testing::Test {
     setPresentObserver(nullptr);
   }
   void TearDown() override {
+    onPresent = nullptr;
     if (!previousDir.empty()) std::filesystem::current_path(previousDir);
     std::filesystem::remove_all(folder);
   }
