@@ -133,10 +133,10 @@ void evaluateRhythmBonus(int first) {
 
 }  // namespace
 
-void drawLiveScore() {
+void drawLiveScore(int surface) {
   char text[16];
   std::snprintf(text, sizeof text, "%10d", liveScore);
-  drawMessageText(0, text, 72, 28, 32, 0, SCORE_COLOUR);
+  drawMessageText(surface, text, 72, 28, 32, 0, SCORE_COLOUR);
 }
 
 int beatWorth(int result) {

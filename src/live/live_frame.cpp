@@ -18,16 +18,12 @@
 #include "ui/message_window.h"
 
 namespace {
-constexpr uint32_t SCORE_COLOUR = 0x3500A3;
-constexpr int SCORE_SIZE = 32;
 constexpr int BONUS_BACKGROUNDS = 7;  // "fbg0".."fbg6"
 }  // namespace
 
 void drawHud(int surface) {
   drawPngBlock(surface, scoreLabel, {12, 12, 0, 0});
-  char text[16];
-  std::snprintf(text, sizeof text, "%10d", liveScore);
-  drawMessageText(surface, text, 72, 28, SCORE_SIZE, 0, SCORE_COLOUR);
+  drawLiveScore(surface);
   drawPngBlock(surface, modeMark, {1172, 16, 0, 0});
 }
 
