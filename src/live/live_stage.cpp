@@ -71,6 +71,7 @@ void drawRestPicture() {
   draw_png(REST_SURFACE, name, 0, 0);
   drawStageMarks(REST_SURFACE);
   draw_png(REST_SURFACE, "sorpn", 0, 0);
+  dramaMark = loadPngEntry("mkdrama");  // kept for the frames that follow
   drawPngBlock(REST_SURFACE, dramaMark, at(165, 540));
   showSurface(REST_SURFACE);
   drawPngBlock(0, dramaMark, at(165, 540));
@@ -85,7 +86,6 @@ void prepareStage() {
   for (int k = 0; k < FRAME_PICTURES; ++k) framePictures[k] = loadPngNamed("sorpn%d", k);
   liveBonusFlag = 0;
   setStageView(STAGE_VIEW_X, STAGE_VIEW_Y, STAGE_ZOOM);
-  dramaMark = loadPngEntry("mkdrama");
   drawRestPicture();
   stopAndPlay("t02");
   renderAnimationFrames();
