@@ -5,8 +5,10 @@
 
 #include "live/crowd_texts.h"
 #include "live/judgement.h"
+#include "live/live_frame.h"
 #include "live/song_tables.h"
 #include "live_fixture.h"
+#include "ui/message_window.h"
 
 namespace {
 
@@ -178,4 +180,37 @@ TEST(SectionWorth, ResultsAndTheirWorth) {
   liveRecording.rowJudgements[2] = 100;
   EXPECT_EQ(sectionWorth(0, 2), 500);
   EXPECT_EQ(sectionWorth(-5, 40), 500 + 300 * 24);  // beats outside 0..26 count nothing
+}
+
+// The HUD on the surface it is asked for (the screen, or surface 1 where the
+// filled glow-stick bar is composed): "score" at (12, 12), the live score
+// "%10d" at (72, 28) in 32 pixels, and the mode mark at (1172, 16).
+TEST_F(Judgement, HudDrawsLabelScoreAndModeMarkOnTheSurfaceAsked) {
+  startLive({{"score", uitest::solidPng(4, 4, 0xFF0000)}, {"mk_live", uitest::solidPng(4, 4, 0x00FF00)}});
+  scoreLabel = loadPngEntry("score");
+  modeMark = loadPngEntry("mk_live");
+  liveScore = 12300;
+  const plat::Rect number = {72, 28, 72 + 200, 28 + 40};
+  for (int surface : {0, 1}) {
+    SCOPED_TRACE(surface);
+    initScreen(1, SCREEN_W, SCREEN_H);
+    initScreen(20, SCREEN_W, SCREEN_H);
+    for (int s : {0, 1, 20}) paintScreen(s, 0x202020, screenRect);
+    drawHud(surface);
+    drawMessageText(20, "     12300", 72, 28, 32, 0, 0x3500A3);
+    const int other = 1 - surface;
+    EXPECT_EQ(uitest::pixel(surface, 13, 13), 0xFF0000u);
+    EXPECT_EQ(uitest::pixel(surface, 1173, 17), 0x00FF00u);
+    EXPECT_EQ(uitest::pixel(other, 13, 13), 0x202020u);
+    int differing = 0, inked = 0;
+    for (int y = number.top; y < number.bottom; ++y)
+      for (int x = number.left; x < number.right; ++x) {
+        differing += uitest::pixel(surface, x, y) != uitest::pixel(20, x, y);
+        inked += uitest::pixel(20, x, y) != 0x202020u;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 0);
+  }
+  scoreLabel = ImageBlock{};
+  modeMark = ImageBlock{};
 }
