@@ -33,6 +33,7 @@ void resetShellCore() {
   blinkTick = 0;
   waitStart = frameClock = transitionClock = 0;
   skipSound = nullptr;
+  chosenButton = -1;
   dataResetAvailable = 0;
 }
 

@@ -4,8 +4,6 @@
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
-#include "scenes/boot.h"
-#include "scenes/hints_portrait.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
@@ -73,8 +71,7 @@ void onTickTimer() {
     if (saveRecord.noClickWait) autoAdvance();
     else blinkStar();
   }
-  bootTick();
-  hintAndPortraitTick();
+  if (SceneTick tick = currentSceneTick()) tick();
 }
 
 void endTimedWaitByInput() {

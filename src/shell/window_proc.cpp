@@ -7,6 +7,7 @@
 #include "assets/sound.h"
 #include "game_data/save_record.h"
 #include "resources/menu109.h"
+#include "scenes/scene_table.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/display_modes.h"
@@ -105,6 +106,7 @@ void createStandingSurfaces() {
 bool initInstance() {
   resetGameState();
   setExitHook(endProcess);
+  setSceneTick(usualSceneTick);
   plat::seedRandom(plat::wallClockSeconds());
   initSaveRecord();
   // Menu 109 lives with the window in this layer, so the window (hidden

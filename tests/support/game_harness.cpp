@@ -9,6 +9,7 @@
 #include "assets/archive.h"
 #include "platform/headless/headless.h"
 #include "resources/menu109.h"
+#include "scenes/scene_table.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/display_modes.h"
@@ -111,6 +112,7 @@ void GameHarness::start(const HarnessOptions& o) {
   ASSERT_TRUE(plat::headlessStart(h, error)) << error;
   ASSERT_TRUE(plat::headlessEnterFolders(h, error)) << error;
   setExitHook(o.ending == HarnessOptions::Ending::Throw ? endByThrowing : endProcess);
+  setSceneTick(usualSceneTick);  // as start-up sets it
   startDirectory = dataDir().string();
   setUpDataFolder();
   if (hasSave_) initSaveRecord();
