@@ -12,8 +12,8 @@
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
-#include "shell/waits.h"
 #include "shell/error_box.h"
+#include "shell/waits.h"
 
 float colorMatrix[5][5] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
                            {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
