@@ -12,6 +12,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "live/live_assets.h"
+#include "live/live_frame.h"
 #include "live/live_state.h"
 #include "live/results.h"
 #include "live/stage_marks.h"
@@ -21,10 +22,6 @@
 #include "shell/app_globals.h"
 #include "shell/random_below.h"
 #include "shell/waits.h"
-
-// The results screen comes with the live; a build without it ends the
-// playback after the last section.
-__attribute__((weak)) void showLiveResults(int mode);
 
 namespace {
 
@@ -46,18 +43,6 @@ void drawNamed(int surface, const char* format, int a, int b, int x, int y) {
   draw_png(surface, name, x, y);
 }
 
-ImageBlock loadNamed(const char* format, int a, int b) {
-  char name[32];
-  std::snprintf(name, sizeof name, format, a, b);
-  return loadPngEntry(name);
-}
-
-void endFrameAndPresent() {
-  endFrame(100);
-  beginFrame();
-  updateScreen(0, screenRect);
-}
-
 void showSurface(int surface) { copyMaskRectMain(surface, 0, screenRect, 0, 0, 0); }
 
 // A click, or the game going away, ends the playback.
@@ -75,7 +60,7 @@ bool playRhythmSection(int section) {
         recordedBeatPlacedMark(section, i / 5 - 1))
       spawnRecordedMark();
     if (i == 0) revealFromCentre();
-    endFrameAndPresent();
+    endPlainLiveFrame();
   }
 }
 
@@ -99,7 +84,7 @@ void buildStageFrame(int n, StagePictures& p) {
   const int surface = n + 4;
   initScreen(surface, 1280, 720);
   copyMaskRectMain(4, 0, screenRect, surface, 0, 0);
-  if (n == 5) p.base = loadNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
+  if (n == 5) p.base = loadPngNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
   const int dx = n <= 4 ? -2 * (n - 1) : -4 * (n - 5);
   drawPngBlock(surface, p.base, {dx, 0, 0, 0});
   setStageView(688 + dx, 299, 2);
@@ -109,7 +94,7 @@ void buildStageFrame(int n, StagePictures& p) {
 
 void setUpStageSection(StagePictures& p) {
   const LiveRecording& r = liveRecording;
-  for (int k = 0; k < STAGE_PANELS; ++k) p.panels[k] = loadNamed("sorpn%d", k, 0);
+  for (int k = 0; k < STAGE_PANELS; ++k) p.panels[k] = loadPngNamed("sorpn%d", k, 0);
   setStageView(688, 299, 2);
   decodePngToSurface(4, "stage7");
   copyMaskRectMain(4, 0, screenRect, 1, 0, 0);
@@ -118,7 +103,7 @@ void setUpStageSection(StagePictures& p) {
   draw_png(1, "sorpn", 0, 0);
   copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
   revealFromCentre();
-  p.base = loadNamed("sorc%d_%02d", r.character, r.outfit);
+  p.base = loadPngNamed("sorc%d_%02d", r.character, r.outfit);
   for (int n = 1; n <= STAGE_FRAMES; ++n) buildStageFrame(n, p);
 }
 
@@ -146,7 +131,7 @@ void drawStageReturnFrame(int k, StagePictures& p) {
   drawStageMarks(0);
   if (k <= 62) {
     drawPngBlock(0, p.panels[62 - k], {0, 0, 0, 0});
-    if (k == 62) p.base = loadNamed("sorb%d_%02d", r.character, r.outfit);
+    if (k == 62) p.base = loadPngNamed("sorb%d_%02d", r.character, r.outfit);
   } else if (k == 63) {
     if (r.overlayFlag) {
       draw_png(0, "ovlykb", 680, 340);
@@ -166,14 +151,14 @@ bool playStageSection() {
   for (int j = 0; j < 50; ++j) {
     if (stopRequested()) return false;
     showSurface(5 + LOOP_A[j % 6]);
-    endFrameAndPresent();
+    endPlainLiveFrame();
   }
   static const int LOOP_B[3] = {0, 2, 1};
   for (int k = 0; k < 70; ++k) {
     if (stopRequested()) return false;
     if (k < 50) showSurface(9 + LOOP_B[k % 3]);
     else drawStageReturnFrame(k, p);
-    endFrameAndPresent();
+    endPlainLiveFrame();
   }
   return true;
 }
@@ -195,7 +180,7 @@ bool barFrame() {
   if (stopRequested()) return false;
   showSurface(4);
   runMarkAnimations();
-  endFrameAndPresent();
+  endPlainLiveFrame();
   return true;
 }
 
@@ -218,7 +203,7 @@ bool playGlowStickBar() {
     }
     showSurface(4);
     runMarkAnimations();
-    endFrameAndPresent();
+    endPlainLiveFrame();
   }
   do {
     if (!barFrame()) return false;
@@ -240,7 +225,6 @@ void showFinish() {
   stopAndPlay("se_kansei2");
   playMusic(0, 0);
   fadeToWhite(speedFactor + speedFactor / 2);
-  if (!showLiveResults) return;
   showLiveResults(RESULTS_REPLAY);
   waitClick();
 }
