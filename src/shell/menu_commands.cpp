@@ -15,6 +15,7 @@
 #include "resources/menu109.h"
 #include "shell/app_globals.h"
 #include "shell/display_modes.h"
+#include "shell/help_pages.h"
 #include "shell/menu_state.h"
 #include "shell/sjis_text.h"
 
@@ -64,9 +65,8 @@ void chooseMessageSpeed(int speed) {
 void noClickWaitCommand() { plat::checkMenuItem(CMD_NO_CLICK_WAIT, flip(saveRecord.noClickWait)); }
 void subtitlesCommand() { plat::checkMenuItem(CMD_SUBTITLES_OFF, flip(saveRecord.subtitlesOff)); }
 
-// Failures to open a page are not reported.
-void howToPlayCommand() { plat::openUrl(PRODUCT_PAGE_URL); }
-void makerPageCommand() { plat::openUrl(MAKER_HOME_URL); }
+void howToPlayCommand() { openHelpPage(HOW_TO_PLAY_PAGE); }
+void makerPageCommand() { openHelpPage(HOME_PAGE); }
 
 void dataResetCommand() {
   if (!dataResetAvailable) return;
