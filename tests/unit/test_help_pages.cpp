@@ -13,7 +13,7 @@
 #include "platform/common/web_address.h"
 #include "resources/about_settings.h"
 #include "resources/menu109.h"
-#include "shell/help_pages.h"
+#include "app/help_pages.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;

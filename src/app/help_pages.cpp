@@ -1,5 +1,5 @@
 // Opening the Help menu's local pages and the box when that fails.
-#include "shell/help_pages.h"
+#include "app/help_pages.h"
 
 #include <cctype>
 
