@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-fast test-asan fuzz bench clean
+.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench clean
 
 all: build
 
@@ -34,6 +34,12 @@ test: configure
 # Quicker loops while developing: one tree only.
 test-fast: build
 	@cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# Writes the expected text of every golden test anew from what the game does
+# now (tests/scenarios/*.expected); review the change with git diff.
+golden: build
+	@cd $(BUILD) && SORABENI_UPDATE_GOLDEN=1 TMPDIR=$(abspath $(BUILD))/test-tmp \
+	  ./unit_tests --gtest_filter='Golden*:*Golden*' --gtest_brief=1
 
 test-asan: build
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

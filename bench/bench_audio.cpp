@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "../tests/unit/audio_fixtures.h"
+#include "unit/audio_fixtures.h"
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
 

@@ -194,12 +194,16 @@ bool initSaveRecord() {
     return false;
   }
   refusedFilePending = plat::fileExists(saveFilePath());
+  buildFirstStartRecord();
+  return true;
+}
+
+void buildFirstStartRecord() {
   saveRecord = SaveRecord{};
   saveRecord.initialized = 1;
   saveRecord.messageSpeed = 2;
   saveRecord.volumeLevel = 4;
   resetGameData();
-  return true;
 }
 
 // ---- the data reset -------------------------------------------------------------

@@ -143,6 +143,9 @@ int storeSaveRecordReported();
 // Start-up: loads the global record, or builds the first-start record when
 // there is no valid file; then checks the loaded values. True on a first start.
 bool initSaveRecord();
+// The global record as a first start builds it: options at their defaults,
+// the progress as a data reset leaves it (the draw list shuffled).
+void buildFirstStartRecord();
 // Brings every top-level field back into its range (after a load).
 void checkSaveRecord(SaveRecord& r);
 // Clears and rebuilds the progress part of the global record.

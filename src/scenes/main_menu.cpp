@@ -18,7 +18,7 @@
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
-#include "shell/menu_commands.h"
+#include "shell/menu_state.h"
 #include "shell/random_below.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"

@@ -15,9 +15,8 @@
 #include "resources/menu109.h"
 #include "shell/app_globals.h"
 #include "shell/display_modes.h"
+#include "shell/menu_state.h"
 #include "shell/sjis_text.h"
-
-int dataResetAvailable = 0;
 
 namespace {
 
@@ -133,9 +132,4 @@ bool onCommand(int id) {
     return true;
   }
   return false;
-}
-
-void setDataResetAvailable(bool available) {
-  dataResetAvailable = available ? 1 : 0;
-  plat::enableMenuItem(CMD_DATA_RESET, available);
 }

@@ -35,8 +35,14 @@ void runDestroySequence() {
 
 bool destroySequenceDone() { return destroyDone; }
 
-void endProcess(int code) {
+void finishGame() {
   if (!destroyDone && plat::mainWindowExists()) plat::destroyMainWindow();
   runDestroySequence();  // when the window was never there or did not call in
+}
+
+void endProcess(int code) {
+  finishGame();
   plat::exitProcess(code == 0 && lastSaveFailed() ? EXIT_SAVE_NOT_WRITTEN : code);
 }
+
+void rearmDestroySequence() { destroyDone = false; }

@@ -1,12 +1,12 @@
 // The nested waits: each sets its wait state, dispatches window messages
-// until its condition holds and ends the process when the window is gone.
+// until its condition holds and leaves through the exit hook when the window
+// is gone.
 // Non-blocking waits hand their deadline to the platform, which sleeps until
 // then or until a message arrives, so waiting costs no CPU.
 #include "shell/waits.h"
 
 #include "resources/accelerators.h"
 #include "shell/app_globals.h"
-#include "shell/shutdown.h"
 #include "ui/buttons.h"
 
 int waitState = WAIT_NOT_STARTED;
@@ -21,8 +21,17 @@ uint32_t frameClock = 0;
 uint32_t transitionClock = 0;
 const char* skipSound = nullptr;
 
+static ExitHook exitHook = nullptr;
+
+void setExitHook(ExitHook hook) { exitHook = hook; }
+
+void exitFromWait(int code) {
+  if (exitHook) exitHook(code);
+  plat::exitProcess(code);
+}
+
 void dispatchGameMessage(const plat::Msg& m) {
-  if (m.kind == plat::MsgKind::Quit) endProcess(m.a);
+  if (m.kind == plat::MsgKind::Quit) exitFromWait(m.a);
   if (int command = translateAccelerator(m)) {
     plat::dispatchMessage(plat::Msg{plat::MsgKind::Command, command, 0});
     return;
@@ -38,7 +47,7 @@ static void dispatchNextMessage() {
     if (plat::peekMessage(m, false, plat::tickMs())) dispatchGameMessage(m);
     return;
   }
-  if (!plat::getMessage(m)) endProcess(m.a);
+  if (!plat::getMessage(m)) exitFromWait(m.a);
   dispatchGameMessage(m);
 }
 
@@ -58,7 +67,7 @@ int waitTimed(int ms, const char* sound) {
   for (;;) {
     if (ms == 0) dispatchNextMessage();
     else dispatchWaitingMessage(waitStart + span);
-    if (quitting) endProcess(0);
+    if (quitting) exitFromWait(0);
     if (waitState != WAIT_TIMED) return 1;
     if (dataResetPending || (ms != 0 && tickReached(plat::tickMs(), waitStart, span))) {
       waitState = WAIT_NONE;
@@ -73,7 +82,7 @@ void waitClick() {
   plat::showCursor();
   for (;;) {
     dispatchNextMessage();
-    if (quitting) endProcess(0);
+    if (quitting) exitFromWait(0);
     if (waitState != WAIT_CLICK) return;
     if (dataResetPending) {
       waitState = WAIT_NONE;
@@ -88,7 +97,7 @@ int waitButtons() {
   plat::showCursor();
   for (;;) {
     dispatchNextMessage();
-    if (quitting) endProcess(0);
+    if (quitting) exitFromWait(0);
     if (waitState != WAIT_BUTTONS) {
       if (chosenButton >= 0) return chosenButton;
       waitState = WAIT_BUTTONS;  // a nested wait ended without a choice
@@ -104,7 +113,7 @@ void waitFrame(int ms) {
   const uint32_t span = static_cast<uint32_t>(ms);
   for (;;) {
     dispatchWaitingMessage(frameClock + span);
-    if (quitting) endProcess(0);
+    if (quitting) exitFromWait(0);
     if (tickReached(plat::tickMs(), frameClock, span)) return;
     if (dataResetPending) return;
   }

@@ -58,6 +58,13 @@ void waitFrame(int ms);                    // ms after frameClock
 void pumpFor(int ms);                      // ms after transitionClock; main window only
 bool isHitInputDown();
 
+// The way out of the process from inside a wait (the window is gone, or the
+// queue ended). Start-up registers the shutdown sequence's exit; without a
+// hook, or when the hook returns, the process exits with the code at once.
+using ExitHook = void (*)(int code);
+void setExitHook(ExitHook hook);
+[[noreturn]] void exitFromWait(int code);
+
 void onTimer(int id);
 void onMouseMove(int x, int y);
 void onLeftButton(int x, int y);

@@ -10,7 +10,9 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/display_modes.h"
+#include "shell/game_state.h"
 #include "shell/menu_commands.h"
+#include "shell/menu_state.h"
 #include "shell/shutdown.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
@@ -51,11 +53,6 @@ int chooseStartDisplay() {
   plat::showMainWindow();
   markScreenSize(false);
   return START_DELAY_MS;
-}
-
-void createStandingSurfaces() {
-  for (int slot = 0; slot <= 3; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
-  paintScreen(0, BLACK, screenRect);
 }
 
 void paintLetterbox() {
@@ -100,7 +97,14 @@ void setUpDataFolder() {
   plat::makeDirectory(dataFolder);
 }
 
+void createStandingSurfaces() {
+  for (int slot = 0; slot <= 3; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
+  paintScreen(0, BLACK, screenRect);
+}
+
 bool initInstance() {
+  resetGameState();
+  setExitHook(endProcess);
   plat::seedRandom(plat::wallClockSeconds());
   initSaveRecord();
   // Menu 109 lives with the window in this layer, so the window (hidden

@@ -10,6 +10,9 @@ void setUpDataFolder();
 // The start-up sequence, after setUpDataFolder; false when the window could
 // not be created.
 bool initInstance();
+// The four standing screen-sized surfaces, slot 0 black (start-up; a test
+// harness that runs a scene on its own).
+void createStandingSurfaces();
 // Every message of the main window goes through here.
 void mainWindowProc(const plat::Msg& m);
 // Letterbox bars and the picture; the paint message's work.

@@ -81,8 +81,8 @@ HeadlessResult runHeadless(const HeadlessRun& run) {
   return r;
 }
 
-bool logHas(const HeadlessResult& r, const std::string& tail) {
-  for (const std::string& line : r.log)
+bool anyLineEndsWith(const std::vector<std::string>& lines, const std::string& tail) {
+  for (const std::string& line : lines)
     if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
       return true;
   return false;

@@ -29,5 +29,7 @@ struct HeadlessResult {
 HeadlessResult runHeadless(const HeadlessRun& run);
 // Reads a whole file; "" when it cannot be read.
 std::string readWholeFile(const std::string& path);
-// True when some log line ends with `tail` ("box \"X\" \"Y\" -> ok").
-bool logHas(const HeadlessResult& r, const std::string& tail);
+// True when some line ends with `tail` ("box \"X\" \"Y\" -> ok"): of a
+// run's log, or of any list of log lines.
+bool anyLineEndsWith(const std::vector<std::string>& lines, const std::string& tail);
+inline bool logHas(const HeadlessResult& r, const std::string& tail) { return anyLineEndsWith(r.log, tail); }

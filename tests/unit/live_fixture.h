@@ -34,10 +34,6 @@ class LiveTest : public uitest::UiTest {
   // A fresh run; a test may start several (one per case of its table).
   void startLive(std::vector<std::pair<std::string, std::string>> entries = {},
                  const std::string& script = "") {
-    if (!previousDir.empty()) {
-      closeArchive();
-      std::filesystem::current_path(previousDir);
-    }
     for (const char* sound : liveSounds) entries.push_back({std::string(sound) + ".wav", uitest::tinyWav()});
     startRun(entries, script);
     saveRecord = SaveRecord{};

@@ -13,6 +13,7 @@
 
 using fixtures::EventCapture;
 using fixtures::TempWorkDir;
+using support::readLe32;
 using packer::PackEntry;
 
 namespace {
@@ -30,11 +31,6 @@ std::string rawArchive(const std::vector<std::string>& names, const std::vector<
   for (size_t i = 0; i < offsets.size(); ++i)
     for (int b = 0; b < 4; ++b) out[16384 + 4 * i + b] = static_cast<char>(offsets[i] >> (8 * b));
   return out + tail;
-}
-
-uint32_t le32(const std::string& s, size_t at) {
-  auto b = reinterpret_cast<const unsigned char*>(s.data() + at);
-  return b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t(b[3]) << 24);
 }
 
 std::string loaded(const char* name) {
@@ -75,8 +71,8 @@ TEST(Archive, EntriesReadWholeIncludingTheLast) {
   // The layout: offset[n] ends the last entry at the file's end.
   std::string file;
   ASSERT_TRUE(plat::readFile("data.bin", file, SIZE_MAX));
-  EXPECT_EQ(le32(file, 16384 + 4 * 5), file.size());
-  EXPECT_EQ(le32(file, 16384), uint32_t(ARCHIVE_TABLES_BYTES));
+  EXPECT_EQ(readLe32(file, 16384 + 4 * 5), file.size());
+  EXPECT_EQ(readLe32(file, 16384), uint32_t(ARCHIVE_TABLES_BYTES));
   EXPECT_EQ(std::string(file.data() + 16, 3), std::string("E1\0", 3));
 }
 

@@ -143,7 +143,7 @@ TEST(EffectVoice, OnceLoopCutAndStop) {
 
 TEST(MasterGain, ScalesEverythingAndZeroIsSilence) {
   resetMixer();
-  fixtures::LogCapture log;
+  fixtures::EventCapture log;
   ASSERT_TRUE(playWav(constantWav(0.8, 48000), true));
   plat::beep();
   plat::setOutputVolume(50, 25);

@@ -78,7 +78,7 @@ TEST(Mp3Component, OpenTakesMpegStreamsWithTagsOrWrapper) {
       {"data\\05", false}, {"data\\06", false}, {"data\\99", false}};
   for (const auto& [path, ok] : cases) {
     SCOPED_TRACE(path);
-    fixtures::LogCapture log;
+    fixtures::EventCapture log;
     EXPECT_EQ(plat::mp3Open(path), ok);
     std::string expected = std::string("music open \"data\\\\") + (path + 5) + "\"" + (ok ? " ok" : " fail") + "\n";
     EXPECT_EQ(log.joined(), expected);
@@ -120,7 +120,7 @@ TEST(Mp3Component, PlayStateEndsWithTheLastFrameAndPlayStartsOver) {
 TEST(Mp3Component, StopCloseAndPlayWithoutAFile) {
   MusicFolder folder;
   folder.write("01", fixtures::silentMpegFrames(SILENT_FRAMES));
-  fixtures::LogCapture log;
+  fixtures::EventCapture log;
   plat::mp3Play();  // nothing open: nothing happens
   EXPECT_EQ(plat::mp3PlayState(), 0);
   EXPECT_FALSE(plat::mp3Open("data\\02"));

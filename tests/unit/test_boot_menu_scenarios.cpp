@@ -7,105 +7,34 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game_data/save_record.h"
 #include "platform/common/pixels.h"
-#include "support/headless_run.h"
+#include "resources/menu109.h"
+#include "support/scenario.h"
 
 namespace fs = std::filesystem;
+using fixtures::bootTimes;
+using fixtures::Scenario;
+using fixtures::ScenarioResult;
 
 namespace {
 
-struct LogLine {
-  int ms;
-  std::string text;  // the line after its time stamp
-};
-
-struct GameRun {
-  int exitCode = -1;
-  std::vector<LogLine> log;
-  std::string home;
-
-  // Time of the first line at or after `from` that starts with `prefix`; -1 if none.
-  int timeOf(const std::string& prefix, int from = 0) const {
-    for (const LogLine& l : log)
-      if (l.ms >= from && l.text.rfind(prefix, 0) == 0) return l.ms;
-    return -1;
-  }
-  int count(const std::string& prefix, int from = 0, int to = 1 << 30) const {
-    int n = 0;
-    for (const LogLine& l : log)
-      if (l.ms >= from && l.ms < to && l.text.rfind(prefix, 0) == 0) n++;
-    return n;
-  }
-  // Texts of the lines in [from, to) that start with prefix.
-  std::vector<std::string> lines(const std::string& prefix, int from = 0, int to = 1 << 30) const {
-    std::vector<std::string> out;
-    for (const LogLine& l : log)
-      if (l.ms >= from && l.ms < to && l.text.rfind(prefix, 0) == 0) out.push_back(l.text);
-    return out;
-  }
-  // The check mark an item was last given before `to` ("" when never).
-  std::string checkOf(int id, int to = 1 << 30) const {
-    std::string prefix = "menu check " + std::to_string(id) + " ", state;
-    for (const LogLine& l : log)
-      if (l.ms < to && l.text.rfind(prefix, 0) == 0) state = l.text.substr(prefix.size());
-    return state;
-  }
-  std::string dump() const {
-    std::string s;
-    for (const LogLine& l : log) s += std::to_string(l.ms) + " " + l.text + "\n";
-    return s;
-  }
-  // A 32-bit field of the save file left behind; -1 when there is no file.
-  int32_t saveField(size_t offset) const {
-    std::string bytes = readWholeFile(home + "/sorabeni/SORABENI_PREF");
-    if (bytes.size() < offset + 4) return -1;
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; i--) v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
-    return static_cast<int32_t>(v);
-  }
-};
-
-constexpr size_t MENU_INTRO_SHOWN = 724;
-constexpr size_t MENU_GUIDE_SHOWN = 728;
-constexpr size_t VOLUME_LEVEL = 12;
-constexpr size_t MUSIC_OFF = 8;
-constexpr size_t MESSAGE_SPEED = 20;
-constexpr size_t NO_CLICK_WAIT = 24;
-constexpr size_t SUBTITLES_OFF = 28;
-
-// Runs the headless twin with the script until `untilMs`; homeDir "" gives a fresh one.
-GameRun runGame(const std::string& script, int untilMs, const std::string& homeDir = "") {
-  HeadlessRun run;
-  run.script = script;
-  run.options = {"--until", std::to_string(untilMs)};
-  run.homeDir = homeDir;
-  HeadlessResult h = runHeadless(run);
-  GameRun r;
-  r.exitCode = h.exitCode;
-  r.home = h.homeDir;
-  for (const std::string& line : h.log) {
-    std::istringstream ls(line);
-    LogLine l;
-    if (!(ls >> l.ms)) continue;
-    std::getline(ls >> std::ws, l.text);
-    r.log.push_back(l);
-  }
-  return r;
-}
-
-bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
-
-#define REQUIRE_CONTENT() \
-  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
+constexpr size_t MENU_INTRO_SHOWN = offsetof(SaveRecord, menuIntroShown);
+constexpr size_t MENU_GUIDE_SHOWN = offsetof(SaveRecord, menuGuideShown);
+constexpr size_t VOLUME_LEVEL = offsetof(SaveRecord, volumeLevel);
+constexpr size_t MUSIC_OFF = offsetof(SaveRecord, musicOff);
+constexpr size_t MESSAGE_SPEED = offsetof(SaveRecord, messageSpeed);
+constexpr size_t NO_CLICK_WAIT = offsetof(SaveRecord, noClickWait);
+constexpr size_t SUBTITLES_OFF = offsetof(SaveRecord, subtitlesOff);
 
 const char* const TITLE_MUSIC = "music open \"data\\\\07\"";
 const char* const LOGO_MUSIC = "music open \"data\\\\01\"";
@@ -120,58 +49,11 @@ constexpr int SOUND_GAP = 50;
                                        << expected;
 }
 
-std::string at(int ms, const std::string& verb) { return std::to_string(ms) + " " + verb + "\n"; }
-
-// Clicks on a spot of the menu screen that holds no button, every `step` ms.
-std::string clicksBetween(int from, int to, int step = 700) {
-  std::string s;
-  for (int t = from; t < to; t += step) s += at(t, "click 700 300");
-  return s;
-}
-
-// The times the boot scenes reach with no input, from one quiet run. Each
-// test is its own process, so the times are kept in a file beside the
-// build's content, keyed by the twin's and the archive's modification times.
-struct BootTimes {
-  int logoClock, attention, titleClock;
-};
-BootTimes quietBootTimes() {
-  static BootTimes times = [] {
-    auto stamp = [](const fs::path& p) {
-      std::error_code ec;
-      return std::to_string(fs::last_write_time(p, ec).time_since_epoch().count());
-    };
-    fs::path content = SORABENI_CONTENT_DIR;
-    std::string key = stamp(SORABENI_HEADLESS) + "-" + stamp(content / "data.bin");
-    fs::path cache = fs::temp_directory_path() / ("sorabeni-boot-times-" + key);
-    BootTimes t{-1, -1, -1};
-    std::istringstream in(readWholeFile(cache.string()));
-    if (in >> t.logoClock >> t.attention >> t.titleClock && t.titleClock > 0) return t;
-    GameRun r = runGame("", 40000);
-    t = {r.timeOf(LOGO_MUSIC), r.timeOf("sound play \"t42\""), r.timeOf(TITLE_MUSIC)};
-    fs::path partial = cache.string() + "." + std::to_string(::getpid());
-    std::ofstream(partial) << t.logoClock << " " << t.attention << " " << t.titleClock << "\n";
-    std::error_code ec;
-    fs::rename(partial, cache, ec);
-    return t;
-  }();
-  return times;
-}
-
-// Clicks the title away and the first-run introduction and guide, so the
-// menu is waiting for its buttons at the returned time.
-int menuWaitingAfterFirstRun(std::string& script) {
-  int title = quietBootTimes().titleClock;
-  script += at(title + 500, "click 700 300");
-  script += clicksBetween(title + 1500, title + 16000);
-  return title + 17000;
-}
-
 }  // namespace
 
 TEST(BootScenes, TimelineWithoutInput) {
   REQUIRE_CONTENT();
-  GameRun r = runGame("", 45000);
+  ScenarioResult r = Scenario().run(45000);
   ASSERT_EQ(r.exitCode, 0) << r.dump();
   int logo = r.timeOf(LOGO_MUSIC);
   int attention = r.timeOf("sound play \"t42\"");
@@ -207,9 +89,9 @@ TEST(BootScenes, TimelineWithoutInput) {
 
 TEST(BootScenes, ClickDuringLogoCrossFadeSkipsTheAnimation) {
   REQUIRE_CONTENT();
-  int logo = quietBootTimes().logoClock;
+  int logo = bootTimes().logoClock;
   ASSERT_GT(logo, 0);
-  GameRun r = runGame(at(logo + 150, "click 640 360"), 20000);
+  ScenarioResult r = Scenario().at(logo + 150, "click 640 360").run(20000);
   ASSERT_EQ(r.exitCode, 0);
   int click = r.timeOf("sound play \"se_click\"", logo);
   ASSERT_GT(click, logo) << r.dump();
@@ -224,9 +106,9 @@ TEST(BootScenes, ClickDuringLogoCrossFadeSkipsTheAnimation) {
 
 TEST(BootScenes, ClickInsideTheTitleEndsItWithNoFurtherVoice) {
   REQUIRE_CONTENT();
-  int title = quietBootTimes().titleClock;
+  int title = bootTimes().titleClock;
   ASSERT_GT(title, 0);
-  GameRun r = runGame(at(title + 2500, "click 700 300"), title + 6000);
+  ScenarioResult r = Scenario().at(title + 2500, "click 700 300").run(title + 6000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_TRUE(soonAfter(r.timeOf("sound play \"t05\"", title), title + 1000));
   EXPECT_TRUE(soonAfter(r.timeOf("sound play \"t04\"", title), title + 2000));
@@ -242,12 +124,11 @@ TEST(BootScenes, ClickInsideTheTitleEndsItWithNoFurtherVoice) {
 // balls change it only a little).
 TEST(BootScenes, StartButtonBlinksEvery800Ms) {
   REQUIRE_CONTENT();
-  int title = quietBootTimes().titleClock;
+  int title = bootTimes().titleClock;
   ASSERT_GT(title, 0);
-  HeadlessRun run;
-  run.options = {"--until", std::to_string(title + 3000)};
-  for (int k = 0; k <= 16; k++) run.shots.push_back(title + 1050 + 100 * k);
-  HeadlessResult h = runHeadless(run);
+  Scenario s;
+  for (int k = 0; k <= 16; k++) s.shot(static_cast<uint32_t>(title + 1050 + 100 * k));
+  ScenarioResult h = s.run(title + 3000);
   ASSERT_EQ(h.exitCode, 0) << h.errors;
   std::vector<plat::Image> shots;
   for (const std::string& path : h.shotPaths) {
@@ -278,11 +159,11 @@ TEST(BootScenes, StartButtonBlinksEvery800Ms) {
 
 TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
   REQUIRE_CONTENT();
-  std::string script;
-  int waiting = menuWaitingAfterFirstRun(script);
+  Scenario s;
+  int waiting = s.reachMainMenu();
   // A right-click on a button does nothing: the menu has no cancel button.
-  script += at(waiting + 500, "rclick 100 100");
-  GameRun r = runGame(script, waiting + 3000);
+  s.at(waiting + 500, "rclick 100 100");
+  ScenarioResult r = s.run(waiting + 3000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.count("sound play", waiting), 0) << r.dump();
   int menu = r.timeOf(MENU_MUSIC);
@@ -302,14 +183,16 @@ TEST(MainMenu, FirstRunShowsIntroductionAndGuideOnceAndSavesTheFlags) {
 
 TEST(MainMenu, LaterRunGreetsOnceAndSkipsTheIntroduction) {
   REQUIRE_CONTENT();
-  std::string first;
-  int waiting = menuWaitingAfterFirstRun(first);
-  GameRun firstRun = runGame(first, waiting + 1000);
+  Scenario first;
+  int waiting = first.reachMainMenu();
+  ScenarioResult firstRun = first.run(waiting + 1000);
   ASSERT_EQ(firstRun.exitCode, 0);
-  const std::string& home = firstRun.home;
-  int title = quietBootTimes().titleClock;
-  std::string script = at(title + 500, "click 700 300") + clicksBetween(title + 1500, title + 4000);
-  GameRun r = runGame(script, title + 8000, home);
+  int title = bootTimes().titleClock;
+  ScenarioResult r = Scenario()
+                         .home(firstRun.home)
+                         .at(title + 500, "click 700 300")
+                         .clicksBetween(title + 1500, title + 4000)
+                         .run(title + 8000);
   ASSERT_EQ(r.exitCode, 0);
   int menu = r.timeOf(MENU_MUSIC);
   ASSERT_GT(menu, 0) << r.dump();
@@ -322,10 +205,10 @@ TEST(MainMenu, LaterRunGreetsOnceAndSkipsTheIntroduction) {
 
 TEST(DataReset, FromTheTitle) {
   REQUIRE_CONTENT();
-  int title = quietBootTimes().titleClock;
+  int title = bootTimes().titleClock;
   // No: the title goes on with its voices.
-  GameRun no = runGame(at(title + 400, "answer no") + at(title + 500, "menu 32792"),
-                    title + 6000);
+  ScenarioResult no =
+      Scenario().at(title + 400, "answer no").menu(title + 500, CMD_DATA_RESET).run(title + 6000);
   ASSERT_EQ(no.exitCode, 0);
   EXPECT_EQ(no.count("box \"データのリセット\" \"ゲームデータを初期化します。よろしいですか？\" -> no"), 1)
       << no.dump();
@@ -333,8 +216,8 @@ TEST(DataReset, FromTheTitle) {
   EXPECT_TRUE(soonAfter(no.timeOf("sound play \"t00b\"", title), title + 5000));
   EXPECT_EQ(no.count(MENU_MUSIC), 0);
   // Yes: both boxes, then the title runs to its end and the menu starts at once.
-  GameRun yes = runGame(at(title + 400, "answer yes") + at(title + 500, "menu 32792"),
-                     title + 6000);
+  ScenarioResult yes =
+      Scenario().at(title + 400, "answer yes").menu(title + 500, CMD_DATA_RESET).run(title + 6000);
   ASSERT_EQ(yes.exitCode, 0);
   EXPECT_EQ(yes.count("box \"データのリセット\" \"ゲームデータを初期化しました。\" -> ok"), 1) << yes.dump();
   // Every wait left in the title returns at once: the menu starts at the
@@ -348,13 +231,14 @@ TEST(DataReset, FromTheTitle) {
 // quit too, which ends the run with code 4.
 TEST(DataReset, AFailedWriteIsToldInsteadOfTheSuccessBox) {
   REQUIRE_CONTENT();
-  int title = quietBootTimes().titleClock;
-  fs::path home = fs::temp_directory_path() / ("sorabeni-unwritable-" + std::to_string(::getpid()));
-  fs::remove_all(home);
-  fs::create_directories(home);
+  int title = bootTimes().titleClock;
+  fs::path home = fixtures::freshTempFolder("sorabeni-unwritable");
   std::ofstream(home / "sorabeni") << "not a folder";
-  GameRun r = runGame(at(title + 400, "answer yes") + at(title + 500, "menu 32792"), title + 2000,
-                      home.string());
+  ScenarioResult r = Scenario()
+                         .home(home.string())
+                         .at(title + 400, "answer yes")
+                         .menu(title + 500, CMD_DATA_RESET)
+                         .run(title + 2000);
   EXPECT_EQ(r.exitCode, 4) << r.dump();
   std::vector<std::string> boxes = r.lines("box", title);
   ASSERT_EQ(boxes.size(), 3u) << r.dump();
@@ -365,18 +249,20 @@ TEST(DataReset, AFailedWriteIsToldInsteadOfTheSuccessBox) {
 
 TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
   REQUIRE_CONTENT();
-  std::string script;
-  int waiting = menuWaitingAfterFirstRun(script);
-  std::string noScript = script + at(waiting, "answer no") + at(waiting + 100, "menu 32792");
-  GameRun no = runGame(noScript, waiting + 3000);
+  Scenario toMenu;
+  int waiting = toMenu.reachMainMenu();
+  Scenario noScript = toMenu;
+  noScript.at(waiting, "answer no").menu(waiting + 100, CMD_DATA_RESET);
+  ScenarioResult no = noScript.run(waiting + 3000);
   ASSERT_EQ(no.exitCode, 0);
   EXPECT_EQ(no.count("box", waiting), 1) << no.dump();
   EXPECT_EQ(no.count("sound play", waiting), 0) << "the menu keeps waiting";
   EXPECT_EQ(no.saveField(MENU_GUIDE_SHOWN), 1);
 
   // Yes, and no clicks: the rebuilt menu stops in the guide's first message.
-  std::string yesScript = script + at(waiting, "answer yes") + at(waiting + 100, "menu 32792");
-  GameRun waitingInGuide = runGame(yesScript, waiting + 3000);
+  Scenario yesScript = toMenu;
+  yesScript.at(waiting, "answer yes").menu(waiting + 100, CMD_DATA_RESET);
+  ScenarioResult waitingInGuide = yesScript.run(waiting + 3000);
   ASSERT_EQ(waitingInGuide.exitCode, 0);
   EXPECT_EQ(waitingInGuide.count("box", waiting), 2) << waitingInGuide.dump();
   EXPECT_EQ(waitingInGuide.count("sound play \"t2", waiting), 0) << "no hint before the guide";
@@ -385,8 +271,8 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
 
   // Clicking through the guide: it is marked shown again; the introduction
   // waits for the next start of the program.
-  GameRun through = runGame(
-                         yesScript + clicksBetween(waiting + 600, waiting + 6000), waiting + 8000);
+  ScenarioResult through =
+      Scenario(yesScript).clicksBetween(waiting + 600, waiting + 6000).run(waiting + 8000);
   ASSERT_EQ(through.exitCode, 0);
   EXPECT_EQ(through.count("sound play \"t34\"", waiting), 0);
   EXPECT_EQ(through.saveField(MENU_GUIDE_SHOWN), 1);
@@ -395,18 +281,17 @@ TEST(DataReset, FromTheMenuRebuildsItAndTheGuideRunsAgain) {
 
 TEST(DataReset, DuringTheIntroductionLeavesBothFlagsForTheRebuiltMenu) {
   REQUIRE_CONTENT();
-  int title = quietBootTimes().titleClock;
+  int title = bootTimes().titleClock;
   // Into the menu; the reset lands while the introduction waits for its click.
-  std::string script = at(title + 500, "click 700 300") + at(title + 3500, "answer yes") +
-                       at(title + 3600, "menu 32792");
-  GameRun r = runGame(script, title + 8000);
+  Scenario s;
+  s.at(title + 500, "click 700 300").at(title + 3500, "answer yes").menu(title + 3600, CMD_DATA_RESET);
+  ScenarioResult r = s.run(title + 8000);
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_EQ(r.count("box"), 2) << r.dump();
   EXPECT_EQ(r.saveField(MENU_INTRO_SHOWN), 0);
   EXPECT_EQ(r.saveField(MENU_GUIDE_SHOWN), 0);
   // The guide is then shown on the rebuilt menu: clicking through it sets its flag.
-  GameRun through = runGame(script + clicksBetween(title + 4200, title + 12000),
-                         title + 14000);
+  ScenarioResult through = Scenario(s).clicksBetween(title + 4200, title + 12000).run(title + 14000);
   EXPECT_EQ(through.saveField(MENU_GUIDE_SHOWN), 1) << through.dump();
   EXPECT_EQ(through.saveField(MENU_INTRO_SHOWN), 0);
 }
@@ -414,7 +299,7 @@ TEST(DataReset, DuringTheIntroductionLeavesBothFlagsForTheRebuiltMenu) {
 TEST(MenuCommands, VolumeItems) {
   REQUIRE_CONTENT();
   // Level 4 is the first-start level: choosing it changes nothing.
-  GameRun r = runGame(at(3000, "menu 32777") + at(3500, "menu 32774"), 5000);
+  ScenarioResult r = Scenario().menu(3000, CMD_VOLUME_7 + 3).menu(3500, CMD_VOLUME_7).run(5000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.count("menu check", 3000, 3500), 0) << r.dump();
   EXPECT_EQ(r.count("volume", 3000, 3500), 0);
@@ -427,9 +312,13 @@ TEST(MenuCommands, VolumeItems) {
 TEST(MenuCommands, MessageSpeedAndTogglesKeepTheirMarksInStep) {
   REQUIRE_CONTENT();
   // "普通" while it is checked, then "遅い"; "字幕オフ" twice; "クリック待ちしない" once.
-  GameRun r = runGame(at(3000, "menu 32783") + at(3100, "menu 32782") + at(3200, "menu 32799") +
-                          at(3300, "menu 32799") + at(3400, "menu 32786"),
-                      5000);
+  ScenarioResult r = Scenario()
+                         .menu(3000, CMD_SPEED_NORMAL)
+                         .menu(3100, CMD_SPEED_SLOW)
+                         .menu(3200, CMD_SUBTITLES_OFF)
+                         .menu(3300, CMD_SUBTITLES_OFF)
+                         .menu(3400, CMD_NO_CLICK_WAIT)
+                         .run(5000);
   ASSERT_EQ(r.exitCode, 0);
   const std::pair<int, const char*> marks[] = {{32782, "on"},  {32783, "off"}, {32784, "off"},
                                                {32785, "off"}, {32799, "off"}, {32786, "on"}};
@@ -443,9 +332,12 @@ TEST(MenuCommands, MessageSpeedAndTogglesKeepTheirMarksInStep) {
 
 TEST(MenuCommands, WebPagesOpenTheirHttpsAddressesAndTheGreyResetDoesNothing) {
   REQUIRE_CONTENT();
-  GameRun r = runGame(at(3000, "menu 32789") + at(3100, "menu 32791") + at(3200, "answer yes") +
-                          at(3300, "menu 32792"),
-                      5000);
+  ScenarioResult r = Scenario()
+                         .menu(3000, CMD_HOW_TO_PLAY)
+                         .menu(3100, CMD_MAKER_PAGE)
+                         .at(3200, "answer yes")
+                         .menu(3300, CMD_DATA_RESET)
+                         .run(5000);
   ASSERT_EQ(r.exitCode, 0);
   std::vector<std::string> urls = r.lines("url");
   ASSERT_EQ(urls.size(), 2u) << r.dump();
@@ -458,9 +350,9 @@ TEST(MenuCommands, WebPagesOpenTheirHttpsAddressesAndTheGreyResetDoesNothing) {
 
 TEST(MenuCommands, MusicOffAndOnDuringTheTitleRestartsItsTrack) {
   REQUIRE_CONTENT();
-  int title = quietBootTimes().titleClock;
-  GameRun r = runGame(at(title + 1500, "menu 32772") + at(title + 2500, "menu 32772"),
-                   title + 4000);
+  int title = bootTimes().titleClock;
+  ScenarioResult r =
+      Scenario().menu(title + 1500, CMD_MUSIC).menu(title + 2500, CMD_MUSIC).run(title + 4000);
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.lines("menu check 32772", title), (std::vector<std::string>{
                                                     "menu check 32772 off", "menu check 32772 on"}));
@@ -472,14 +364,14 @@ TEST(MenuCommands, MusicOffAndOnDuringTheTitleRestartsItsTrack) {
 
 TEST(MenuCommands, AboutBoxFromEveryScreen) {
   REQUIRE_CONTENT();
-  BootTimes t = quietBootTimes();
-  std::string script;
+  const fixtures::BootTimes& t = bootTimes();
+  Scenario s;
   std::vector<int> moments = {t.logoClock + 2000, t.attention + 1000, t.titleClock + 500};
-  for (int ms : moments) script += at(ms, "key alt+/");
-  script += at(t.titleClock + 1500, "click 700 300");  // into the menu's introduction
+  for (int ms : moments) s.at(ms, "key alt+/");
+  s.at(t.titleClock + 1500, "click 700 300");  // into the menu's introduction
   moments.push_back(t.titleClock + 5000);
-  script += at(moments.back(), "key alt+?");
-  GameRun r = runGame(script, t.titleClock + 7000);
+  s.at(moments.back(), "key alt+?");
+  ScenarioResult r = s.run(t.titleClock + 7000);
   ASSERT_EQ(r.exitCode, 0);
   for (int ms : moments) EXPECT_EQ(r.timeOf("about", ms), ms) << r.dump();
 }
@@ -488,12 +380,12 @@ TEST(MenuCommands, AboutBoxFromEveryScreen) {
 // time the menu starts over and grey again the moment it hands on a choice.
 TEST(MenuCommands, DataResetItemGreyExceptOnTheTitleAndTheMenu) {
   REQUIRE_CONTENT();
-  std::string script;
-  int waiting = menuWaitingAfterFirstRun(script);
-  int title = quietBootTimes().titleClock;
-  script += at(waiting + 200, "click 1100 600");  // the gallery's button
-  script += at(waiting + 2500, "rclick 700 300");  // leaves the gallery
-  GameRun r = runGame(script, waiting + 4000);
+  Scenario s;
+  int waiting = s.reachMainMenu();
+  int title = bootTimes().titleClock;
+  s.at(waiting + 200, "click 1100 600");   // the gallery's button
+  s.at(waiting + 2500, "rclick 700 300");  // leaves the gallery
+  ScenarioResult r = s.run(waiting + 4000);
   ASSERT_EQ(r.exitCode, 0);
   const std::string grey = "menu grey 32792 on", enabled = "menu grey 32792 off";
   EXPECT_EQ(r.lines("menu grey 32792", 0, title), std::vector<std::string>{grey}) << r.dump();

@@ -168,8 +168,8 @@ TEST_F(Buttons, SurfaceButtonIsTheSurfaceWithAHalfBrightHighlight) {
 
 TEST_F(Buttons, ImageButtonTakesThePictureSizeAndItsHoverImage) {
   TearDown();
-  startRun({{"mmbtn0", uitest::solidPng(120, 60, 0x0000FF)},
-            {"mmbtn0x", uitest::solidPng(120, 60, 0xFF0000)}});
+  startRun({{"mmbtn0", fixtures::solidPng(120, 60, 0x0000FF)},
+            {"mmbtn0x", fixtures::solidPng(120, 60, 0xFF0000)}});
   initButtonTable();
   addImageButton(0, "mmbtn0", 40, 50);
   const Button& b = ButtonTable[0];
@@ -208,7 +208,7 @@ TEST_F(Buttons, ButtonWaitReturnsAfterTheFlashesOrAtOnceOnCancel) {
 }
 
 TEST_F(Buttons, EffectsRestartOnEveryPressRefusalAndCancel) {
-  const std::string wav = uitest::tinyWav();
+  const std::string wav = fixtures::tinyWav();
   TearDown();
   startRun({{"se_click2.wav", wav}, {"se_boo.wav", wav}, {"se_drop.wav", wav}},
            "100 click 350 120\n400 click 150 120\n700 click 150 120\n1000 rclick 5 5\n");

@@ -1,13 +1,18 @@
 // The daily live chain and the story list, run in process on the generated
 // content: each select screen backs out one level at a time, the list of a
 // new save shows only its message, and cleared stories carry their badge.
+// Also the story scripts' shape: speakers, voices and lines that fit.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "scene_fixture.h"
 #include "scenes/daily_live.h"
 #include "scenes/story_lives.h"
+#include "scenes/story_scripts.h"
+#include "scenes/ticket_stories.h"
+#include "shell/sjis_text.h"
 #include "ui/buttons.h"
 
 using scenetest::Click;
@@ -64,6 +69,78 @@ TEST_F(Chain, StoryListShowsUnlockedStoriesAndTheClearBadge) {
     const uint8_t* plain = surfaceAt(slot)->at(260 + 320 * 2, 28);
     EXPECT_NE(badge[0] | badge[1] << 8 | badge[2] << 16, plain[0] | plain[1] << 8 | plain[2] << 16)
         << "slot " << slot;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rank at which each story unlocks (the progress check's schedule).
+constexpr int STORY_RANK[10] = {2, 8, 4, 12, 10, 18, 16, 20, 22, 24};
+// Text starts at x 320 in size 32 (16 pixels a byte); the window ends at 1240.
+constexpr size_t LINE_BYTES = (1240 - 320) / 16;
+
+struct Spoken {
+  int face;
+  const char* voice;
+};
+
+std::vector<Spoken> spoken(const StoryLine* lines, int count) {
+  std::vector<Spoken> out;
+  for (int k = 0; k < count; ++k) out.push_back({lines[k].face, lines[k].voice});
+  return out;
+}
+
+bool operator==(const Spoken& a, const Spoken& b) {
+  return a.face == b.face && (a.voice == b.voice || (a.voice && b.voice && !std::strcmp(a.voice, b.voice)));
+}
+
+TEST(StoryScripts, StoryZeroHasItsSpeakersVoicesAndOrder) {
+  const StoryScript& s = storyScripts[0];
+  EXPECT_STREQ(s.opening.background, "bg_studio");
+  EXPECT_EQ(s.opening.scene, 0);
+  EXPECT_EQ(s.opening.variant, 1);
+  EXPECT_EQ(s.character, 0);
+  EXPECT_EQ(s.song, 1);
+  EXPECT_TRUE(spoken(s.opening.lines, s.opening.lineCount) ==
+              (std::vector<Spoken>{{0, nullptr}, {6, "t23"}, {6, nullptr}, {17, nullptr},
+                                   {6, nullptr}, {0, nullptr}, {6, nullptr}}));
+  EXPECT_TRUE(spoken(s.closing.lines, s.closing.lineCount) ==
+              (std::vector<Spoken>{{6, "t23"}, {0, "t04"}}));
+  EXPECT_TRUE(spoken(s.epilogue, s.epilogueCount) ==
+              (std::vector<Spoken>{{11, nullptr}, {6, nullptr}, {11, nullptr}}));
+}
+
+// Every line fits the message window in at most three lines, and a story
+// speaks only with friends whose ticket stories its unlock rank has brought.
+TEST(StoryScripts, EveryLineFitsAndEverySpeakerHasJoined) {
+  for (int i = 0; i < STORY_SCRIPT_COUNT; ++i) {
+    const StoryScript& s = storyScripts[i];
+    EXPECT_EQ(s.closing.background, s.opening.background) << "story " << i;
+    EXPECT_EQ(s.epilogueCount, 3) << "story " << i;
+    std::vector<StoryLine> all(s.opening.lines, s.opening.lines + s.opening.lineCount);
+    all.insert(all.end(), s.closing.lines, s.closing.lines + s.closing.lineCount);
+    all.insert(all.end(), s.epilogue, s.epilogue + s.epilogueCount);
+    for (const StoryLine& line : all) {
+      SCOPED_TRACE(testing::Message() << "story " << i << ": " << line.text);
+      EXPECT_GE(line.face, 0);
+      EXPECT_LE(line.face, 17);
+      if (line.face >= 1 && line.face <= 4) {
+        EXPECT_LE(ticketStoryRank(line.face), STORY_RANK[i]);
+      }
+      std::string text = sjisText(line.text);
+      int lines = 1;
+      size_t start = 0;
+      for (size_t at = text.find('*'); ; at = text.find('*', start)) {
+        size_t end = at == std::string::npos ? text.size() : at;
+        EXPECT_LE(end - start, LINE_BYTES);
+        if (at == std::string::npos) break;
+        start = at + 1;
+        ++lines;
+      }
+      EXPECT_LE(lines, 3);
+    }
   }
 }
 

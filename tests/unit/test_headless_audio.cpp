@@ -13,20 +13,17 @@
 #include "platform/common/mixer.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/platform.h"
+#include "support/bytes.h"
 #include "unit/audio_fixtures.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t le32(const std::string& s, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
-  return v;
-}
+using support::readLe32;
+
 int16_t sampleAt(const std::string& wav, size_t frame, int channel) {
-  size_t at = 44 + frame * 4 + static_cast<size_t>(channel) * 2;
-  return static_cast<int16_t>(static_cast<uint8_t>(wav[at]) | (static_cast<uint8_t>(wav[at + 1]) << 8));
+  return static_cast<int16_t>(support::readLe16(wav, 44 + frame * 4 + static_cast<size_t>(channel) * 2));
 }
 
 struct AudioFolder {
@@ -65,10 +62,10 @@ TEST(HeadlessAudio, WavHoldsExactlyWhatVirtualTimeRendered) {
   std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(wav.size(), 44u + 48000u * 4u);
   EXPECT_EQ(wav.compare(0, 4, "RIFF"), 0);
-  EXPECT_EQ(le32(wav, 4), 36u + 48000u * 4u);
+  EXPECT_EQ(readLe32(wav, 4), 36u + 48000u * 4u);
   EXPECT_EQ(wav.compare(8, 8, "WAVEfmt "), 0);
-  EXPECT_EQ(le32(wav, 24), 48000u);
-  EXPECT_EQ(le32(wav, 40), 48000u * 4u);
+  EXPECT_EQ(readLe32(wav, 24), 48000u);
+  EXPECT_EQ(readLe32(wav, 40), 48000u * 4u);
   // Silence, then the effect from 100 ms for 100 ms, then silence.
   EXPECT_EQ(sampleAt(wav, 4799, 0), 0);
   EXPECT_NEAR(sampleAt(wav, 4800, 0), 16383, 2);

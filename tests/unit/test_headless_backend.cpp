@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/game_harness.h"
 #include "support/headless_run.h"
 
 namespace {
@@ -22,24 +24,26 @@ const plat::MenuItemSpec kMenu[] = {
   {0, "&File", 0}, {101, "&Full screen", 1}, {-1, "", 1}, {105, "E&xit", 1},
 };
 
-// Starts a run with `script` and a shown window; the first paint is taken.
+std::unique_ptr<fixtures::GameHarness> harness;
+
+// Starts a run with `script` and a shown window that records its messages;
+// the first paint is taken. The window closes long after each test.
 void startRun(const std::string& script, uint32_t startTick = 3600000, int desktopW = 1920,
               int desktopH = 1080, std::vector<plat::HeadlessShot> shots = {}) {
-  plat::HeadlessOptions o;
-  o.shots = std::move(shots);
-  ASSERT_TRUE(plat::parseClock("2026-01-01 10:00:00", o.clockBaseMs));
-  o.scriptText = script;
-  o.logToMemory = true;
-  o.hasUntil = true;
-  o.untilMs = 100000000;  // the window closes long after each test
+  harness.reset();
+  harness = std::make_unique<fixtures::GameHarness>();
+  fixtures::HarnessOptions o;
+  o.script = script;
   o.startTick = startTick;
   o.desktopW = desktopW;
   o.desktopH = desktopH;
-  std::string error;
-  ASSERT_TRUE(plat::headlessStart(o, error)) << error;
+  o.shots = std::move(shots);
+  o.window = fixtures::HarnessOptions::Window::Bare;
+  o.proc = recordProc;
+  o.menu = kMenu;
+  o.menuCount = 4;
   seen.clear();
-  plat::setWindowProc(recordProc);
-  ASSERT_TRUE(plat::createMainWindow("t", kMenu, 4));
+  ASSERT_NO_FATAL_FAILURE(harness->start(o));
   plat::showMainWindow();
   plat::Msg m;
   ASSERT_TRUE(plat::getMessage(m));

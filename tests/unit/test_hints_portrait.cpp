@@ -17,10 +17,10 @@ using uitest::presents;
 class Hints : public uitest::UiTest {
  protected:
   void SetUp() override {
-    startRun({{"dir0", uitest::solidPng(32, 32, 0x00FF00)},
-              {"dir1", uitest::solidPng(32, 32, 0x00FF00)},
-              {"dir2", uitest::solidPng(32, 32, 0x00FF00)},
-              {"dir3", uitest::solidPng(32, 32, 0x00FF00)}});
+    startRun({{"dir0", fixtures::solidPng(32, 32, 0x00FF00)},
+              {"dir1", fixtures::solidPng(32, 32, 0x00FF00)},
+              {"dir2", fixtures::solidPng(32, 32, 0x00FF00)},
+              {"dir3", fixtures::solidPng(32, 32, 0x00FF00)}});
     waitState = WAIT_BUTTONS;
   }
   void TearDown() override {
@@ -91,10 +91,10 @@ TEST_F(Hints, ArrowsBlinkEveryTwoTicksWhenThereIsAChoice) {
 class Portrait : public uitest::UiTest {
  protected:
   void SetUp() override {
-    startRun({{"csel2e0", uitest::solidPng(20, 40, 0x000010)},
-              {"csel2e1", uitest::solidPng(20, 40, 0x000011)},
-              {"csel2e2", uitest::solidPng(20, 40, 0x000012)},
-              {"csel2e4", uitest::solidPng(20, 40, 0x000014)}});
+    startRun({{"csel2e0", fixtures::solidPng(20, 40, 0x000010)},
+              {"csel2e1", fixtures::solidPng(20, 40, 0x000011)},
+              {"csel2e2", fixtures::solidPng(20, 40, 0x000012)},
+              {"csel2e4", fixtures::solidPng(20, 40, 0x000014)}});
   }
 };
 

@@ -13,14 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "robustness_boot.h"
 #include "support/headless_run.h"
+#include "support/scenario.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using namespace robustness;
+using fixtures::contentPresent;
 
 constexpr size_t SAVE_SIZE = 18424;
 const char* const WRITE_ERROR = "box \"File Error\" \"SORABENI_PREF write error!\" -> ok";
@@ -138,9 +138,11 @@ TEST(HostileFiles, EachIsRefusedThroughItsOwnPath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    fixtures::Scenario boot;
+    int until = boot.clickThroughBoot();
     HeadlessRun run;
-    run.script = bootScript();
-    run.options = {"--until", std::to_string(BOOT_RUN_MS)};
+    run.script = boot.script();
+    run.options = {"--until", std::to_string(until)};
     run.homeDir = freshFolder("home");
     std::string saves = run.homeDir + "/sorabeni";
     fs::create_directories(saves);

@@ -187,7 +187,7 @@ TEST_F(MessageWindow, TypingPresentsEachCellAndStopsOnReset) {
 }
 
 TEST_F(MessageWindow, CaptionIsCentredByByteCount) {
-  startRun({{"meswin", uitest::solidPng(1200, 264, 0x102030)}});
+  startRun({{"meswin", fixtures::solidPng(1200, 264, 0x102030)}});
   const std::string text = sj("あいうえおかきくけこさ");  // 22 bytes
   ASSERT_EQ(text.size(), 22u);
   showCaption(text.c_str());
@@ -202,8 +202,8 @@ TEST_F(MessageWindow, CaptionIsCentredByByteCount) {
 }
 
 TEST_F(MessageWindow, MessageKeepsTheBandUnderTheWindow) {
-  startRun({{"meswin", uitest::solidPng(1200, 264, 0x102030)},
-            {"face07", uitest::solidPng(200, 200, 0x00A000)}});
+  startRun({{"meswin", fixtures::solidPng(1200, 264, 0x102030)},
+            {"face07", fixtures::solidPng(200, 200, 0x00A000)}});
   paintScreen(0, 0x0000C0, messageWindowRect);
   saveRecord.messageSpeed = 0;
   showMessage(7, nullptr, sj("こんにちは").c_str(), 0);
@@ -237,7 +237,7 @@ TEST_F(MessageWindow, TypingIsPacedAndAClickShowsTheRest) {
 }
 
 TEST_F(MessageWindow, WaitingMessageEndsOnAClickAndTakesTheWindowOut) {
-  startRun({{"meswin", uitest::solidPng(1200, 264, 0x102030)}},
+  startRun({{"meswin", fixtures::solidPng(1200, 264, 0x102030)}},
            "100 rclick 5 5\n300 click 5 5\n");
   paintScreen(0, 0x0000C0, messageWindowRect);
   saveRecord.messageSpeed = 0;

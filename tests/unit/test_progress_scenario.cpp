@@ -10,8 +10,8 @@
 
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
-#include "robustness_boot.h"
 #include "support/headless_run.h"
+#include "support/scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +30,7 @@ int findLine(const HeadlessResult& r, const std::string& tail, int from = 0) {
 }  // namespace
 
 TEST(ProgressScenario, AGachaDrawAtRankOnePlaysTicketStoryOneAndSavesTheTicket) {
-  if (!robustness::contentPresent()) GTEST_SKIP() << "no generated content";
+  REQUIRE_CONTENT();
   SaveRecord r{};
   r.initialized = 1;
   r.volumeLevel = 4;
@@ -52,8 +52,10 @@ TEST(ProgressScenario, AGachaDrawAtRankOnePlaysTicketStoryOneAndSavesTheTicket) 
 
   // Through the boot scenes and the greeting, the gacha entry, one draw, then
   // clicks on a quiet spot through the prize, the story and the notice.
-  run.script = robustness::bootScript() + "11000 click 700 300\n13500 click 470 600\n"
-                                          "16000 click 600 660\n";
+  fixtures::Scenario boot;
+  boot.clickThroughBoot();
+  run.script = boot.script() + "11000 click 700 300\n13500 click 470 600\n"
+                               "16000 click 600 660\n";
   for (int t = 17000; t < 29000; t += 700) run.script += std::to_string(t) + " click 700 300\n";
   run.options = {"--until", "30000"};
   HeadlessResult result = runHeadless(run);

@@ -16,29 +16,25 @@
 
 #include "assets/archive.h"
 #include "packer/archive_writer.h"
-#include "robustness_boot.h"
-#include "support/headless_run.h"
+#include "support/scenario.h"
 
 namespace fs = std::filesystem;
+using fixtures::Scenario;
+using fixtures::ScenarioResult;
 
 namespace {
 
-using namespace robustness;
-
 // The entry each "not found" box names ("x.png not found!", "se.wav not
 // found!"), in order; other boxes are returned as "?" + their line.
-std::vector<std::string> missingNames(const HeadlessResult& r) {
+std::vector<std::string> missingNames(const ScenarioResult& r) {
   std::vector<std::string> out;
-  const std::string tail = " not found!\" -> ok";
-  for (const std::string& line : r.log) {
-    size_t box = line.find(" box \"");
-    if (box == std::string::npos) continue;
-    size_t text = line.find("\" \"", box);
-    if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0 &&
-        text != std::string::npos && line.compare(box, 18, " box \"File Error\" ") == 0)
-      out.push_back(line.substr(text + 3, line.size() - tail.size() - text - 3));
+  const std::string head = "box \"File Error\" \"", tail = " not found!\" -> ok";
+  for (const std::string& line : r.lines("box ")) {
+    if (line.size() > head.size() + tail.size() && line.rfind(head, 0) == 0 &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+      out.push_back(line.substr(head.size(), line.size() - tail.size() - head.size()));
     else
-      out.push_back("?" + line);
+      out.push_back("? " + line);
   }
   return out;
 }
@@ -75,12 +71,10 @@ std::string folderWith(const std::map<std::string, std::string>& entries, const 
   return folder.string();
 }
 
-HeadlessResult bootOn(const std::string& folder) {
-  HeadlessRun run;
-  run.dataDir = folder;
-  run.script = bootScript();
-  run.options = {"--until", std::to_string(BOOT_RUN_MS)};
-  return runHeadless(run);
+ScenarioResult bootOn(const std::string& folder) {
+  Scenario s;
+  s.dataDir(folder);
+  return s.run(s.clickThroughBoot());
 }
 
 // Grows the archive from nothing by the entries its "not found" boxes name,
@@ -88,12 +82,12 @@ HeadlessResult bootOn(const std::string& folder) {
 std::map<std::string, std::string> entriesTheBootLoads(Source& source) {
   std::map<std::string, std::string> entries;
   for (int round = 0; round < 12; ++round) {
-    HeadlessResult r = bootOn(folderWith(entries, "grow"));
+    ScenarioResult r = bootOn(folderWith(entries, "grow"));
     std::vector<std::string> names = missingNames(r);
     if (names.empty()) return entries;
     size_t before = entries.size();
     for (const std::string& n : names) {
-      if (n.find(" box \"SCR Error\" ") != std::string::npos) continue;  // follows a missing picture
+      if (n.find("box \"SCR Error\" ") != std::string::npos) continue;  // follows a missing picture
       EXPECT_NE(n[0], '?') << "an unexpected box: " << n;
       std::string bytes;
       if (n[0] != '?' && source.take(n, bytes)) entries[n] = bytes;
@@ -110,15 +104,15 @@ std::map<std::string, std::string> entriesTheBootLoads(Source& source) {
 }  // namespace
 
 TEST(MissingContent, EachEntryOfTheBootAndMenuRemovedInTurn) {
-  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  REQUIRE_CONTENT();
   Source source;
   ASSERT_TRUE(source.opened);
   std::map<std::string, std::string> all = entriesTheBootLoads(source);
   ASSERT_FALSE(all.empty());
   {
-    HeadlessResult whole = bootOn(folderWith(all, "whole"));
+    ScenarioResult whole = bootOn(folderWith(all, "whole"));
     ASSERT_TRUE(missingNames(whole).empty());
-    ASSERT_TRUE(reachedMainMenu(whole));
+    ASSERT_TRUE(whole.reachedMainMenu());
   }
 #if defined(__SANITIZE_ADDRESS__)
   const size_t step = 3;  // the sanitizer build is several times slower
@@ -130,14 +124,14 @@ TEST(MissingContent, EachEntryOfTheBootAndMenuRemovedInTurn) {
     if (index++ % step != 0) continue;
     std::map<std::string, std::string> less = all;
     less.erase(name);
-    HeadlessResult r = bootOn(folderWith(less, "less"));
+    ScenarioResult r = bootOn(folderWith(less, "less"));
     ++tried;
     std::vector<std::string> names = missingNames(r);
     EXPECT_EQ(r.exitCode, 0) << name;
-    EXPECT_TRUE(reachedMainMenu(r)) << name;
+    EXPECT_TRUE(r.reachedMainMenu()) << name;
     int notFound = 0;
     for (const std::string& n : names) {
-      if (n.find(" box \"SCR Error\" ") != std::string::npos) continue;
+      if (n.find("box \"SCR Error\" ") != std::string::npos) continue;
       EXPECT_EQ(n, name) << "while " << name << " is missing";
       ++notFound;
     }

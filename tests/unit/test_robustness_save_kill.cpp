@@ -15,21 +15,10 @@
 
 #include "game_data/save_record.h"
 #include "shell/app_globals.h"
+#include "support/headless_run.h"
+#include "support/save_summary.h"
 
-namespace {
-
-std::string imageOf(const SaveRecord& r) {
-  std::string bytes(SAVE_RECORD_SIZE, '\0');
-  encodeSaveRecord(r, reinterpret_cast<uint8_t*>(bytes.data()));
-  return bytes;
-}
-
-std::string readWhole(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
+using fixtures::saveImage;
 
 TEST(SaveKill, FileIsAlwaysAWholeOldOrNewRecord) {
   std::filesystem::path folder =
@@ -46,7 +35,7 @@ TEST(SaveKill, FileIsAlwaysAWholeOldOrNewRecord) {
     a.gachaPool[i] = 2 + i % 28;
     b.gachaPool[i] = 29 - i % 28;
   }
-  const std::string imageA = imageOf(a), imageB = imageOf(b);
+  const std::string imageA = saveImage(a), imageB = saveImage(b);
   ASSERT_EQ(storeSaveRecord(a), 1);
 
   std::mt19937 random(20261221);
@@ -64,7 +53,7 @@ TEST(SaveKill, FileIsAlwaysAWholeOldOrNewRecord) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     ++kills;
-    std::string onDisk = readWhole(folder / "SORABENI_PREF");
+    std::string onDisk = readWholeFile((folder / "SORABENI_PREF").string());
     ASSERT_EQ(onDisk.size(), SAVE_RECORD_SIZE) << "round " << round;
     ASSERT_TRUE(onDisk == imageA || onDisk == imageB) << "torn record in round " << round;
     (onDisk == imageA ? sawA : sawB)++;

@@ -13,65 +13,52 @@
 #include <string>
 #include <vector>
 
-#include "robustness_boot.h"
-#include "support/headless_run.h"
+#include "game_data/save_record.h"
+#include "support/bytes.h"
+#include "support/scenario.h"
 
 namespace fs = std::filesystem;
+using fixtures::Scenario;
+using fixtures::ScenarioResult;
 
 namespace {
 
-using namespace robustness;
+constexpr size_t SAVE_SIZE = SAVE_RECORD_SIZE;
+constexpr size_t TOP_LEVEL_END = offsetof(SaveRecord, recordings);  // the fields before the recordings
+constexpr size_t ENDING_SEEN = offsetof(SaveRecord, endingSeen);    // the field after them
 
-constexpr size_t SAVE_SIZE = 18424;
-constexpr size_t TOP_LEVEL_END = 740;     // the fields before the recordings
-constexpr size_t ENDING_SEEN = 18420;     // the field after them
-
-std::string dump(const HeadlessResult& r) {
+std::string dump(const ScenarioResult& r) {
   std::string s = r.errors.substr(0, 2000) + "\n";
-  for (size_t i = 0; i < r.log.size() && i < 60; ++i) s += r.log[i] + "\n";
+  for (size_t i = 0; i < r.log.size() && i < 60; ++i)
+    s += std::to_string(r.log[i].ms) + " " + r.log[i].text + "\n";
   return s;
 }
 
 // A real save file: the one a first start writes at exit.
 const std::string& realSave() {
-  static std::string bytes = [] {
-    HeadlessRun run;
-    run.options = {"--until", "3000"};
-    HeadlessResult r = runHeadless(run);
-    return readWholeFile(r.homeDir + "/sorabeni/SORABENI_PREF");
-  }();
+  static std::string bytes = Scenario().run(3000).saveBytes();
   return bytes;
 }
 
 void setInt(std::string& bytes, size_t offset, int32_t v) {
-  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  support::setLe32(bytes, offset, static_cast<uint32_t>(v));
 }
 
 // Starts the game on the given save file and checks it reaches the menu.
 void startOn(const std::string& save, const std::string& what) {
-  HeadlessRun run;
-  run.script = bootScript();
-  run.options = {"--until", std::to_string(BOOT_RUN_MS)};
-  std::string folder = (fs::temp_directory_path() / "sorabeni-damaged-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  run.homeDir = folder;
-  fs::create_directories(run.homeDir + "/sorabeni");
-  std::ofstream(run.homeDir + "/sorabeni/SORABENI_PREF", std::ios::binary) << save;
-  HeadlessResult r = runHeadless(run);
+  Scenario s;
+  s.startingSaveBytes(save);
+  ScenarioResult r = s.run(s.clickThroughBoot());
   EXPECT_EQ(r.exitCode, 0) << what << "\n" << dump(r);
-  EXPECT_TRUE(reachedMainMenu(r)) << what << "\n" << dump(r);
-  EXPECT_EQ(readWholeFile(run.homeDir + "/sorabeni/SORABENI_PREF").size(), SAVE_SIZE) << what;
+  EXPECT_TRUE(r.reachedMainMenu()) << what << "\n" << dump(r);
+  EXPECT_EQ(r.saveBytes().size(), SAVE_SIZE) << what;
   EXPECT_EQ(r.errors.find("runtime error"), std::string::npos) << what << "\n" << r.errors;
   // Every value that names a picture is checked at load: no "not found" box.
-  for (const std::string& line : r.log) EXPECT_EQ(line.find(" box "), std::string::npos) << what << ": " << line;
-  fs::remove_all(run.homeDir);
-  fs::remove_all(r.folder);
+  for (const std::string& line : r.lines("box ")) ADD_FAILURE() << what << ": " << line;
+  r.removeFiles();
 }
 
 }  // namespace
-
-#define REQUIRE_CONTENT() \
-  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
 
 TEST(DamagedSaves, RandomBytesOfManyLengths) {
   REQUIRE_CONTENT();

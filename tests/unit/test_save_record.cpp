@@ -15,6 +15,7 @@
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
+#include "support/bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -50,10 +51,7 @@ class SaveFile : public ::testing::Test {
   fs::path folder;
 };
 
-int32_t readLe32(const std::vector<uint8_t>& b, size_t pos) {
-  return static_cast<int32_t>(b[pos] | b[pos + 1] << 8 | b[pos + 2] << 16 |
-                              static_cast<uint32_t>(b[pos + 3]) << 24);
-}
+using support::readLeInt32;
 
 // A valid record as a player would have it after some play.
 SaveRecord playedRecord() {
@@ -121,19 +119,19 @@ TEST_F(SaveFile, ImageIsLittleEndianAtTheFieldPositions) {
   r.recordings[3].marks[5].y = -2;
   r.recordings[9].pressBonus = 0x7F000001;
   auto b = image(r);
-  EXPECT_EQ(readLe32(b, 0), 1);
+  EXPECT_EQ(readLeInt32(b, 0), 1);
   EXPECT_EQ(b[40], 0x04);
   EXPECT_EQ(b[43], 0x01);
-  EXPECT_EQ(readLe32(b, 12), 6);
-  EXPECT_EQ(readLe32(b, 260), 5);
-  EXPECT_EQ(readLe32(b, 712), 17);
-  EXPECT_EQ(readLe32(b, 740), 2);                      // recordings[0].status
+  EXPECT_EQ(readLeInt32(b, 12), 6);
+  EXPECT_EQ(readLeInt32(b, 260), 5);
+  EXPECT_EQ(readLeInt32(b, 712), 17);
+  EXPECT_EQ(readLeInt32(b, 740), 2);                      // recordings[0].status
   EXPECT_EQ(b[744] | b[745] << 8, 2026);               // recordedAt.year
   EXPECT_EQ(b[758] | b[759] << 8, 250);                // recordedAt.milliseconds
-  EXPECT_EQ(readLe32(b, 740 + 156 + 2 * 16 + 12), 549);  // marks[2].y
-  EXPECT_EQ(readLe32(b, 740 + 3 * 1768 + 156 + 5 * 16 + 12), -2);
-  EXPECT_EQ(readLe32(b, 740 + 9 * 1768 + 1764), 0x7F000001);
-  EXPECT_EQ(readLe32(b, 18420), 1);
+  EXPECT_EQ(readLeInt32(b, 740 + 156 + 2 * 16 + 12), 549);  // marks[2].y
+  EXPECT_EQ(readLeInt32(b, 740 + 3 * 1768 + 156 + 5 * 16 + 12), -2);
+  EXPECT_EQ(readLeInt32(b, 740 + 9 * 1768 + 1764), 0x7F000001);
+  EXPECT_EQ(readLeInt32(b, 18420), 1);
   SaveRecord back{};
   decodeSaveRecord(b.data(), b.size(), back);
   EXPECT_EQ(image(back), b);
@@ -344,7 +342,7 @@ TEST_F(SaveFile, TornOrFailedWriteNeverLosesTheSave) {
   EXPECT_EQ(image(saveRecord), image(inMemory));
   fs::remove(path() + ".tmp");
   EXPECT_EQ(storeSaveRecord(saveRecord), 1);
-  EXPECT_EQ(readLe32(readBytes(path()), 100), 99);
+  EXPECT_EQ(readLeInt32(readBytes(path()), 100), 99);
 }
 
 TEST(IdolRank, BoundariesAndTiers) {

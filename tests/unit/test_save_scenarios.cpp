@@ -10,60 +10,49 @@
 
 #include "game_data/save_record.h"
 #include "packer/archive_writer.h"
-#include "support/headless_run.h"
+#include "support/save_summary.h"
+#include "support/scenario.h"
 
 namespace fs = std::filesystem;
+using fixtures::saveImage;
+using fixtures::Scenario;
+using fixtures::ScenarioResult;
 
 namespace {
 
+// A run of three seconds on a one-entry archive (the game starts, every
+// picture is "not found"), optionally on a save file of the given bytes.
 struct SaveRun {
-  fs::path root, data, home;
-  std::string savePath() const { return (home / "sorabeni" / "SORABENI_PREF").string(); }
+  fs::path data = fixtures::freshTempFolder("sorabeni-save-run");
+  ScenarioResult result;
 
-  explicit SaveRun(const std::string& name) {
-    root = fs::temp_directory_path() / ("sorabeni_save_run_" + name);
-    fs::remove_all(root);
-    data = root / "data";
-    home = root / "home";
-    fs::create_directories(data);
-    fs::create_directories(home / "sorabeni");
+  SaveRun() {
     std::string error;
-    // A one-entry archive: the game starts, every picture is "not found".
     EXPECT_TRUE(packer::writeArchiveChain(data.string(), {{"unused.png", "x"}}, error)) << error;
   }
-  ~SaveRun() { fs::remove_all(root); }
-
-  HeadlessResult run() {
-    HeadlessRun r;
-    r.dataDir = data.string();
-    r.homeDir = home.string();
-    r.options = {"--until", "3000"};
-    return runHeadless(r);
+  ~SaveRun() {
+    result.removeFiles();
+    fs::remove_all(data);
   }
-  void write(const std::string& bytes) {
-    std::ofstream f(savePath(), std::ios::binary);
-    f << bytes;
+  const ScenarioResult& run(const std::string* saveBytes = nullptr) {
+    Scenario s;
+    s.dataDir(data.string());
+    if (saveBytes) s.startingSaveBytes(*saveBytes);
+    result = s.run(3000);
+    return result;
   }
-  SaveRecord read() {
-    std::string bytes = readWholeFile(savePath());
-    EXPECT_EQ(bytes.size(), SAVE_RECORD_SIZE);
-    SaveRecord r{};
-    decodeSaveRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), r);
-    return r;
+  std::string savePath() const { return result.home + "/sorabeni/SORABENI_PREF"; }
+  SaveRecord read() const {
+    EXPECT_EQ(result.saveBytes().size(), SAVE_RECORD_SIZE);
+    return result.savedRecord();
   }
 };
-
-std::string imageOf(const SaveRecord& r) {
-  std::string b(SAVE_RECORD_SIZE, '\0');
-  encodeSaveRecord(r, reinterpret_cast<uint8_t*>(b.data()));
-  return b;
-}
 
 }  // namespace
 
 TEST(SaveScenario, FirstStartWritesTheInitialRecordAtExit) {
-  SaveRun s("first");
-  HeadlessResult r = s.run();
+  SaveRun s;
+  const ScenarioResult& r = s.run();
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   SaveRecord saved = s.read();
   EXPECT_EQ(saved.initialized, 1);
@@ -74,7 +63,7 @@ TEST(SaveScenario, FirstStartWritesTheInitialRecordAtExit) {
 }
 
 TEST(SaveScenario, KeptRecordComesBackAndDamagedValuesAreMended) {
-  SaveRun s("kept");
+  SaveRun s;
   SaveRecord r{};
   r.initialized = 1;
   r.volumeLevel = -1;  // mended to 7 at load
@@ -89,8 +78,8 @@ TEST(SaveScenario, KeptRecordComesBackAndDamagedValuesAreMended) {
   r.recordings[4].status = 2;
   r.recordings[4].score = 123456;
   r.endingSeen = 1;
-  s.write(imageOf(r));
-  ASSERT_EQ(s.run().exitCode, 0);
+  std::string image = saveImage(r);
+  ASSERT_EQ(s.run(&image).exitCode, 0);
   SaveRecord saved = s.read();
   EXPECT_EQ(saved.volumeLevel, 7);
   EXPECT_EQ(saved.messageSpeed, 3);
@@ -103,14 +92,13 @@ TEST(SaveScenario, KeptRecordComesBackAndDamagedValuesAreMended) {
 }
 
 TEST(SaveScenario, RefusedFileIsKeptAsBad) {
-  SaveRun s("refused");
+  SaveRun s;
   SaveRecord old{};
   old.initialized = 0;  // e.g. written after a failed start: no valid data
   old.rankPoints = 777777;
   old.recordings[0].status = 1;
-  std::string oldBytes = imageOf(old);
-  s.write(oldBytes);
-  ASSERT_EQ(s.run().exitCode, 0);
+  std::string oldBytes = saveImage(old);
+  ASSERT_EQ(s.run(&oldBytes).exitCode, 0);
   EXPECT_EQ(readWholeFile(s.savePath() + ".bad"), oldBytes);
   SaveRecord saved = s.read();
   EXPECT_EQ(saved.initialized, 1);

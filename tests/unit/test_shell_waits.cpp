@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "shell/display_modes.h"
 #include "shell/waits.h"
 #include "shell/window_proc.h"
+#include "support/bytes.h"
+#include "support/game_harness.h"
 #include "support/headless_run.h"
 #include "ui/buttons.h"
 
@@ -35,55 +38,24 @@ struct RunSetup {
   int desktopW = 1920, desktopH = 1080;
 };
 
-void resetShellState() {
-  waitState = WAIT_NONE;
-  clicked = 0;
-  mouseX = mouseY = prevMouseX = prevMouseY = 0;
-  speedFactor = 0;
-  transitionActive = 0;
-  blinkTick = 0;
-  skipSound = nullptr;
-  quitting = 0;
-  dataResetPending = 0;
-  screenOffsetX = screenOffsetY = 0;
-  menuStripShown = 0;
-  saveRecord = SaveRecord{};
-  shutdownScreen();  // no surfaces left from an earlier test
-}
+std::unique_ptr<fixtures::GameHarness> game;
 
-// A headless run with the game's window procedure and menu; the first paint
-// is taken, so the queue is quiet at virtual time 0.
+// A game in-process with its window procedure and menu; the first paint is
+// taken, so the queue is quiet at virtual time 0. The exits end the process
+// as the real start-up makes them (the death tests below watch that).
 void startRun(const RunSetup& s) {
-  plat::HeadlessOptions o;
-  ASSERT_TRUE(plat::parseClock("2026-01-01 10:00:00", o.clockBaseMs));
-  o.scriptText = s.script;
-  o.logToMemory = true;
-  o.hasUntil = true;
-  o.untilMs = 100000000;
+  game.reset();
+  game = std::make_unique<fixtures::GameHarness>();
+  fixtures::HarnessOptions o;
+  o.script = s.script;
   o.startTick = s.startTick;
   o.desktopW = s.desktopW;
   o.desktopH = s.desktopH;
-  std::string error;
-  ASSERT_TRUE(plat::headlessStart(o, error)) << error;
-  resetShellState();
-  int count = 0;
-  const plat::MenuItemSpec* items = menu109Items(count);
-  ASSERT_TRUE(plat::createMainWindow("t", items, count));
-  plat::setWindowProc(mainWindowProc);
-  plat::showMainWindow();
-  plat::Msg m;
-  ASSERT_TRUE(plat::getMessage(m));
-  ASSERT_EQ(m.kind, plat::MsgKind::Paint);
-  desktopMode = plat::desktopMode();
-  desktopAspect = aspectOf(desktopMode);
+  o.ending = fixtures::HarnessOptions::Ending::Exit;
+  ASSERT_NO_FATAL_FAILURE(game->start(o));
 }
 
-bool logged(const std::string& tail) {
-  for (const std::string& line : plat::headlessLogLines())
-    if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-      return true;
-  return false;
-}
+bool logged(const std::string& tail) { return game->logged(tail); }
 
 }  // namespace
 
@@ -356,10 +328,7 @@ TEST_F(ShellExit, StartTimerCalibratesWithTheMeasuredFloor) {
 static int32_t savedField(const std::string& folder, size_t offset) {
   std::string bytes = readWholeFile(plat::joinPath(folder, "SORABENI_PREF"));
   if (bytes.size() < offset + 4) return -1;
-  return static_cast<int32_t>(static_cast<uint8_t>(bytes[offset]) |
-                              static_cast<uint8_t>(bytes[offset + 1]) << 8 |
-                              static_cast<uint8_t>(bytes[offset + 2]) << 16 |
-                              static_cast<uint32_t>(static_cast<uint8_t>(bytes[offset + 3])) << 24);
+  return support::readLeInt32(bytes, offset);
 }
 
 TEST_F(ShellExit, QuittingFromInsideAWaitWritesTheSaveFirst) {

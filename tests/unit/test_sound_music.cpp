@@ -21,6 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
+#include "support/game_harness.h"
 #include "unit/audio_fixtures.h"
 
 namespace fs = std::filesystem;
@@ -29,66 +30,41 @@ namespace {
 
 constexpr int TRACK_FRAMES = 40;  // about 1045 ms of silence at 44.1 kHz
 
+// The sound effects of an archive and a data folder of silent tracks, the
+// sound set up as start-up sets it; no window.
 struct SoundWorld {
-  fs::path dir;
-  fs::path previous = fs::current_path();
+  fixtures::GameHarness game;
+  fs::path dir = game.dataDir();
   size_t mark = 0;
 
   SoundWorld() {
-    std::string pattern = (fs::temp_directory_path() / "sound-game-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    std::vector<packer::PackEntry> entries = {
-        {"se_click.wav", fixtures::constantWav(0.5, 480)},
-        {"se_score.wav", fixtures::constantWav(0.25, 4800)},
+    game.archive.sound("se_click", fixtures::constantWav(0.5, 480))
+        .sound("se_score", fixtures::constantWav(0.25, 4800))
         // Bigger than the 512 KiB the original buffer held.
-        {"t34.wav", fixtures::constantWav(0.1, 300000)},
-    };
-    std::string error;
-    EXPECT_TRUE(packer::writeArchiveChain(dir.string(), entries, error)) << error;
-    fs::create_directory(dir / "data");
-    for (const char* n : {"01", "02", "07"}) {
-      std::ofstream(dir / "data" / n, std::ios::binary) << fixtures::silentMpegFrames(TRACK_FRAMES);
-    }
-    plat::HeadlessOptions o;
-    o.dataDir = dir.string();
-    o.homeDir = (dir / "home").string();
-    o.logToMemory = true;
-    o.hasUntil = true;
-    o.untilMs = 100000000;
-    EXPECT_TRUE(plat::headlessStart(o, error)) << error;
-    EXPECT_TRUE(plat::headlessEnterFolders(o, error)) << error;
-    EXPECT_TRUE(openArchive());
-    quitting = 0;
-    dataResetPending = 0;
-    soundEnabled = 1;
-    musicEnabled = 1;
-    currentSoundLoops = 0;
-    lastSoundCall = 0;
+        .sound("t34", fixtures::constantWav(0.1, 300000));
+    for (const char* n : {"01", "02", "07"})
+      game.dataFile(std::string("data/") + n, fixtures::silentMpegFrames(TRACK_FRAMES));
+    fixtures::HarnessOptions o;
+    o.window = fixtures::HarnessOptions::Window::None;
+    game.start(o);
     plat::setOutputVolume(100, 100);  // as a fresh process starts
     plat::stopSoundMemory();
     soundSetUp();
-    mark = plat::headlessLogLines().size();
+    mark = game.mark();
   }
-  ~SoundWorld() {
-    plat::mp3Close();
-    closeArchive();
-    fs::current_path(previous);
-    fs::remove_all(dir);
-  }
+  ~SoundWorld() { plat::mp3Close(); }
   // Log lines since the last call, without their time stamps.
   std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    const auto& all = plat::headlessLogLines();
-    for (size_t i = mark; i < all.size(); ++i) out.push_back(all[i].substr(all[i].find(' ') + 1));
-    mark = all.size();
+    std::vector<std::string> out = game.linesSince(mark);
+    mark = game.mark();
     return out;
   }
   // Time stamps (virtual ms) of the lines since the last call.
   std::vector<uint32_t> times() {
     std::vector<uint32_t> out;
-    const auto& all = plat::headlessLogLines();
+    const auto& all = game.log();
     for (size_t i = mark; i < all.size(); ++i) out.push_back(static_cast<uint32_t>(std::stoul(all[i])));
-    mark = all.size();
+    mark = game.mark();
     return out;
   }
 };

@@ -57,15 +57,15 @@ TEST(Sparkles, BallPlacementBySpeed) {
 class SparkleDrawing : public uitest::UiTest {
  protected:
   void SetUp() override {
-    startRun({{"ball256", uitest::solidPng(256, 256, 0x0000FF)},
-              {"star64_0", uitest::solidPng(64, 64, 0x00FF00)},
-              {"star64_1", uitest::solidPng(64, 64, 0x00FF00)},
-              {"star64_2", uitest::solidPng(64, 64, 0x00FF00)},
-              {"star64_3", uitest::solidPng(64, 64, 0x00FF00)},
-              {"ball48", uitest::solidPng(48, 48, 0xFF0000)},
-              {"ball64", uitest::solidPng(64, 64, 0xFF0000)},
-              {"ball80", uitest::solidPng(80, 80, 0xFF0000)},
-              {"ball96", uitest::solidPng(96, 96, 0xFF0000)}});
+    startRun({{"ball256", fixtures::solidPng(256, 256, 0x0000FF)},
+              {"star64_0", fixtures::solidPng(64, 64, 0x00FF00)},
+              {"star64_1", fixtures::solidPng(64, 64, 0x00FF00)},
+              {"star64_2", fixtures::solidPng(64, 64, 0x00FF00)},
+              {"star64_3", fixtures::solidPng(64, 64, 0x00FF00)},
+              {"ball48", fixtures::solidPng(48, 48, 0xFF0000)},
+              {"ball64", fixtures::solidPng(64, 64, 0xFF0000)},
+              {"ball80", fixtures::solidPng(80, 80, 0xFF0000)},
+              {"ball96", fixtures::solidPng(96, 96, 0xFF0000)}});
     loadSparkleImages();
     loadBallImages();
   }

@@ -11,6 +11,7 @@
 #include "screen/text.h"
 #include "screen/transitions.h"
 #include "screen_fixtures.h"
+#include "support/game_harness.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
@@ -40,29 +41,21 @@ void recordPresent(int slot, plat::Rect src, int x, int y) {
 class Transitions : public testing::Test {
  protected:
   void SetUp() override {
-    plat::HeadlessOptions o;
-    ASSERT_TRUE(plat::parseClock("2026-01-01 10:00:00", o.clockBaseMs));
-    o.logToMemory = true;
-    std::string error;
-    ASSERT_TRUE(plat::headlessStart(o, error)) << error;
-    ASSERT_TRUE(plat::createMainWindow("t", nullptr, 0));
-    plat::setWindowProc([](const plat::Msg&) {});
+    fixtures::HarnessOptions o;
+    o.window = fixtures::HarnessOptions::Window::Bare;  // a window that ignores its messages
+    ASSERT_NO_FATAL_FAILURE(game.start(o));
     events = std::make_unique<EventCapture>();
-    quitting = dataResetPending = transitionActive = 0;
     presents.clear();
     stopAfterPresents = -1;
     setPresentObserver(recordPresent);
     for (int slot : {0, 1, 2, 3}) initScreen(slot, SCREEN_W, SCREEN_H);
     transitionClock = plat::tickMs();
   }
-  void TearDown() override {
-    setPresentObserver(nullptr);
-    shutdownScreen();
-    quitting = dataResetPending = 0;
-  }
+  void TearDown() override { setPresentObserver(nullptr); }
   static void fill(int slot, uint8_t v) {
     std::fill(surfaces[slot].pixels.begin(), surfaces[slot].pixels.end(), v);
   }
+  fixtures::GameHarness game;
   std::unique_ptr<EventCapture> events;
 };
 

@@ -65,13 +65,25 @@ const AssetInfo* findPicture(const std::vector<AssetInfo>& list, const std::stri
 
 Element pictureElement(const ScreenLayer& l, const AssetInfo& info) {
   Element e;
-  e.id = l.picture;
+  e.id = l.id.empty() ? l.picture : l.id;
   e.x = l.x;
   e.y = l.y;
   e.pic = Canvas(info.width, info.height);
-  setPictureLog(&e.log);
+  setPictureLog(&e.log, &e.pic);
   makePicture(info, e.pic);
-  setPictureLog(nullptr);
+  setPictureLog(nullptr, nullptr);
+  if (l.w > 0 && l.h > 0 && (l.w != info.width || l.h != info.height)) {
+    // Stretched by the game: the pixels and what the maker noted alike.
+    Canvas stretched(l.w, l.h);
+    drawScaled(stretched, e.pic, 0, 0, float(l.w), float(l.h));
+    auto scale = [&](Box b) {
+      return Box{b.x0 * l.w / info.width, b.y0 * l.h / info.height, (b.x1 * l.w + info.width - 1) / info.width,
+                 (b.y1 * l.h + info.height - 1) / info.height};
+    };
+    for (PictureLog::Label& lab : e.log.labels) lab.box = scale(lab.box);
+    for (PictureLog::Zone& z : e.log.zones) z.box = scale(z.box);
+    e.pic = std::move(stretched);
+  }
   return e;
 }
 
@@ -88,16 +100,17 @@ Element textElement(const ScreenText& t) {
   e.pic = Canvas(e.cell.x1 - e.cell.x0 + 2 * pad, t.size + 2 * pad);
   TextStyle st = textStyle(float(t.size), t.colour);
   st.shadow = rgb(0, 0, 0);
-  setPictureLog(&e.log);
+  setPictureLog(&e.log, &e.pic);
   drawText(e.pic, t.utf8, float(pad), pad + t.size / 2.0f, st, Align::Left);
-  setPictureLog(nullptr);
+  setPictureLog(nullptr, nullptr);
   return e;
 }
 
-const Element* byId(const std::vector<Element>& all, const std::string& id) {
+std::vector<const Element*> byId(const std::vector<Element>& all, const std::string& id) {
+  std::vector<const Element*> found;
   for (const Element& e : all)
-    if (e.id == id) return &e;
-  return nullptr;
+    if (e.id == id) found.push_back(&e);
+  return found;
 }
 
 void checkInside(const Element& a, const Element& b, std::vector<std::string>& faults) {
@@ -197,17 +210,21 @@ ScreenResult checkScreen(const Screen& s, const std::vector<AssetInfo>& list) {
   r.image = Canvas(kScreenW, kScreenH, rgb(0, 0, 0));
   for (const Element& e : all) drawCanvas(r.image, e.pic, e.x, e.y);
   for (const ScreenCheck& c : s.checks) {
-    const Element *a = byId(all, c.a), *b = byId(all, c.b);
-    if (!a || !b) {
+    std::vector<const Element*> as = byId(all, c.a), bs = byId(all, c.b);
+    if (as.empty() || bs.empty()) {
       r.faults.push_back("check names an element the screen lacks: " + c.a + " / " + c.b);
       continue;
     }
-    switch (c.kind) {
-      case CheckKind::Inside: checkInside(*a, *b, r.faults); break;
-      case CheckKind::InZone: checkInZone(*a, *b, c.zone, false, r.faults); break;
-      case CheckKind::Centred: checkInZone(*a, *b, c.zone, true, r.faults); break;
-      case CheckKind::Apart: checkApart(*a, *b, r.faults); break;
-    }
+    for (const Element* a : as)
+      for (const Element* b : bs) {
+        if (a == b) continue;
+        switch (c.kind) {
+          case CheckKind::Inside: checkInside(*a, *b, r.faults); break;
+          case CheckKind::InZone: checkInZone(*a, *b, c.zone, false, r.faults); break;
+          case CheckKind::Centred: checkInZone(*a, *b, c.zone, true, r.faults); break;
+          case CheckKind::Apart: checkApart(*a, *b, r.faults); break;
+        }
+      }
   }
   checkLabels(all, r.faults);
   for (std::string& f : r.faults) f = s.name + ": " + f;

@@ -15,6 +15,8 @@ namespace content {
 struct ScreenLayer {
   std::string picture;  // entry name without extension
   int x, y;
+  int w = 0, h = 0;     // drawn size when the game stretches it (0: its own size)
+  std::string id = "";  // the name checks use (empty: the picture's name)
 };
 
 // A text the game draws itself: left edge x, cell top y, size px, the cell
@@ -34,7 +36,7 @@ enum class CheckKind {
 
 struct ScreenCheck {
   CheckKind kind;
-  std::string a, b, zone;  // a and b: a layer's picture or a text's id
+  std::string a, b, zone;  // a and b: a layer's id or a text's id; a check applies to every element so named
 };
 
 struct Screen {

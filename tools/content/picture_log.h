@@ -24,20 +24,23 @@ struct PictureLog {
   std::vector<Zone> zones;
 };
 
-void setPictureLog(PictureLog* log);  // nullptr stops logging
-void noteLabel(Box ink, const std::string& text);
-void noteZone(Box box, const std::string& name);
+// Notes go to log while drawing on picture (nullptr stops logging); what is
+// drawn on any other canvas (a cached scene shrunk into a thumbnail) is not noted.
+void setPictureLog(PictureLog* log, const Canvas* picture);
+void noteLabel(const Canvas& on, Box ink, const std::string& text);
+void noteZone(const Canvas& on, Box box, const std::string& name);
 
-// While alive, what is noted is moved by (dx, dy): for a maker that draws part
-// of its picture on a scratch canvas placed there afterwards.
+// While alive, notes come from the scratch canvas instead, moved by (dx, dy):
+// for a maker that draws part of its picture there and places it afterwards.
 class PictureLogShift {
  public:
-  PictureLogShift(int dx, int dy);
+  PictureLogShift(const Canvas& scratch, int dx, int dy);
   ~PictureLogShift();
   PictureLogShift(const PictureLogShift&) = delete;
   PictureLogShift& operator=(const PictureLogShift&) = delete;
 
  private:
+  const Canvas* previous_;
   int dx_, dy_;
 };
 

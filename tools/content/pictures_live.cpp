@@ -323,7 +323,7 @@ bool makeLivePicture(const std::string& n, Canvas& c) {
     plate(c, {2, 2, c.w - 6, c.h - 6}, rgb(255, 150, 200), rgb(230, 80, 150), kWhite, 22, 3);
     fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdRoundRect(x, y, 54, 11, 226, 53, 10); },
             rgb(255, 250, 252, 0.95f));
-    noteZone({54, 11, 226, 53}, "value");
+    noteZone(c, {54, 11, 226, 53}, "value");
     TextStyle st = textStyle(fitText("SCORE", 15, 40, true), kWhite, rgb(160, 30, 90), 2.5f);
     st.bold = true;
     drawText(c, "SCORE", 29, 32, st);

@@ -188,7 +188,7 @@ void studio(Canvas& c) {
 void myRoom(Canvas& c) {
   roomBackground(c, rgb(255, 236, 226), rgb(230, 200, 180), 61);
   backdropWindow(c, 1010, 70, 1230, 300, rgb(150, 200, 255));
-  // Curtains, a bed with a heart cushion, a rug and a shelf with plushies; kept soft.
+  // Curtains, a bed with a heart cushion and a rug; kept soft.
   for (float x : {990.0f, 1230.0f})
     fillSdf(c, boxRect(x - 30, 50, x + 30, 330, 2), [=](float px, float py) { return sdRoundRect(px, py, x - 24, 54, x + 24, 326, 20); },
             withAlpha(rgb(255, 170, 200), 0.9f));
@@ -196,20 +196,15 @@ void myRoom(Canvas& c) {
   box(c, 1010, 440, 1110, 500, kWhite, 20);
   fillSdf(c, boxAround(1200, 470, 40, 40, 2), [](float x, float y) { return sdHeart(x, y, 1200, 470, 60); }, rgb(255, 110, 160));
   fillSdf(c, {0, 0, 1280, 720}, [](float x, float y) { return sdEllipse(x, y, 640, 640, 360, 60); }, withAlpha(rgb(255, 210, 225), 0.8f));
-  box(c, 30, 120, 250, 320, rgb(240, 210, 170), 8);
-  for (int i = 0; i < 3; ++i) {
-    float x = 70 + i * 70.0f;
-    shape(c, boxAround(x, 190, 30, 30, 3), [=](float px, float py) { return sdCircle(px, py, x, 190, 24); },
-          radial(x - 6, 182, 30, kWhite, lighten(charColour(i + 1), 0.3f)), darken(charColour(i + 1), 0.4f), 2.5f);
-  }
-  fillRectPaint(c, {40, 240, 240, 250}, [](float, float) { return rgb(200, 160, 120); });
-  poster(c, 560, 90, 150, 200, 0);
+  // Nothing else: the labels, fifty slots and the story buttons are drawn over it.
 }
 
 void shop(Canvas& c) {
   roomBackground(c, rgb(255, 232, 210), rgb(220, 180, 150), 51);
-  // Shop counter, shelves of capsules and posters of the five idols.
-  for (int i = 0; i < 5; ++i) poster(c, 70 + i * 240.0f, 70, 130, 170, i);
+  // Shop counter, shelves of capsules and posters of the five idols; the wall
+  // above the machine stays plain for the hint line the shop blinks at y 56.
+  static const float posterX[5] = {24, 162, 300, 880, 1060};
+  for (int i = 0; i < 5; ++i) poster(c, posterX[i], 70, 120, 170, i);
   fillRectPaint(c, {0, 300, 1280, 312}, vgrad(300, 312, rgb(210, 160, 120), rgb(160, 110, 80)));
   Rng r(53);
   for (float x = 30; x < 1260; x += 46) {

@@ -159,13 +159,18 @@ void replayCard(Canvas& c, int ch, bool hov) {
   plate(c, {4, 4, c.w - 10, c.h - 10}, lighten(col, hov ? 0.75f : 0.6f), lighten(col, hov ? 0.4f : 0.2f), hov ? kWhite : darken(col, 0.45f), 20, hov ? 0 : 5);
   if (hov)
     strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 8, 8, c.w - 14.0f, c.h - 14.0f, 16); }, 4, rgb(255, 240, 120));
-  // Plain fields for the date, the score and the tally.
-  auto field = [&](float x0, float y0, float x1, float y1) {
-    fillSdf(c, boxRect(x0, y0, x1, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, 8); }, withAlpha(kWhite, 0.7f));
+  // Deep fields for what the game writes on the card, in white, magenta and
+  // yellow: the date (80, 32) 20 px, the score (50, 56) 32 px over its label
+  // (50, 88) 16 px, the tally label (200, 56) 16 px over the tally (224, 72) 40 px.
+  auto field = [&](int x0, int y0, int x1, int y1, const char* zone) {
+    float fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
+    fillSdf(c, boxRect(fx0, fy0, fx1, fy1, 2), [=](float x, float y) { return sdRoundRect(x, y, fx0, fy0, fx1, fy1, 8); },
+            withAlpha(rgb(60, 24, 64), 0.82f));
+    noteZone(c, {x0, y0, x1, y1}, zone);
   };
-  field(74, 22, 246, 46);
-  field(44, 54, 140, 112);
-  field(196, 52, 276, 116);
+  field(72, 27, 250, 57, "date");
+  field(42, 52, 140, 110, "score");
+  field(192, 52, 272, 116, "tally");
   Canvas head(c.w, c.h);
   drawHead(head, View{60, 258, 40}, ch, Expr::Smile);  // face at the lower left, under the score
   drawCanvas(c, crop(head, 0, 0, c.w, c.h - 12), 0, 0);
@@ -378,7 +383,7 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
     // The game writes "%10d" at plate (64, 54) - (224, 86); its sparkle burst is centred on (160, 70).
     plate(c, {4, 4, c.w - 10, c.h - 8}, rgb(255, 190, 220, 0.95f), rgb(255, 140, 190, 0.95f), kWhite, 22, 4);
     fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdRoundRect(x, y, 56, 50, 232, 90, 10); }, rgb(255, 252, 253));
-    noteZone({56, 50, 232, 90}, "value");
+    noteZone(c, {56, 50, 232, 90}, "value");
     TextStyle st = textStyle(fitText(t, 28, 360, true), kWhite, rgb(170, 30, 90), 4);
     st.bold = true;
     drawText(c, t, 210, 27, st);
@@ -396,7 +401,7 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
       float y0 = top - 4.0f, y1 = top + 36.0f;
       fillSdf(c, boxRect(196, y0, 372, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, 196, y0, 372, y1, 20); },
               rgb(255, 255, 255, 0.85f));
-      noteZone({196, top - 4, 372, top + 36}, top == 530 ? "points" : "next");
+      noteZone(c, {196, top - 4, 372, top + 36}, top == 530 ? "points" : "next");
     }
     drawText(c, "ポイント", 116, 546, st, Align::Centre);
     st.px = 18;
@@ -408,7 +413,7 @@ bool makeScenePicture(const std::string& n, Canvas& c) {
     // the lettering keeps to the picture's right 192 pixels.
     Canvas lettering(192, c.h);
     {
-      PictureLogShift shift(c.w - 192, 0);
+      PictureLogShift shift(lettering, c.w - 192, 0);
       bannerText(lettering, "RANK UP!", rgb(255, 240, 120), rgb(255, 150, 40), 46);
     }
     drawCanvas(c, lettering, c.w - 192, 0);

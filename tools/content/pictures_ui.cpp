@@ -77,7 +77,7 @@ void messageWindow(Canvas& c) {
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 9, y0 + 9, x1 - 9, y1 - 9, 22); }, 1.5f,
             rgb(255, 190, 220, 0.7f));
   // The game types three 32-px lines from (320, 516) and blinks its star at (1170, 638).
-  noteZone({276, 54, 1160, 182}, "text");
+  noteZone(c, {276, 54, 1160, 182}, "text");
   // Small hearts along the top edge, away from the face area and the star cell.
   for (int i = 0; i < 5; ++i) {
     float x = 420 + i * 150.0f, y = y0 + 2;
@@ -302,7 +302,7 @@ void cardOverlay(Canvas& c) {
     st.px = fitText(label, px, 226 - labelX0 - 14, true);
     drawText(c, label, (labelX0 + 226) / 2, (y0 + y1) / 2, st);
     pill(c, 230, y0 - 4, 402, y1 + 4, field);
-    noteZone({230, top - 4, 402, top + 36}, zone);
+    noteZone(c, {230, top - 4, 402, top + 36}, zone);
   };
   row("ポイント", 100, kCardPointsTop, 22, "points");
   row("つぎのランクまで", 40, kCardNextTop, 19, "next");
@@ -318,7 +318,7 @@ void ticketPointsField(Canvas& c) {
   st.bold = true;
   drawText(c, "ポイント", 163, top + 16, st);
   pill(c, 230, top - 4, 402, top + 36, field);
-  noteZone({230, top - 4, 402, top + 36}, "points");
+  noteZone(c, {230, top - 4, 402, top + 36}, "points");
 }
 
 void playerCardFrame(Canvas& c) {
@@ -345,7 +345,7 @@ void playerCardFrame(Canvas& c) {
   static const float slotX[3][2] = {{818, 878}, {806, 890}, {818, 878}};
   static const char* const slotNames[3] = {"tickets", "outfits", "hype items"};
   for (int i = 0; i < 3; ++i) {
-    noteZone({int(slotX[i][0]), kCardDigitsTop[i] + 2, int(slotX[i][1]), kCardDigitsTop[i] + 46}, slotNames[i]);
+    noteZone(c, {int(slotX[i][0]), kCardDigitsTop[i] + 2, int(slotX[i][1]), kCardDigitsTop[i] + 46}, slotNames[i]);
     float y0 = kCardDigitsTop[i] + 2.0f, y1 = kCardDigitsTop[i] + 46.0f;
     fillSdf(c, boxRect(slotX[i][0], y0, slotX[i][1], y1, 2),
             [=](float x, float y) { return sdRoundRect(x, y, slotX[i][0], y0, slotX[i][1], y1, 10); },
@@ -363,7 +363,7 @@ void playerCardFrame(Canvas& c) {
           rgb(255, 150, 40));
   // The coin field under "ガチャ"/"コイン" and the coin count.
   float cy0 = kCardCoinsTop - 4.0f, cy1 = kCardCoinsTop + 36.0f;
-  noteZone({800, int(cy0), 904, int(cy1)}, "coins");
+  noteZone(c, {800, int(cy0), 904, int(cy1)}, "coins");
   // Deep, because the game writes the coins in yellow.
   fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return std::max(sdRoundRect(x, y, px0 - 20, cy0, 904, cy1, 10), px0 - x); },
           vgrad(cy0, cy1, rgb(150, 40, 100), rgb(110, 25, 80)));
@@ -403,7 +403,14 @@ bool makeUiPicture(const std::string& n, Canvas& c) {
     return true;
   }
   if (n == "new") {
-    badge(c, "NEW!", rgb(255, 80, 120));
+    // Flush right and on the bottom edge, as every screen places it; its left
+    // part stays clear, where the replay list writes the recording's date.
+    Canvas tab(64, c.h);
+    {
+      PictureLogShift shift(tab, c.w - 64, 0);
+      badge(tab, "NEW!", rgb(255, 80, 120));
+    }
+    drawCanvas(c, tab, c.w - 64, 0);
     return true;
   }
   if (n.rfind("mmbtn", 0) == 0) {

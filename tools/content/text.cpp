@@ -197,7 +197,7 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
       note(ox + xx, oy + yy, a * col.a);
     }
   }
-  if (ink.x1 > ink.x0) noteLabel(ink, utf8);
+  if (ink.x1 > ink.x0) noteLabel(c, ink, utf8);
   return m.advance;
 }
 
@@ -218,27 +218,32 @@ float fitText(const std::string& utf8, float px, float maxWidth, bool bold) {
 }
 
 static thread_local PictureLog* pictureLog = nullptr;  // set by the layout check only
-
-void setPictureLog(PictureLog* log) { pictureLog = log; }
-
+static thread_local const Canvas* logTarget = nullptr;
 static thread_local int logShiftX = 0, logShiftY = 0;
+
+void setPictureLog(PictureLog* log, const Canvas* picture) {
+  pictureLog = log;
+  logTarget = log ? picture : nullptr;
+}
 
 static Box shifted(Box b) { return {b.x0 + logShiftX, b.y0 + logShiftY, b.x1 + logShiftX, b.y1 + logShiftY}; }
 
-void noteLabel(Box ink, const std::string& text) {
-  if (pictureLog) pictureLog->labels.push_back({shifted(ink), text});
+void noteLabel(const Canvas& on, Box ink, const std::string& text) {
+  if (pictureLog && &on == logTarget) pictureLog->labels.push_back({shifted(ink), text});
 }
 
-void noteZone(Box box, const std::string& name) {
-  if (pictureLog) pictureLog->zones.push_back({shifted(box), name});
+void noteZone(const Canvas& on, Box box, const std::string& name) {
+  if (pictureLog && &on == logTarget) pictureLog->zones.push_back({shifted(box), name});
 }
 
-PictureLogShift::PictureLogShift(int dx, int dy) : dx_(dx), dy_(dy) {
+PictureLogShift::PictureLogShift(const Canvas& scratch, int dx, int dy) : previous_(logTarget), dx_(dx), dy_(dy) {
+  if (logTarget) logTarget = &scratch;
   logShiftX += dx;
   logShiftY += dy;
 }
 
 PictureLogShift::~PictureLogShift() {
+  logTarget = previous_;
   logShiftX -= dx_;
   logShiftY -= dy_;
 }

@@ -1,0 +1,9 @@
+// The start-up values of the game's state: every global of the subsystems
+// set back as a fresh process has it. Start-up runs it first, and the
+// in-process test harness runs it before each game it starts.
+#pragma once
+
+// Sets every global of shell, screen, assets, game data, ui, live and scenes
+// back to its start-up value and releases surfaces, archive and portrait.
+// A subsystem that adds a global adds its start-up value here.
+void resetGameState();
