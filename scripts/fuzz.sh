@@ -57,6 +57,7 @@ max_len_of() {
     fuzz_archive) echo 40000 ;;
     fuzz_message_text) echo 256 ;;
     fuzz_save_record) echo 20000 ;;
+    fuzz_live_recording) echo 2048 ;;
     *) echo 65536 ;;
   esac
 }

@@ -8,8 +8,12 @@
 
 #include "assets/archive.h"
 #include "game_data/save_record.h"
+#include "live/judgement.h"
 #include "live/live_state.h"
+#include "live/song_tables.h"
 #include "shell/random_below.h"
+
+constexpr int MAX_RECORDED_PRESSES = 50;  // one press per two frames in the bar's 100 input frames
 
 MarkAnimation markAnimations[MARK_ANIMATION_SLOTS] = {};
 
@@ -152,6 +156,16 @@ void spawnRecordedMark() {
   liveMarkCount += marks;
   startOrStamp(index, marks == 2 || !isPairKind(kind) ? kind : 0, marks);
 }
+
+bool recordedBeatPlacedMark(int section, int chartBeat) {
+  const ChartBeat* beats = chartSection(liveRecording.song, section);
+  if (!beats || chartBeat < 0 || chartBeat >= RHYTHM_BEATS) return false;
+  const int first = section == 0 ? RHYTHM1_FIRST_BEAT : RHYTHM2_FIRST_BEAT;
+  const int result = liveRecording.rowJudgements[first + chartBeat];
+  return beats[chartBeat].addsMark == 1 && result >= -1 && result <= 1;
+}
+
+int recordedBarPlacements() { return std::clamp(liveRecording.pressCount, 0, MAX_RECORDED_PRESSES) / 2; }
 
 int anyMarkAnimationRunning() {
   for (const auto& a : markAnimations)

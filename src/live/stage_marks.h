@@ -43,6 +43,12 @@ void placeMark(int fullHeight);
 // (or pair) without drawing anything at random. Past the recorded marks it
 // does nothing; a kind outside 1..5, or no free slot, stamps at once.
 void spawnRecordedMark();
+// What a replay re-creates, as the working recording tells it: a rhythm
+// beat (section 0 or 1, chart beat 0..9) placed a mark when its chart row
+// marks and it was hit; the glow-stick bar placed one per two counted
+// presses (a count outside 0..50, the most a live records, is clamped).
+bool recordedBeatPlacedMark(int section, int chartBeat);
+int recordedBarPlacements();
 void runMarkAnimations();  // one step of every running animation, drawn on surface 0
 int anyMarkAnimationRunning();
 

@@ -145,12 +145,14 @@ Screen replayTheater() {
   return s;
 }
 
-// The shop waiting for a draw: the machine, its coin panel, the draw and return buttons.
+// The shop waiting for a draw: the machine, its coin panel, the draw and
+// return buttons, and its welcome line blinking over the machine.
 Screen gachaShop() {
+  const char* const kWelcome = "ガチャコイン１まいで１回ひけるよ！";
   Screen s{"gacha_shop", {{"bg_lobby", 0, 0}, {"gacha", 440, 160}, {"gacha0", 540, 278}, {"meswin", 40, 456}, {"face05", 40, 456},
                           {"gachabtn", 520, 630}},
            {text("coins", "ガチャコイン：99まい", 320, 516, 32, kWhiteText),
-            text("hint", "　ボタンをおしてね！　", 640 - 10 * sjisBytes("　ボタンをおしてね！　"), 56, 40, kHintColour)},
+            text("hint", kWelcome, 640 - 10 * sjisBytes(kWelcome), 56, 40, kHintColour)},
            {{CheckKind::InZone, "coins", "meswin", "text"},
             {CheckKind::Apart, "gacha", "gachabtn", ""},
             {CheckKind::Apart, "hint", "gacha", ""}}};

@@ -6,6 +6,8 @@
 // --screens writes only those (a quick look after changing a picture).
 // Every entry is made independently (threads share nothing but the job
 // counter), so the same inputs give the same bytes.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -90,6 +92,14 @@ void runJob(Job& j, bool wantThumb) {
   j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The CPUs this process may run on (its affinity), at least one.
+int usableCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 bool writeFile(const fs::path& p, const std::string& bytes) {
   std::ofstream f(p, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), std::streamsize(bytes.size()));
@@ -143,7 +153,7 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return jobs[a].cost > jobs[b].cost; });
 
-  int threads = opt.jobs > 0 ? opt.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = opt.jobs > 0 ? opt.jobs : usableCpus();
   std::atomic<size_t> next{0};
   bool wantThumbs = !opt.sheets.empty();
   std::vector<std::thread> pool;
@@ -153,16 +163,18 @@ int main(int argc, char** argv) {
     });
   for (std::thread& t : pool) t.join();
 
+  // Each entry's bytes move on, never copied: the whole set is held once.
   fs::create_directories(fs::path(opt.out) / "data");
   std::vector<packer::PackEntry> entries;
-  for (const Job& j : jobs) {
+  for (Job& j : jobs) {
     if (j.info->kind == AssetKind::Track) {
       if (!writeFile(fs::path(opt.out) / "data" / j.info->name, j.bytes)) {
         std::fprintf(stderr, "sorabeni-content: cannot write track %s\n", j.info->name.c_str());
         return 1;
       }
+      std::string().swap(j.bytes);
     } else {
-      entries.push_back({j.info->entryName(), j.bytes});
+      entries.push_back({j.info->entryName(), std::move(j.bytes)});
     }
   }
   std::string error;

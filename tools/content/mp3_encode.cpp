@@ -3,13 +3,14 @@
 // padding fields and every decoder sees the same delay).
 #include <lame/lame.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "content/music.h"
 
 namespace content {
 
-std::string encodeMp3(const std::vector<float>& stereo) {
+std::string encodeMp3(const TrackPcm& pcm) {
   static std::mutex initLock;  // the encoder's table set-up is not safe to run twice at once
   lame_global_flags* gf = nullptr;
   {
@@ -29,18 +30,13 @@ std::string encodeMp3(const std::vector<float>& stereo) {
       return std::string();
     }
   }
-  size_t frames = stereo.size() / 2;
-  std::vector<float> left(frames), right(frames);
-  for (size_t i = 0; i < frames; ++i) {
-    left[i] = stereo[2 * i];
-    right[i] = stereo[2 * i + 1];
-  }
+  size_t frames = std::min(pcm.left.size(), pcm.right.size());
   std::string out;
   const size_t chunk = 1152 * 32;
   std::vector<unsigned char> buf(chunk * 5 / 4 + 7200);
   for (size_t pos = 0; pos < frames; pos += chunk) {
     int n = int(std::min(chunk, frames - pos));
-    int w = lame_encode_buffer_ieee_float(gf, left.data() + pos, right.data() + pos, n, buf.data(), int(buf.size()));
+    int w = lame_encode_buffer_ieee_float(gf, pcm.left.data() + pos, pcm.right.data() + pos, n, buf.data(), int(buf.size()));
     if (w > 0) out.append(reinterpret_cast<char*>(buf.data()), size_t(w));
   }
   int w = lame_encode_flush(gf, buf.data(), int(buf.size()));

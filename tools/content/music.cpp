@@ -262,7 +262,7 @@ double trackSeconds(int number) {
   }
 }
 
-std::vector<float> renderTrack(int number) {
+TrackPcm renderTrack(int number) {
   Arrangement a;
   if (number >= 6 && number <= 13) {
     a = songArrangement(number - 6);
@@ -294,19 +294,18 @@ std::vector<float> renderTrack(int number) {
     double at = number == 1 ? 4800 : 600;
     for (int k = 0; k < 4; ++k) note(m, sampleAt(at), number == 1 ? 2.5 : 2.0, a.key + (k == 0 ? 0 : k == 1 ? 4 : k == 2 ? 7 : 12), 0.18f, 2, (k - 1.5f) * 0.2f);
   }
-  // Fade-out of the last half second, then interleave with a soft limiter.
+  // Normalised to a common peak, with a fade-out over the last half second.
   size_t n = m.l.size();
   size_t fade = size_t(0.5 * kMusicRate);
-  std::vector<float> out(n * 2);
   float peak = 0;
   for (size_t i = 0; i < n; ++i) peak = std::max(peak, std::max(std::fabs(m.l[i]), std::fabs(m.r[i])));
   float gain = peak > 0 ? 0.85f / peak : 1.0f;
   for (size_t i = 0; i < n; ++i) {
     float f = i + fade > n ? float(n - i) / fade : 1.0f;
-    out[2 * i] = m.l[i] * gain * f;
-    out[2 * i + 1] = m.r[i] * gain * f;
+    m.l[i] = m.l[i] * gain * f;
+    m.r[i] = m.r[i] * gain * f;
   }
-  return out;
+  return TrackPcm{std::move(m.l), std::move(m.r)};
 }
 
 std::string makeTrack(int number) { return encodeMp3(renderTrack(number)); }

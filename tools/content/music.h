@@ -28,8 +28,12 @@ SongGrid songGrid(int song);
 // Seconds of audio a track holds (before encoding).
 double trackSeconds(int number);
 
-// Interleaved stereo float PCM of a track, -1..1.
-std::vector<float> renderTrack(int number);
-std::string encodeMp3(const std::vector<float>& stereo);
+// Stereo float PCM of a track, -1..1, one buffer per channel (the encoder's
+// own layout, so a long track is held once, not copied).
+struct TrackPcm {
+  std::vector<float> left, right;
+};
+TrackPcm renderTrack(int number);
+std::string encodeMp3(const TrackPcm& pcm);
 
 }  // namespace content

@@ -201,10 +201,10 @@ void myRoom(Canvas& c) {
 
 void shop(Canvas& c) {
   roomBackground(c, rgb(255, 232, 210), rgb(220, 180, 150), 51);
-  // Shop counter, shelves of capsules and posters of the five idols; the wall
-  // above the machine stays plain for the hint line the shop blinks at y 56.
-  static const float posterX[5] = {24, 162, 300, 880, 1060};
-  for (int i = 0; i < 5; ++i) poster(c, posterX[i], 70, 120, 170, i);
+  // Shop counter, shelves of capsules and posters of the five idols, hung
+  // below the band (y 56..96) where the shop blinks its hint line.
+  static const float posterX[5] = {30, 170, 310, 860, 1000};
+  for (int i = 0; i < 5; ++i) poster(c, posterX[i], 108, 110, 148, i);
   fillRectPaint(c, {0, 300, 1280, 312}, vgrad(300, 312, rgb(210, 160, 120), rgb(160, 110, 80)));
   Rng r(53);
   for (float x = 30; x < 1260; x += 46) {
