@@ -1,15 +1,15 @@
-// Runs one scene in process on the generated content: a headless run with
-// the game's own start-up (window, sound, surfaces, archive, a first-start
-// save in a fresh home), the boot skipped, and the scene called directly
-// with a scripted input. Each test gets its own process from ctest.
+// The select and story scenes in process on the generated content: the
+// in-process harness with a first start's record, the game's sound and
+// sparkle start-up, a log of presented rectangles and queries on the sounds.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/music.h"
 #include "game_data/save_record.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -17,6 +17,8 @@
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 #include "shell/window_proc.h"
+#include "support/game_harness.h"
+#include "support/scenario.h"
 #include "ui/sparkles.h"
 
 namespace scenetest {
@@ -44,41 +46,32 @@ inline std::string scriptOf(const std::vector<Click>& clicks) {
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(std::filesystem::path(SORABENI_CONTENT_DIR) / "data.bin"))
-      GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+    if (!fixtures::contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
   }
-  // Starts the game up to the point where the main flow would begin; the
-  // save is a first start's record, for the test to change.
+  // The game on the generated content with a first start's record for the
+  // test to change; a second call starts over.
   void startGame(const std::string& script) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    home = std::filesystem::temp_directory_path() /
-           (std::string("sorabeni_scene_") + info->test_suite_name() + "." + info->name());
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    previousDir = std::filesystem::current_path();
-    plat::HeadlessOptions o;
-    o.dataDir = SORABENI_CONTENT_DIR;
-    o.homeDir = home.string();
-    o.scriptText = script;
-    o.logToMemory = true;
-    o.hasUntil = true;
-    o.untilMs = 100000000;
-    std::string error;
-    ASSERT_TRUE(plat::headlessStart(o, error)) << error;
-    ASSERT_TRUE(plat::headlessEnterFolders(o, error)) << error;
-    ASSERT_TRUE(initInstance());
-    plat::killTimer(START_TIMER);
-    waitState = WAIT_NONE;
-    speedFactor = 32;  // what the start-up measures on the virtual clock
+    setPresentObserver(nullptr);
+    game.reset();
+    game = std::make_unique<fixtures::GameHarness>();
+    fixtures::HarnessOptions o;
+    o.script = script;
+    o.contentDir = SORABENI_CONTENT_DIR;
+    ASSERT_NO_FATAL_FAILURE(game->start(o));
+    buildFirstStartRecord();
+    soundSetUp();
+    createStandingSurfaces();
     loadSparkleImages();
     loadBallImages();
+    speedFactor = 32;  // what a virtual clock measures at start-up
+    waitState = WAIT_NONE;
+    plat::setTimer(TICK_TIMER, TICK_PERIOD_MS);
     presented.clear();
     setPresentObserver(recordPresent);
   }
   void TearDown() override {
     setPresentObserver(nullptr);
-    if (!previousDir.empty()) std::filesystem::current_path(previousDir);
-    if (!home.empty()) std::filesystem::remove_all(home);
+    game.reset();
   }
   // The log lines (without their time) that start with prefix, in order.
   static std::vector<std::string> logged(const std::string& prefix) {
@@ -106,7 +99,7 @@ class SceneTest : public ::testing::Test {
         return true;
     return false;
   }
-  std::filesystem::path home, previousDir;
+  std::unique_ptr<fixtures::GameHarness> game;
 };
 
 }  // namespace scenetest

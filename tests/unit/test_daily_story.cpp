@@ -72,6 +72,22 @@ TEST_F(Chain, StoryListShowsUnlockedStoriesAndTheClearBadge) {
   }
 }
 
+TEST_F(Chain, StoryLeftAtTheOutfitSelectStaysUnlocked) {
+  std::vector<Click> clicks;
+  for (int t = 1000; t < 12000; t += 400) clicks.push_back({t, 700, 300});
+  clicks.push_back({14000, 640, 600, true});
+  startGame(scriptOf(clicks));
+  saveRecord.storyState[0] = 1;
+  saveRecord.selectedCharacter = 0;
+  runStory(0);
+  EXPECT_EQ(saveRecord.storyState[0], 1);
+  std::vector<std::string> s = soundsPlayed();
+  EXPECT_EQ(std::count(s.begin(), s.end(), "t23"), 1) << "the opening's one voice";
+  EXPECT_EQ(std::count(s.begin(), s.end(), "t2017"), 1) << "the outfit select came";
+  EXPECT_EQ(s.back(), "se_drop");
+  EXPECT_EQ(logged("music open").front(), "music open \"data\\\\05\" ok") << "the story music";
+}
+
 }  // namespace
 
 namespace {
