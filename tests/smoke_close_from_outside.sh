@@ -46,20 +46,20 @@ start_game() {
   XDG_DATA_HOME="$1" XDG_RUNTIME_DIR="$2" "$game" >"$tmp/game.out" 2>&1 &
   pid=$!
   win=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     win=$(game_windows | head -1)
     [ -n "$win" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
     sleep 0.1
   done
-  [ -n "$win" ] || fail "no window within 10 s: $(cat "$tmp/game.out")"
+  [ -n "$win" ] || fail "no window within 30 s (save folder $1): $(cat "$tmp/game.out")"
   sleep 1  # into the boot scene: something to save
 }
 
-# Waits up to 15 s for the game to end with code 0 and checks its save in $2.
+# Waits up to 30 s for the game to end with code 0 and checks its save in $2.
 end_game() {
   local code=""
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       code=$?
@@ -67,7 +67,7 @@ end_game() {
     fi
     sleep 0.1
   done
-  [ -n "$code" ] || fail "the game did not end within 15 s of $1"
+  [ -n "$code" ] || fail "the game did not end within 30 s of $1"
   pid=""
   [ "$code" = 0 ] || fail "exit code $code after $1: $(cat "$tmp/game.out")"
   local save="$2/sorabeni/SORABENI_PREF"

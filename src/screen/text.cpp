@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/platform.h"
@@ -22,9 +24,20 @@ constexpr uint32_t WHITE = 0xFFFFFF;
 
 int cellHeight(int size) { return size + size / 4; }
 
-// Canvas and mask, kept between calls so that typing does not allocate.
+// The canvas, kept between calls so that typing does not allocate.
 plat::Surface canvas;
-std::vector<uint8_t> mask;
+
+// Masks of recent texts: the message markup draws glyph by glyph, and a
+// live redraws the same crowd texts and score every frame; rendering the
+// glyphs again would cost most of a frame. A mask depends only on the bytes
+// and the size. The cache is emptied when it is full.
+constexpr size_t MASK_CACHE_ENTRIES = 2048;
+std::unordered_map<std::string, std::vector<uint8_t>> maskCache;  // key: size, bytes
+
+std::string maskKey(const char* sjis, int size) {
+  std::string key(reinterpret_cast<const char*>(&size), sizeof size);
+  return key + sjis;
+}
 
 bool prepareCanvas(int w, int h) {
   if (canvas.width != w || canvas.height != h) return plat::allocSurface(canvas, w, h);
@@ -53,19 +66,26 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
   if (drawingStopped() || !sjis) return;
   int w = smoothTextWidth(static_cast<int>(std::strlen(sjis)), size);
   if (w < 1 || size < 2) return;  // nothing to draw, and no empty canvas to make
-  if (!prepareCanvas(2 * w, 2 * size)) return;
-  plat::drawTextSjis(canvas, 0, 0, sjis, cellHeight(size * 8 / 5), WHITE);
-  // Mask = the 2 x 2 average of the canvas's red bytes (the text is white, so
-  // every channel averages alike and the blend reads only red).
-  mask.resize(static_cast<size_t>(w) * size);
-  for (int i = 0; i < size; ++i) {
-    const uint8_t* top = canvas.at(0, 2 * i);
-    const uint8_t* bottom = canvas.at(0, 2 * i + 1);
-    uint8_t* m = mask.data() + static_cast<size_t>(i) * w;
-    for (int j = 0; j < w; ++j)
-      m[j] = static_cast<uint8_t>((top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] +
-                                   bottom[6 * j + 5]) / 4);
+  std::string key = maskKey(sjis, size);
+  auto cached = maskCache.find(key);
+  if (cached == maskCache.end()) {
+    if (!prepareCanvas(2 * w, 2 * size)) return;
+    plat::drawTextSjis(canvas, 0, 0, sjis, cellHeight(size * 8 / 5), WHITE);
+    // Mask = the 2 x 2 average of the canvas's red bytes (the text is white, so
+    // every channel averages alike and the blend reads only red).
+    if (maskCache.size() >= MASK_CACHE_ENTRIES) maskCache.clear();
+    std::vector<uint8_t> fresh(static_cast<size_t>(w) * size);
+    for (int i = 0; i < size; ++i) {
+      const uint8_t* top = canvas.at(0, 2 * i);
+      const uint8_t* bottom = canvas.at(0, 2 * i + 1);
+      uint8_t* m = fresh.data() + static_cast<size_t>(i) * w;
+      for (int j = 0; j < w; ++j)
+        m[j] = static_cast<uint8_t>((top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] +
+                                     bottom[6 * j + 5]) / 4);
+    }
+    cached = maskCache.emplace(std::move(key), std::move(fresh)).first;
   }
+  const std::vector<uint8_t>& mask = cached->second;
   if (drawingStopped()) return;
   plat::Surface* d = surfaceAt(dest);
   if (!d) {

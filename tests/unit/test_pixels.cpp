@@ -126,7 +126,7 @@ TEST(DrawImage, AlphaScaleAndRounding) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.src) << "/" << int(c.alpha) << " x " << c.scale);
-    plat::Image img{1, 1, {c.src, c.src, c.src, c.alpha}};
+    plat::Image img{1, 1, {c.src, c.src, c.src, c.alpha}, {}, {}};
     plat::Surface s;
     plat::allocSurface(s, 1, 1);
     s.pixels[0] = s.pixels[1] = s.pixels[2] = c.under;
@@ -136,7 +136,7 @@ TEST(DrawImage, AlphaScaleAndRounding) {
 }
 
 TEST(DrawImage, ClipsToSurfaceAndImage) {
-  plat::Image img{3, 3, {}};
+  plat::Image img{3, 3, {}, {}, {}};
   img.rgba = fixtures::flatRgba(3, 3, 9, 8, 7, 255);
   plat::Surface s;
   plat::allocSurface(s, 4, 4);
@@ -154,7 +154,7 @@ TEST(DrawImage, ClipsToSurfaceAndImage) {
 }
 
 TEST(DrawImage, ScaledDrawIsBilinearWithSoftEdges) {
-  plat::Image img{2, 2, fixtures::flatRgba(2, 2, 255, 255, 255, 255)};
+  plat::Image img{2, 2, fixtures::flatRgba(2, 2, 255, 255, 255, 255), {}, {}};
   plat::Surface s;
   plat::allocSurface(s, 6, 6);
   plat::drawImage(s, img, {1, 1, 5, 5}, {0, 0, 2, 2}, 1.0f);
@@ -223,4 +223,33 @@ TEST(SavePng, WritesTheSurfaceAsRgb) {
   EXPECT_EQ(img.rgba[3], 255);
   EXPECT_EQ(img.rgba[(1 * 3 + 2) * 4 + 0], 3);
   EXPECT_EQ(img.rgba[(1 * 3 + 2) * 4 + 2], 1);
+}
+
+// The ink bounds only skip transparent pixels: a picture with transparent
+// margins draws the same with and without them, clipped or not.
+TEST(DrawImage, InkBoundsSkipOnlyTransparentPixels) {
+  plat::Image withInk{9, 7, std::vector<uint8_t>(9 * 7 * 4, 0), {}, {}};
+  uint32_t seed = 7;
+  for (int y = 1; y < 6; ++y)
+    for (int x = 2 + y % 2; x < 8 - y % 3; ++x) {
+      uint8_t* p = &withInk.rgba[(y * 9 + x) * 4];
+      seed = seed * 214013 + 2531011;
+      p[0] = uint8_t(seed >> 16); p[1] = uint8_t(seed >> 8); p[2] = 200; p[3] = uint8_t(1 + (seed >> 24) % 255);
+    }
+  plat::Image plain = withInk;
+  plat::findImageInk(withInk);
+  ASSERT_EQ(withInk.inkBegin[0], withInk.inkEnd[0]);  // an empty row
+  ASSERT_EQ(withInk.inkBegin[1], 3);
+  const plat::Rect places[][2] = {{{0, 0, 9, 7}, {0, 0, 9, 7}},  {{-3, 2, 6, 9}, {0, 0, 9, 7}},
+                                  {{4, -2, 9, 5}, {3, 0, 8, 7}}, {{1, 1, 10, 8}, {-1, -1, 8, 6}}};
+  for (const auto& place : places) {
+    plat::Surface a, b;
+    plat::allocSurface(a, 8, 8);
+    plat::allocSurface(b, 8, 8);
+    for (float scale : {1.0f, 0.5f}) {
+      plat::drawImage(a, withInk, place[0], place[1], scale);
+      plat::drawImage(b, plain, place[0], place[1], scale);
+    }
+    EXPECT_EQ(a.pixels, b.pixels);
+  }
 }

@@ -45,6 +45,8 @@ inline int scaledAlpha(int a, float alphaScale) {
 }
 
 void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
+  const bool inkKnown = img.inkBegin.size() == static_cast<size_t>(img.height) &&
+                        img.inkEnd.size() == static_cast<size_t>(img.height);
   // Pixels outside the image are transparent; pixels outside the surface are skipped.
   int dx = dstRect.left, dy = dstRect.top;
   int w = srcRect.right - srcRect.left, h = srcRect.bottom - srcRect.top;
@@ -56,10 +58,15 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   uint8_t alphaOf[256];  // the scaled alpha of every source alpha
   for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
   for (int j = j0; j < j1; ++j) {
-    const uint8_t* s = img.rgba.data() +
-                       (static_cast<size_t>(srcRect.top + j) * img.width + srcRect.left + i0) * 4;
-    uint8_t* d = dst.at(dx + i0, dy + j);
-    for (int i = i0; i < i1; ++i, s += 4, d += 3) {
+    int row = srcRect.top + j, from = i0, to = i1;
+    if (inkKnown) {
+      from = std::max(i0, img.inkBegin[row] - srcRect.left);
+      to = std::min(i1, img.inkEnd[row] - srcRect.left);
+    }
+    if (from >= to) continue;
+    const uint8_t* s = img.rgba.data() + (static_cast<size_t>(row) * img.width + srcRect.left + from) * 4;
+    uint8_t* d = dst.at(dx + from, dy + j);
+    for (int i = from; i < to; ++i, s += 4, d += 3) {
       int a = alphaOf[s[3]];
       if (a == 0) continue;
       if (a == 255) {
@@ -72,6 +79,23 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
     }
   }
 }
+
+}  // namespace
+
+void findImageInk(Image& img) {
+  img.inkBegin.assign(static_cast<size_t>(img.height), 0);
+  img.inkEnd.assign(static_cast<size_t>(img.height), 0);
+  for (int y = 0; y < img.height; ++y) {
+    const uint8_t* row = img.rgba.data() + static_cast<size_t>(y) * img.width * 4;
+    int begin = 0, end = img.width;
+    while (begin < end && row[begin * 4 + 3] == 0) ++begin;
+    while (end > begin && row[(end - 1) * 4 + 3] == 0) --end;
+    img.inkBegin[y] = begin;
+    img.inkEnd[y] = end;
+  }
+}
+
+namespace {
 
 // One premultiplied texel, transparent outside the image.
 inline void texel(const Image& img, int x, int y, float& r, float& g, float& b, float& a) {

@@ -28,7 +28,14 @@ void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect);
 void stretchRectNearest(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect);
 void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
 
-struct Image { int width = 0, height = 0; std::vector<uint8_t> rgba; };  // straight alpha
+// Straight alpha. inkBegin/inkEnd (one per row, or empty: unknown) bound the
+// columns of each row whose alpha is not 0, so draws skip transparent margins.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  std::vector<int32_t> inkBegin, inkEnd;
+};
+void findImageInk(Image& img);  // fills inkBegin/inkEnd from the alpha bytes
 bool decodePng(const uint8_t* bytes, size_t size, Image& out);
 bool pngSize(const uint8_t* bytes, size_t size, int& w, int& h);  // header only
 void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale);

@@ -94,6 +94,7 @@ bool decodePng(const uint8_t* bytes, size_t size, Image& out) {
         out.width = static_cast<int>(d.width);
         out.height = static_cast<int>(d.height);
         out.rgba.swap(rgba);
+        findImageInk(out);
       }
     } catch (const std::bad_alloc&) {
       ok = false;

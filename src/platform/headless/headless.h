@@ -52,6 +52,11 @@ bool headlessStart(const HeadlessOptions& options, std::string& error);
 // at the home folder. False with a message when the data folder is missing.
 bool headlessEnterFolders(const HeadlessOptions& options, std::string& error);
 
+// In-process tests: more script events (the script's format, times in
+// virtual ms since start, none before now), merged into the events still to
+// come in time order (those already there first at equal times).
+bool headlessAppendScript(const std::string& text, std::string& error);
+
 const Surface& headlessWindowPicture();  // client-sized
 uint32_t headlessNow();                  // virtual ms since start
 const std::vector<std::string>& headlessLogLines();  // with logToMemory

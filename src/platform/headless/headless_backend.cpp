@@ -183,6 +183,20 @@ namespace plat {
 
 using namespace headless;
 
+bool headlessAppendScript(const std::string& text, std::string& error) {
+  std::vector<ScriptEvent> more;
+  if (!parseScript(text, more, error)) return false;
+  for (const ScriptEvent& e : more)
+    if (e.at < relNow()) {
+      error = "line " + std::to_string(e.line) + ": before now";
+      return false;
+    }
+  hs.script.insert(hs.script.end(), more.begin(), more.end());
+  std::stable_sort(hs.script.begin() + static_cast<std::ptrdiff_t>(hs.nextEvent), hs.script.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
+  return true;
+}
+
 bool headlessStart(const HeadlessOptions& options, std::string& error) {
   std::vector<ScriptEvent> script;
   if (!parseScript(options.scriptText, script, error)) {

@@ -1,0 +1,76 @@
+// The end of the live: the results and the rank-up display over the
+// finished stage, the recording kept in the slot chooseRecordingSlot names
+// (none when every slot is locked) and the gacha coins with their message.
+// A live cut short by a data reset keeps nothing and pays nothing.
+#include <algorithm>
+#include <cstdio>
+
+#include "assets/music.h"
+#include "assets/sound.h"
+#include "game_data/save_record.h"
+#include "live/live_assets.h"
+#include "live/live_frame.h"
+#include "live/live_sections.h"
+#include "live/live_state.h"
+#include "live/results.h"
+#include "live/stage_marks.h"
+#include "screen/surfaces.h"
+#include "screen/transitions.h"
+#include "shell/app_globals.h"
+#include "shell/sjis_text.h"
+#include "shell/waits.h"
+#include "ui/message_window.h"
+#include "ui/sparkles.h"
+
+int liveCoinsFor(int32_t score) { return std::max(score / 5000 - 2, 1); }
+
+namespace {
+
+constexpr int RANK_UP_MIN_FRAMES = 31;
+constexpr int FINISH_MUSIC = 20;
+
+void showRankUp() {
+  prepareRankUp(RANK_UP_AFTER_LIVE, liveRecording.score);
+  playMusic(FINISH_MUSIC, 1);
+  clicked = 0;
+  for (int m = 0; m < RANK_UP_MIN_FRAMES || clicked == 0; ++m) {
+    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    drawFloatingBalls();
+    drawRankUpFrame(m);
+    endPlainLiveFrame();
+    if (liveCutShort()) break;
+  }
+  releaseRankUpPictures();
+}
+
+void keepRecording() {
+  int slot = chooseRecordingSlot();
+  if (slot < 0) return;
+  saveRecord.recordings[slot] = liveRecording;
+  saveRecord.recordings[slot].status = 1;
+}
+
+void payCoins() {
+  int coins = liveCoinsFor(liveRecording.score);
+  saveRecord.gachaCoins = saturatingAdd(saveRecord.gachaCoins, coins);
+  char text[160];
+  std::snprintf(text, sizeof text, sjisText("ガチャコインを%dまいゲットしました♪*（てもち%dまい）"), coins,
+                static_cast<int>(saveRecord.gachaCoins));
+  showMessage(liveRecording.character, coins == 1 ? "se_hit" : "se_hit2", text, 1);
+}
+
+}  // namespace
+
+void runLiveFinish() {
+  stopAndPlay("se_kansei2");
+  playMusic(0, 0);
+  fadeToWhite(speedFactor + speedFactor / 2);
+  liveRecording.livePoints = liveScore;
+  liveRecording.markCount = liveMarkCount;
+  showLiveResults(RESULTS_LIVE);
+  showRankUp();
+  releaseLiveAssets();
+  if (liveCutShort()) return;
+  keepRecording();
+  payCoins();
+}

@@ -1,0 +1,77 @@
+// The live's frame building blocks: HUD, the frame ends and the bonus check
+// of the appeal and the stage section (the rhythm sections judge their own
+// bonus).
+#include "live/live_frame.h"
+
+#include <cstdio>
+
+#include "assets/sound.h"
+#include "game_data/save_record.h"
+#include "live/crowd_texts.h"
+#include "live/judgement.h"
+#include "live/live_assets.h"
+#include "live/live_state.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/random_below.h"
+#include "shell/waits.h"
+#include "ui/message_window.h"
+
+namespace {
+constexpr uint32_t SCORE_COLOUR = 0x3500A3;
+constexpr int SCORE_SIZE = 32;
+constexpr int BONUS_BACKGROUNDS = 7;  // "fbg0".."fbg6"
+}  // namespace
+
+void drawHud(int surface) {
+  drawPngBlock(surface, scoreLabel, {12, 12, 0, 0});
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d", liveScore);
+  drawMessageText(surface, text, 72, 28, SCORE_SIZE, 0, SCORE_COLOUR);
+  drawPngBlock(surface, modeMark, {1172, 16, 0, 0});
+}
+
+void endPlainLiveFrame() {
+  endFrame(100);
+  beginFrame();
+  updateScreen(0, screenRect);
+}
+
+void endLiveFrame() {
+  updateCrowdTexts();
+  endPlainLiveFrame();
+}
+
+void endLiveFrameWithChance() {
+  maybeAddCrowdText();
+  endLiveFrame();
+}
+
+ImageBlock loadPngNamed(const char* format, int a, int b) {
+  char name[32];
+  std::snprintf(name, sizeof name, format, a, b);
+  return loadPngEntry(name);
+}
+
+int runBonusCheck(int firstBeat, int lastBeat, int threshold, int perfectValue) {
+  int worth = sectionWorth(firstBeat, lastBeat);
+  if (worth < threshold) return liveBonusFlag;
+  liveBonusFlag = 1;
+  char name[16];
+  std::snprintf(name, sizeof name, "fbg%d", randomBelow(BONUS_BACKGROUNDS));
+  draw_png(4, name, 0, 0);
+  if (worth < perfectValue) {
+    liveBonusPicture = loadPngEntry("bonus");
+    liveScore += 1000;
+    stopAndPlay("t2024");
+  } else {
+    liveBonusPicture = loadPngEntry("perfect");
+    liveScore += 1500;
+    stopAndPlay("t2020");
+    addCrowdReaction();
+  }
+  addCrowdReaction();
+  return liveBonusFlag;
+}
+
+bool liveCutShort() { return dataResetPending != 0; }

@@ -1,0 +1,32 @@
+// The sections of the live in their order, each in the file of its part of
+// the performance; runLive calls them one after the other. Shared between
+// the section files only: the frame pictures of the stage section and the
+// surfaces the live builds.
+#pragma once
+
+#include <cstdint>
+
+#include "assets/png_image.h"
+
+constexpr int STAGE_SURFACE = 4;        // the current section's stage picture
+constexpr int FIRST_FRAME_SURFACE = 5;  // 5..11: the stage section's seven frames
+constexpr int LAST_FRAME_SURFACE = 11;  // (5 is also rhythm section 1's other picture)
+constexpr int BAR_PRESSES_TO_FILL = 16;
+constexpr int FULL_PICTURE = 10;        // the picture number of a filled glow-stick bar
+
+void runLiveSetup();
+void runOpening();
+void runMemberAppeal();
+void runAppeal();
+void runRhythmSection1();
+void runStageSection();
+void runGlowStickIntro();
+void runGlowStickBar();
+void runRhythmSection2();
+void runLiveFinish();
+// Until the rhythm section's frame reports its end: HUD, frame end with chance.
+void runRhythmFrames(int section, int firstBeat);
+// The outfit's picture number, or 10 once the bar was filled (pressCount >= 16).
+int outfitOrFullPicture();
+// Coins a live pays for its score: score / 5000 - 2, at least 1.
+int liveCoinsFor(int32_t score);

@@ -1,0 +1,202 @@
+// Rhythm section 1 and the stage section: its preparation (the rest picture
+// and seven animation frames rendered once into surfaces 5..11, then a hold
+// that keeps the beat), part 1 (50 frames, two hearts) and part 2 (70
+// frames, two hearts, the bonus at frame 50 and the closing frames 60..69).
+#include <cstdint>
+#include <cstdio>
+
+#include "assets/png_image.h"
+#include "assets/sound.h"
+#include "live/judgement.h"
+#include "live/live_frame.h"
+#include "live/live_sections.h"
+#include "live/live_state.h"
+#include "live/song_tables.h"
+#include "live/stage_marks.h"
+#include "platform/platform.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+
+namespace {
+
+constexpr int STAGE_VIEW_X = 688, STAGE_VIEW_Y = 299, STAGE_ZOOM = 2;
+constexpr int REST_SURFACE = 1;  // the stage at rest, and part 2's bonus picture
+constexpr int FRAME_PICTURES = 6;  // "sorpn0".."sorpn5"
+constexpr int PART1_FRAMES = 50;
+constexpr int PART2_FRAMES = 70;
+constexpr int PART2_BONUS_FRAME = 50;
+
+ImageBlock framePictures[FRAME_PICTURES];
+ImageBlock dramaMark;  // "mkdrama"
+
+plat::Rect at(int x, int y) { return {x, y, 0, 0}; }
+
+void showSurface(int s) { copyMaskRectMain(s, 0, screenRect, 0, 0, 0); }
+
+// The seven animation frames: stage picture, marks (the view shifted with
+// it) and frame picture, each at its own x offset.
+struct AnimationFrame {
+  bool secondPicture;  // "sord%d_%02d" instead of "sorc%d_%02d"
+  int pictureX;
+  int frame;
+  int frameX;
+};
+constexpr AnimationFrame ANIMATION_FRAMES[7] = {
+    {false, 0, 0, 0},  {false, -2, 1, -2}, {false, -4, 2, -4}, {false, -6, 3, -6},
+    {true, 0, 3, 0},   {true, -4, 4, -4},  {true, -8, 5, -8},
+};
+
+void renderAnimationFrames() {
+  liveStagePicture = loadPngNamed("sorc%d_%02d", liveRecording.character, liveRecording.outfit);
+  for (int n = 0; n < 7; ++n) {
+    const AnimationFrame& f = ANIMATION_FRAMES[n];
+    int s = FIRST_FRAME_SURFACE + n;
+    if (f.secondPicture && n == 4)
+      liveStagePicture = loadPngNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
+    initScreen(s, SCREEN_W, SCREEN_H);
+    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, s, 0, 0);
+    drawPngBlock(s, liveStagePicture, at(f.pictureX, 0));
+    setStageView(STAGE_VIEW_X + f.pictureX, STAGE_VIEW_Y, STAGE_ZOOM);
+    drawStageMarks(s);
+    drawPngBlock(s, framePictures[f.frame], at(f.frameX, 0));
+  }
+  setStageView(STAGE_VIEW_X, STAGE_VIEW_Y, STAGE_ZOOM);
+}
+
+void drawRestPicture() {
+  decodePngToSurface(STAGE_SURFACE, "stage7");
+  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, REST_SURFACE, 0, 0);
+  char name[32];
+  std::snprintf(name, sizeof name, "sora%d_%02d", liveRecording.character, liveRecording.outfit);
+  draw_png(REST_SURFACE, name, 0, 0);
+  drawStageMarks(REST_SURFACE);
+  draw_png(REST_SURFACE, "sorpn", 0, 0);
+  drawPngBlock(REST_SURFACE, dramaMark, at(165, 540));
+  showSurface(REST_SURFACE);
+  drawPngBlock(0, dramaMark, at(165, 540));
+  drawHud(0);
+  updateScreen(0, screenRect);
+}
+
+// Rendering the frames takes time; the hold makes it up in whole frames, so
+// the stage starts on the frame grid it would have had.
+void prepareStage() {
+  const uint32_t t = plat::tickMs();
+  for (int k = 0; k < FRAME_PICTURES; ++k) framePictures[k] = loadPngNamed("sorpn%d", k);
+  liveBonusFlag = 0;
+  setStageView(STAGE_VIEW_X, STAGE_VIEW_Y, STAGE_ZOOM);
+  dramaMark = loadPngEntry("mkdrama");
+  drawRestPicture();
+  stopAndPlay("t02");
+  renderAnimationFrames();
+  uint32_t holdFrames = (plat::tickMs() - t + 1000) / 100;
+  for (uint32_t k = 0; k < holdFrames; ++k) {
+    showSurface(REST_SURFACE);
+    drawHud(0);
+    endLiveFrameWithChance();
+  }
+}
+
+void runStagePart1() {
+  static constexpr int CYCLE[6] = {5, 6, 7, 8, 7, 6};
+  for (int l = 0; l < PART1_FRAMES; ++l) {
+    showSurface(CYCLE[l % 6]);
+    if (l < 10) drawPngBlock(0, dramaMark, at(165, 540));
+    judgeTimedHeart(13, 200, 20, l);
+    judgeTimedHeart(14, 1080, 40, l);
+    drawHud(0);
+    endLiveFrameWithChance();
+  }
+}
+
+// Frame 50: the bonus (its "fbg%d" onto surface 4) and the picture that
+// frames 50..59 show, on surface 1.
+void buildBonusPicture() {
+  runBonusCheck(13, 16, 800, 1200);
+  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, REST_SURFACE, 0, 0);
+  drawPngBlock(REST_SURFACE, liveStagePicture, at(0, 0));
+  drawStageMarks(REST_SURFACE);
+  drawPngBlock(REST_SURFACE, framePictures[3], at(0, 0));
+}
+
+void drawClosingFrame(int m) {
+  showSurface(STAGE_SURFACE);
+  drawPngBlock(0, liveStagePicture, at(0, 0));
+  drawStageMarks(0);
+  if (m <= 62) {
+    drawPngBlock(0, framePictures[62 - m], at(0, 0));  // 2, 1, 0
+    if (m == 62)
+      liveStagePicture = loadPngNamed("sorb%d_%02d", liveRecording.character, liveRecording.outfit);
+    return;
+  }
+  if (m == 63) {
+    if (liveBonusFlag) {
+      draw_png(0, "ovlykb", 680, 340);
+      liveOverlayFlag = 1;
+    }
+    draw_png(0, "sorpn6", 0, 0);
+    return;
+  }
+  if (liveBonusFlag) draw_png(0, "ovlykc", 646, 348);
+  draw_png(0, "sorpn7", 0, 0);
+}
+
+void runStagePart2() {
+  static constexpr int CYCLE[3] = {9, 11, 10};
+  for (int m = 0; m < PART2_FRAMES; ++m) {
+    if (m < PART2_BONUS_FRAME) {
+      showSurface(CYCLE[m % 3]);
+      judgeTimedHeart(15, 200, 20, m);
+      judgeTimedHeart(16, 1080, 40, m);
+    } else if (m < 60) {
+      if (m == PART2_BONUS_FRAME) buildBonusPicture();
+      showSurface(REST_SURFACE);
+      if (liveBonusFlag && (m == 51 || m == 56)) draw_png(0, "ovlyc0", 654, 201);
+      if (liveBonusFlag && (m == 52 || m == 57)) draw_png(0, "ovlyc1", 612, 140);
+    } else {
+      drawClosingFrame(m);
+    }
+    if (liveBonusFlag && m >= PART2_BONUS_FRAME) drawPngBlock(0, liveBonusPicture, at(896, 376));
+    drawHud(0);
+    endLiveFrameWithChance();
+  }
+}
+
+}  // namespace
+
+void runRhythmFrames(int section, int firstBeat) {
+  for (;;) {
+    int over = runRhythmFrame(section, firstBeat);
+    drawHud(0);
+    endLiveFrameWithChance();
+    if (over || liveCutShort()) return;
+  }
+}
+
+void runRhythmSection1() {
+  setStageView(661, 282, 1);
+  liveBonusFlag = 0;
+  decodePngToSurface(STAGE_SURFACE, "stage6");
+  decodePngToSurface(FIRST_FRAME_SURFACE, "stage6");
+  char name[32];
+  std::snprintf(name, sizeof name, "kira%d_%02d", liveRecording.character, liveRecording.outfit);
+  draw_png(FIRST_FRAME_SURFACE, name, 0, 0);
+  std::snprintf(name, sizeof name, "kirb%d_%02d", liveRecording.character, liveRecording.outfit);
+  draw_png(STAGE_SURFACE, name, 0, 0);
+  liveBanner = loadPngEntry("rythm");
+  scheduleRhythmSection(0);
+  runRhythmFrames(0, 3);
+  liveBanner = {};
+}
+
+void runStageSection() {
+  prepareStage();
+  runStagePart1();
+  runStagePart2();
+  liveStagePicture = {};
+  for (ImageBlock& b : framePictures) b = {};
+  liveBonusPicture = {};
+  dramaMark = {};
+  liveRecording.overlayFlag = liveOverlayFlag;
+  liveBonusFlag = 0;
+}

@@ -1,0 +1,138 @@
+// A whole live started in-process on the generated content: the game's own
+// start-up (window, sound, archive, a first-start save in a private home),
+// the sparkle pictures, then runLive on the song and selections the test
+// sets, with scripted input. What the player saw and heard is read back
+// from the log, the working recording and the save record.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/sound.h"
+#include "game_data/save_record.h"
+#include "live/live_state.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/waits.h"
+#include "shell/window_proc.h"
+#include "ui/sparkles.h"
+
+namespace liverun {
+
+inline bool contentPresent() {
+  return std::filesystem::exists(std::filesystem::path(SORABENI_CONTENT_DIR) / "data.bin");
+}
+
+// Appends script lines now (times in virtual ms, none in the past).
+inline void addScript(const std::string& text) {
+  std::string error;
+  EXPECT_TRUE(plat::headlessAppendScript(text, error)) << error;
+}
+// The space bar held from `down` to `up` (virtual ms).
+inline std::string pressBetween(uint32_t down, uint32_t up) {
+  return std::to_string(down) + " space down\n" + std::to_string(up) + " space up\n";
+}
+
+struct LiveChoice {
+  int character = 0, outfit = 0, hypeItem = 0, song = 0;
+};
+
+class WholeLiveTest : public ::testing::Test {
+ protected:
+  // Starts the game up to the moment before the live; the script's times are
+  // virtual ms from the start of the run. Returns false when skipped.
+  bool startGame(const std::string& script = "", bool withAudio = false,
+                 const std::vector<plat::HeadlessShot>& shots = {}) {
+    if (!contentPresent()) return false;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("sorabeni_live_") + info->test_suite_name() + "." + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "home");
+    previousDir = std::filesystem::current_path();
+    plat::HeadlessOptions o;
+    o.dataDir = SORABENI_CONTENT_DIR;
+    o.homeDir = (folder / "home").string();
+    o.scriptText = script;
+    o.logToMemory = true;
+    o.hasUntil = true;
+    o.untilMs = plat::kMaxVirtualMs;
+    o.shots = shots;
+    if (withAudio) o.audioPath = (folder / "audio.wav").string();
+    std::string error;
+    EXPECT_TRUE(plat::headlessStart(o, error)) << error;
+    EXPECT_TRUE(plat::headlessEnterFolders(o, error)) << error;
+    EXPECT_TRUE(initInstance());
+    waitState = WAIT_NONE;  // the start timer finds the flow already running
+    speedFactor = 32;       // what the calibration measures on the virtual clock
+    loadSparkleImages();
+    loadBallImages();
+    return true;
+  }
+  // Once the rank-up display counts (its loop sound runs) the player clicks
+  // every 500 ms: the first click after its 31 frames ends it, the next one
+  // the coin message.
+  static void clickThroughTheEnd(int, plat::Rect, int, int) {
+    if (onPresent) onPresent();
+    if (endClicksAdded || currentSound != "se_score") return;
+    endClicksAdded = true;
+    std::string clicks;
+    for (int k = 1; k <= 20; ++k)
+      clicks += std::to_string(plat::headlessNow() + 500 * k) + " click 640 360\n";
+    addScript(clicks);
+  }
+  static inline bool endClicksAdded = false;
+  // A test's player: called after every presentation of the live.
+  static inline std::function<void()> onPresent;
+
+  void runLiveWith(const LiveChoice& c) {
+    endClicksAdded = false;
+    setPresentObserver(clickThroughTheEnd);
+    saveRecord.selectedCharacter = c.character;
+    saveRecord.selectedOutfit = c.outfit;
+    saveRecord.selectedHypeItem = c.hypeItem;
+    liveRecording.song = c.song;
+    liveStartedAt = plat::headlessNow();
+    runLive();
+    liveEndedAt = plat::headlessNow();
+    setPresentObserver(nullptr);
+  }
+  void TearDown() override {
+    onPresent = nullptr;
+    if (!previousDir.empty()) std::filesystem::current_path(previousDir);
+    std::filesystem::remove_all(folder);
+  }
+  // Log lines whose text (after the time) starts with prefix, with their times.
+  struct Line {
+    uint32_t at;
+    std::string text;
+  };
+  std::vector<Line> logged(const std::string& prefix) const {
+    std::vector<Line> out;
+    for (const std::string& l : plat::headlessLogLines()) {
+      size_t sp = l.find(' ');
+      std::string text = l.substr(sp + 1);
+      if (text.rfind(prefix, 0) == 0) out.push_back({static_cast<uint32_t>(std::stoul(l)), text});
+    }
+    return out;
+  }
+  // Virtual time of the first effect of that name started at or after `from`.
+  int playedAt(const std::string& name, uint32_t from = 0) const {
+    for (const Line& l : logged("sound play \"" + name + "\""))
+      if (l.at >= from) return static_cast<int>(l.at);
+    return -1;
+  }
+  std::filesystem::path folder, previousDir;
+  uint32_t liveStartedAt = 0, liveEndedAt = 0;
+};
+
+}  // namespace liverun
+
+#define START_GAME_OR_SKIP(...) \
+  if (!startGame(__VA_ARGS__)) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR

@@ -1,0 +1,271 @@
+// Whole lives, each started in-process on the generated content: what a
+// live with no input, a perfect one, one a press short of the bar's fill,
+// and one with every recording slot locked leave in the recording, the save
+// and the log; and the frame counts of the sections of fixed length.
+#include <gtest/gtest.h>
+
+#include "game_data/save_record.h"
+#include "live/live_sequence.h"
+#include "live/song_tables.h"
+#include "live_run_fixture.h"
+#include "assets/png_image.h"
+#include "live/stage_marks.h"
+#include "screen/surfaces.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using liverun::LiveChoice;
+
+class LiveScenario : public liverun::WholeLiveTest {
+ protected:
+  bool soundPlayed(const std::string& name) const { return playedAt(name) >= 0; }
+};
+
+// Outfit 8 (bonus 3000) with hype item 3 (+1500), song 4.
+constexpr LiveChoice CHOICE = {1, 8, 3, 4};
+constexpr int WORN_BONUS = 4500;
+
+TEST_F(LiveScenario, NoInputAtAllMissesEveryBeatAndStillPaysOneCoin) {
+  START_GAME_OR_SKIP();
+  const int coinsBefore = saveRecord.gachaCoins;
+  runLiveWith(CHOICE);
+  for (int b = 0; b < ROW_JUDGEMENT_COUNT; ++b) EXPECT_EQ(liveRecording.rowJudgements[b], -3) << b;
+  EXPECT_EQ(liveRecording.livePoints, 0);
+  EXPECT_EQ(liveRecording.score, WORN_BONUS);
+  EXPECT_EQ(liveRecording.markCount, 0);
+  EXPECT_EQ(liveRecording.overlayFlag, 0);
+  EXPECT_EQ(liveRecording.pressCount, 0);
+  EXPECT_EQ(liveRecording.pressBonus, 0);
+  for (const char* bonusVoice : {"t2024", "t2020", "t2030", "t2027"})
+    EXPECT_FALSE(soundPlayed(bonusVoice)) << bonusVoice;
+  EXPECT_EQ(saveRecord.gachaCoins, coinsBefore + 1);
+  EXPECT_TRUE(soundPlayed("se_hit"));  // the one-coin message's voice
+  // Kept in the first empty slot, as a whole.
+  EXPECT_EQ(saveRecord.recordings[0].status, 1);
+  EXPECT_EQ(saveRecord.recordings[0].score, WORN_BONUS);
+  EXPECT_EQ(saveRecord.recordings[0].song, 4);
+  EXPECT_EQ(saveRecord.recordings[0].outfit, 8);
+  EXPECT_EQ(saveRecord.recordings[1].status, 0);
+  // The rank rose by the score; the live's own surfaces are gone.
+  EXPECT_EQ(saveRecord.rankPoints, WORN_BONUS);
+  for (int s = 5; s <= 11; ++s) EXPECT_FALSE(surfaceExists[s]) << s;
+}
+
+// A section of fixed length shows in the log as the distance between the
+// voices and misses that mark its frames (each "sound stop" is the frame's
+// start; the play follows 50 ms later, the sound guard's gap).
+TEST_F(LiveScenario, TheFixedSectionsLastTheirFrames) {
+  START_GAME_OR_SKIP();
+  runLiveWith(CHOICE);
+  std::vector<std::pair<uint32_t, std::string>> starts;  // the stop before each play
+  uint32_t lastStop = 0;
+  for (const Line& l : logged("sound ")) {
+    if (l.text == "sound stop") lastStop = l.at;
+    else starts.push_back({l.at - lastStop == 50 ? lastStop : l.at, l.text.substr(11)});
+  }
+  auto nth = [&](const std::string& name, int n) -> int {
+    for (auto& [at, text] : starts)
+      if (text.rfind("\"" + name + "\"", 0) == 0 && n-- == 0) return static_cast<int>(at);
+    return -1;
+  };
+  const int opening = static_cast<int>(logged("music play")[0].at);  // the opening's first frame
+  const int memberAppeal = nth("t2021", 0);
+  struct Span { const char* what; int from, to, frames; };
+  const Span spans[] = {
+      {"opening", opening, memberAppeal, 41},
+      {"member appeal to its second voice", memberAppeal, nth("t2022", 0), 13},
+      {"member appeal to its heart's miss (frame 33)", memberAppeal, nth("se_boo", 0), 33},
+      {"member appeal and appeal to heart 1's miss (frame 23)", memberAppeal, nth("se_boo", 1), 40 + 23},
+      {"to heart 2's miss (frame 43)", memberAppeal, nth("se_boo", 2), 40 + 43},
+      {"stage hold and part 1 to heart 13's miss", nth("t02", 0), nth("se_boo", 3), 10 + 23},
+      {"to heart 14's miss", nth("t02", 0), nth("se_boo", 4), 10 + 43},
+      {"part 1 and part 2 to heart 15's miss", nth("t02", 0), nth("se_boo", 5), 10 + 50 + 23},
+      {"to heart 16's miss", nth("t02", 0), nth("se_boo", 6), 10 + 50 + 43},
+      {"the stage and the glow-stick intro", nth("t02", 0), nth("se_change", 0), 10 + 50 + 70 + 21},
+      {"results: line 0 to line 2", nth("se_star2", 0), nth("se_change2", 0), 20},
+      {"rank-up count", nth("se_score", 0), nth("se_win", 0), 20},
+  };
+  for (const Span& s : spans) {
+    ASSERT_GE(s.from, 0) << s.what;
+    EXPECT_EQ(s.to - s.from, 100 * s.frames) << s.what;
+  }
+}
+
+// A player who follows the charts: each timed heart is held for the 100 ms
+// around the frame at which its ring meets the frame, each rhythm beat for
+// the 100 ms around its time on the music clock (the music's logged start,
+// the section's start and the song's chart), and the glow-stick bar is
+// pressed 16 times, and 10 times more once its fill has faded in. The times come from the log as the live goes on.
+class PerfectPlayer {
+ public:
+  explicit PerfectPlayer(int song) : song_(song) {}
+  void operator()() {
+    const auto& all = plat::headlessLogLines();
+    for (; seen_ < all.size(); ++seen_) {
+      const std::string& l = all[seen_];
+      uint32_t at = static_cast<uint32_t>(std::stoul(l));
+      std::string text = l.substr(l.find(' ') + 1);
+      if (text == "sound stop") lastStop_ = at;
+      if (text == "music play" && musicStart_ < 0) musicStart_ = at;
+      if (text.rfind("sound play ", 0) == 0) voice(text.substr(11), at);
+    }
+  }
+
+ private:
+  void heart(uint32_t sectionStart, int targetFrame) {
+    uint32_t t = sectionStart + 100 * targetFrame;
+    liverun::addScript(liverun::pressBetween(t - 50, t + 50));
+  }
+  void rhythmSection(int section) {
+    int times[RHYTHM_BEATS];
+    computeRhythmSchedule(song_, section, static_cast<int32_t>(lastStop_) - musicStart_, times);
+    std::string script;
+    for (int t : times) {
+      uint32_t at = static_cast<uint32_t>(musicStart_ + t);
+      script += liverun::pressBetween(at - 50, at + 50);
+    }
+    liverun::addScript(script);
+  }
+  // n presses from `from`, one each 200 ms: down for a frame, up for a frame.
+  void pressBar(uint32_t from, int n) {
+    std::string script;
+    for (int k = 0; k < n; ++k) script += liverun::pressBetween(from + 200 * k, from + 100 + 200 * k);
+    liverun::addScript(script);
+  }
+  void voice(const std::string& name, uint32_t at) {
+    if (name == "\"t2021\" once") {  // member appeal, frame 0; the appeal follows at frame 40
+      heart(lastStop_, 30);
+      heart(lastStop_ + 4000, 20);
+      heart(lastStop_ + 4000, 40);
+    } else if (name == "\"t02\" once") {  // the stage: a 10-frame hold, then parts 1 and 2
+      uint32_t part1 = lastStop_ + 1000;
+      for (uint32_t start : {part1, part1 + 5000}) {
+        heart(start, 20);
+        heart(start, 40);
+      }
+    } else if (name == "\"t2019\" once") {
+      rhythmSection(0);
+    } else if (name == "\"t2023\" once") {
+      rhythmSection(1);
+    } else if (name == "\"se_change\" once") {  // the bar's reveal; its frames follow
+      pressBar(at + 1000, 16);
+    } else if (name == "\"se_shakin\" once") {  // the bar is full: on once its fades are over
+      pressBar(at + 3000, 10);
+    }
+  }
+  int song_;
+  size_t seen_ = 0;
+  uint32_t lastStop_ = 0;
+  int musicStart_ = -1;
+};
+
+TEST_F(LiveScenario, APerfectLiveHitsEveryBeatEarnsEveryBonusAndFillsTheBar) {
+  START_GAME_OR_SKIP();
+  const LiveChoice choice = {1, 8, 0, 4};  // no hype item: every mark single
+  onPresent = PerfectPlayer(choice.song);
+  const int coinsBefore = saveRecord.gachaCoins;
+  runLiveWith(choice);
+  EXPECT_EQ(saveRecord.gachaCoins, coinsBefore + 1);
+  for (int b = 0; b < ROW_JUDGEMENT_COUNT; ++b) EXPECT_EQ(liveRecording.rowJudgements[b], 0) << b;
+  // 7 hearts x 300, 20 beats x 200, four perfect sections x 1500, 26 presses x 100, the bar's 2000.
+  EXPECT_EQ(liveRecording.livePoints, 2100 + 4000 + 6000 + 2600 + 2000);
+  EXPECT_EQ(liveRecording.score, 3000 + 16700);
+  EXPECT_EQ(liveRecording.pressCount, 26);
+  EXPECT_EQ(liveRecording.pressBonus, 1);
+  EXPECT_EQ(liveRecording.overlayFlag, 1);
+  EXPECT_EQ(liveRecording.markCount, 5 + 5 + 13);  // a mark on every second press
+  for (int m = 0; m < liveRecording.markCount; ++m) {
+    const Mark& k = liveRecording.marks[m];
+    EXPECT_TRUE(k.kind >= 1 && k.kind <= 3 && k.shape >= 0 && k.shape < 12) << m;
+  }
+  EXPECT_EQ(static_cast<int>(logged("sound play \"t2020\"").size()), 4);  // four times "perfect"
+  EXPECT_TRUE(soundPlayed("t2030"));   // the bar's bonus
+  EXPECT_TRUE(soundPlayed("t2027"));   // 10000 live points or more
+  EXPECT_TRUE(soundPlayed("se_hit"));  // 19700 / 5000 - 2 = 1 coin
+  EXPECT_EQ(saveRecord.recordings[0].livePoints, 16700);
+  EXPECT_EQ(saveRecord.recordings[0].markCount, 23);
+}
+
+// Presses the bar n times and, when rhythm section 2 begins, notes which
+// character picture its stage was built with.
+class BarPresser {
+ public:
+  explicit BarPresser(int presses, int character) : presses_(presses), character_(character) {}
+  void operator()() {
+    const auto& all = plat::headlessLogLines();
+    for (; seen_ < all.size(); ++seen_) {
+      const std::string& l = all[seen_];
+      uint32_t at = static_cast<uint32_t>(std::stoul(l));
+      if (l.find("sound play \"se_change\" once") != std::string::npos) {
+        std::string script;
+        for (int k = 0; k < presses_; ++k)
+          script += liverun::pressBetween(at + 1000 + 200 * k, at + 1100 + 200 * k);
+        liverun::addScript(script);
+      }
+      if (l.find("sound play \"t2023\" once") != std::string::npos) *sectionPicture = pictureOnStage();
+    }
+  }
+  std::shared_ptr<int> sectionPicture = std::make_shared<int>(-1);
+
+ private:
+  // 8 or 10: the "kirc" picture that surface 4 shows over "stage9" and the marks.
+  int pictureOnStage() const {
+    for (int number : {8, 10}) {
+      decodePngToSurface(90, "stage9");
+      char name[24];
+      std::snprintf(name, sizeof name, "kirc%d_%02d", character_, number);
+      draw_png(90, name, 0, 0);
+      drawStageMarks(90);
+      if (surfaces[90].pixels == surfaces[4].pixels) return number;
+    }
+    return -1;
+  }
+  int presses_, character_;
+  size_t seen_ = 0;
+};
+
+TEST_F(LiveScenario, FifteenPressesFallShortOfTheBarAndKeepTheOutfitsPictures) {
+  START_GAME_OR_SKIP();
+  BarPresser player(15, CHOICE.character);
+  onPresent = player;
+  runLiveWith(CHOICE);
+  EXPECT_EQ(liveRecording.pressCount, 15);
+  EXPECT_EQ(liveRecording.pressBonus, 0);
+  EXPECT_FALSE(soundPlayed("t2030"));
+  EXPECT_FALSE(soundPlayed("se_shakin"));  // the fill's sound
+  EXPECT_EQ(liveRecording.livePoints, 1500);
+  EXPECT_EQ(*player.sectionPicture, 8);
+}
+
+TEST_F(LiveScenario, SixteenPressesFillTheBarAndTheGlowingPicturesFollow) {
+  START_GAME_OR_SKIP();
+  BarPresser player(16, CHOICE.character);
+  onPresent = player;
+  runLiveWith(CHOICE);
+  EXPECT_EQ(liveRecording.pressCount, 16);
+  EXPECT_EQ(liveRecording.pressBonus, 1);
+  EXPECT_TRUE(soundPlayed("t2030"));
+  EXPECT_EQ(liveRecording.livePoints, 1600 + 2000);
+  EXPECT_EQ(*player.sectionPicture, 10);
+}
+
+TEST_F(LiveScenario, WithEverySlotLockedNothingIsKeptAndTheCoinIsStillPaid) {
+  START_GAME_OR_SKIP();
+  for (int s = 0; s < RECORDING_COUNT; ++s) {
+    saveRecord.recordings[s] = LiveRecording{};
+    saveRecord.recordings[s].status = 2;
+    saveRecord.recordings[s].score = 1000 + s;
+  }
+  const int coinsBefore = saveRecord.gachaCoins;
+  runLiveWith(CHOICE);
+  for (int s = 0; s < RECORDING_COUNT; ++s) {
+    EXPECT_EQ(saveRecord.recordings[s].status, 2) << s;
+    EXPECT_EQ(saveRecord.recordings[s].score, 1000 + s) << s;
+  }
+  EXPECT_EQ(saveRecord.gachaCoins, coinsBefore + 1);
+}
+
+}  // namespace
