@@ -5,28 +5,18 @@
 
 #include "game_data/save_record.h"
 #include "live/live_state.h"
+#include "live/live_sequence.h"
 #include "live/pre_live.h"
 #include "scenes/character_select.h"
 #include "scenes/main_menu.h"
 #include "scenes/outfit_select.h"
 #include "scenes/progress_check.h"
 #include "scenes/song_select.h"
-#include "shell/sjis_text.h"
-#include "ui/message_window.h"
 
-// The live is linked in from its own part of the game; a build without it
-// tells the player instead of playing the live.
-__attribute__((weak)) void runLive();
-
-bool playLiveOfSong(int song) {
-  if (!runLive) {
-    showMessage(5, nullptr, sjisText("ライブの準備がまだできていません*（このビルドにはライブがありません）"), 1);
-    return false;
-  }
+void playLiveOfSong(int song) {
   runPreLive();
   liveRecording.song = song;
   runLive();
-  return true;
 }
 
 void runDailyLive() {
@@ -36,7 +26,8 @@ void runDailyLive() {
     for (;;) {
       if (!runSongSelect()) break;      // back to the character select
       if (!runOutfitSelect()) continue; // back to the song select
-      if (playLiveOfSong(saveRecord.selectedSong)) runProgressCheck();
+      playLiveOfSong(saveRecord.selectedSong);
+      runProgressCheck();
       return;
     }
   }

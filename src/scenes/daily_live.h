@@ -5,5 +5,5 @@
 
 void runDailyLive();
 // The pre-live sequence and the live of `song` with the selections of the
-// save record. False when this build has no live (the player is told).
-bool playLiveOfSong(int song);
+// save record.
+void playLiveOfSong(int song);

@@ -93,7 +93,7 @@ void runStory(int i) {
   runStoryScene(s.opening);
   saveRecord.selectedCharacter = s.character;
   if (!runOutfitSelect()) return;  // left before the live: stays unlocked
-  if (!playLiveOfSong(s.song)) return;
+  playLiveOfSong(s.song);
   runStoryScene(s.closing);
   showStoryPicture(i);
   showLines(s.epilogue, s.epilogueCount);

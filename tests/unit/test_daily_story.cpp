@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scene_fixture.h"
+#include "live/live_state.h"
 #include "scenes/daily_live.h"
 #include "scenes/story_lives.h"
 #include "scenes/story_scripts.h"
@@ -86,6 +87,28 @@ TEST_F(Chain, StoryLeftAtTheOutfitSelectStaysUnlocked) {
   EXPECT_EQ(std::count(s.begin(), s.end(), "t2017"), 1) << "the outfit select came";
   EXPECT_EQ(s.back(), "se_drop");
   EXPECT_EQ(logged("music open").front(), "music open \"data\\\\05\" ok") << "the story music";
+}
+
+// Clicks on the centre outfit card all through: they go on with every
+// message, confirm the outfit, end the title card, hit in the live and
+// leave its results.
+TEST_F(Chain, StoryZeroPlayedToItsEndIsCleared) {
+  std::vector<Click> clicks;
+  for (int t = 1000; t < 400000; t += 300) clicks.push_back({t, 300, 360});
+  startGame(scriptOf(clicks));
+  saveRecord.storyState[0] = 1;
+  saveRecord.selectedCharacter = 2;
+  saveRecord.ticketCount = 3;
+  runStory(0);
+  EXPECT_EQ(saveRecord.storyState[0], 2);
+  EXPECT_EQ(saveRecord.selectedCharacter, 0) << "the story's live is the heroine's";
+  EXPECT_EQ(liveRecording.song, 1);
+  std::vector<std::string> s = soundsPlayed();
+  for (const char* voice : {"t23", "t04", "se_star2"})
+    EXPECT_NE(std::find(s.begin(), s.end(), voice), s.end()) << voice;
+  EXPECT_TRUE(game->logged("music open \"data\\\\07\" ok")) << "song 1's track";
+  EXPECT_EQ(game->savedRecord().storyState[0], 2) << "the progress check saved it";
+  EXPECT_EQ(game->savedRecord().recordings[0].song, 1);
 }
 
 }  // namespace
