@@ -1,7 +1,8 @@
 // The save record and its file: the little-endian image of the record, the
-// start-up load with its one-time range check, the atomic write that keeps a
-// refused file aside as "SORABENI_PREF.bad", and the data reset that rebuilds
-// the progress and the gacha draw list.
+// start-up load (the record's bytes only) with its one-time range check, the
+// atomic write that keeps a refused file aside under the first free
+// "SORABENI_PREF.bad" name and tells a write that failed, and the data reset
+// that rebuilds the progress and the gacha draw list.
 #include "game_data/save_record.h"
 
 #include <cstring>

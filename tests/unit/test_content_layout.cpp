@@ -1,7 +1,8 @@
 // The layout check over the generated pictures: every screen whose positions
 // the game fixes is composed as the game draws it and must show no element
 // out of its frame, no value off its field and no label touching another.
-// A small fixture shows that the check sees each kind of fault.
+// Small fixtures show that the check sees each kind of fault, and that no
+// picture carries its entry name (the generator refuses such a picture too).
 #ifdef SORABENI_CONTENT_MAKERS
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "content/asset_list.h"
+#include "content/content.h"
 #include "content/layout.h"
 #include "content/text.h"
 
@@ -56,6 +58,29 @@ TEST(ContentLayout, TheCheckFindsSpillsStrayValuesAndTouchingLabels) {
   EXPECT_NE(faults.find("off the centre"), std::string::npos) << faults;
   EXPECT_NE(faults.find("label \"ポイント\" of myt_base"), std::string::npos) << faults;
   EXPECT_NE(faults.find("on button touches retbtn"), std::string::npos) << faults;
+}
+
+// The pictures once seen tagged with their names (the title, the notice, the
+// menu, the ticket backgrounds) carry no entry name; a tag drawn on purpose is found.
+TEST(ContentLayout, NoPictureDrawsAnEntryName) {
+  if (!content::fontAvailable()) GTEST_SKIP() << "no Japanese font";
+  const auto names = content::entryNameSet(assetList());
+  for (const content::AssetInfo& a : assetList()) {
+    if (a.name != "stage0" && a.name != "attention" && a.name != "stage1" && a.name != "myt_bg4" && a.name != "myt_bg5")
+      continue;
+    content::Canvas c(a.width, a.height);
+    content::PictureLog log;
+    content::setPictureLog(&log, &c);
+    content::makePicture(a, c);
+    content::setPictureLog(nullptr, nullptr);
+    EXPECT_TRUE(content::entryNamesDrawn(log, names).empty()) << a.name;
+  }
+  content::Canvas tagged(200, 100);
+  content::PictureLog log;
+  content::setPictureLog(&log, &tagged);
+  content::drawText(tagged, "myt_bg4", 100, 50, content::textStyle(11, content::rgb(90, 70, 100)));
+  content::setPictureLog(nullptr, nullptr);
+  EXPECT_EQ(content::entryNamesDrawn(log, names), std::vector<std::string>{"myt_bg4"});
 }
 
 }  // namespace

@@ -195,6 +195,23 @@ void checkLabels(const std::vector<Element>& all, std::vector<std::string>& faul
 
 }  // namespace
 
+std::unordered_set<std::string> entryNameSet(const std::vector<AssetInfo>& list) {
+  std::unordered_set<std::string> names;
+  for (const AssetInfo& a : list) {
+    if (a.kind == AssetKind::Track) continue;  // "07" is a file beside the archive, and a digit on a counter
+    names.insert(a.name);
+    names.insert(a.entryName());
+  }
+  return names;
+}
+
+std::vector<std::string> entryNamesDrawn(const PictureLog& log, const std::unordered_set<std::string>& names) {
+  std::vector<std::string> found;
+  for (const PictureLog::Label& l : log.labels)
+    if (names.count(l.text)) found.push_back(l.text);
+  return found;
+}
+
 ScreenResult checkScreen(const Screen& s, const std::vector<AssetInfo>& list) {
   ScreenResult r;
   std::vector<Element> all;

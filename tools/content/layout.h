@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "content/asset_list.h"
 #include "content/canvas.h"
+#include "content/picture_log.h"
 
 namespace content {
 
@@ -53,6 +55,12 @@ struct ScreenResult {
   Canvas image;                     // the composed screen
   std::vector<std::string> faults;  // empty when the screen is clean
 };
+
+// Every archive entry's name as the game asks for it and as stored
+// ("ball256", "ball256.png"): a picture that draws one carries a debug tag.
+std::unordered_set<std::string> entryNameSet(const std::vector<AssetInfo>& list);
+// The texts in log that are entry names; empty for a finished picture.
+std::vector<std::string> entryNamesDrawn(const PictureLog& log, const std::unordered_set<std::string>& names);
 
 // Makes the pictures of the screen (sizes from the list), composes and checks it.
 // Besides the screen's own checks, no label of a picture may touch another

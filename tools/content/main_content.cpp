@@ -17,11 +17,13 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "content/asset_list.h"
 #include "content/content.h"
 #include "content/layout.h"
+#include "content/picture_log.h"
 #include "content/png_out.h"
 #include "content/sheets.h"
 #include "content/text.h"
@@ -62,6 +64,7 @@ struct Job {
   Thumb thumb;
   double cost;  // rough, for scheduling the long jobs first
   double seconds = 0;  // time spent making it
+  std::vector<std::string> namesDrawn = {};  // entry names the picture carries (a debug tag)
 };
 
 double costOf(const AssetInfo& s) {
@@ -70,12 +73,16 @@ double costOf(const AssetInfo& s) {
   return 1000;
 }
 
-void makeEntry(Job& j, bool wantThumb) {
+void makeEntry(Job& j, bool wantThumb, const std::unordered_set<std::string>& names) {
   const AssetInfo& s = *j.info;
   switch (s.kind) {
     case AssetKind::Png: {
       Canvas c(s.width, s.height);
+      PictureLog log;
+      setPictureLog(&log, &c);
       makePicture(s, c);
+      setPictureLog(nullptr, nullptr);
+      j.namesDrawn = entryNamesDrawn(log, names);
       j.bytes = encodePng(c, s.alpha == 'O');
       if (wantThumb) j.thumb = makeThumb(c);
       break;
@@ -86,9 +93,9 @@ void makeEntry(Job& j, bool wantThumb) {
   }
 }
 
-void runJob(Job& j, bool wantThumb) {
+void runJob(Job& j, bool wantThumb, const std::unordered_set<std::string>& names) {
   auto t0 = std::chrono::steady_clock::now();
-  makeEntry(j, wantThumb);
+  makeEntry(j, wantThumb, names);
   j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
@@ -154,14 +161,23 @@ int main(int argc, char** argv) {
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return jobs[a].cost > jobs[b].cost; });
 
   int threads = opt.jobs > 0 ? opt.jobs : usableCpus();
+  const std::unordered_set<std::string> names = entryNameSet(list);
   std::atomic<size_t> next{0};
   bool wantThumbs = !opt.sheets.empty();
   std::vector<std::thread> pool;
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&] {
-      for (size_t k; (k = next.fetch_add(1)) < order.size();) runJob(jobs[order[k]], wantThumbs);
+      for (size_t k; (k = next.fetch_add(1)) < order.size();) runJob(jobs[order[k]], wantThumbs, names);
     });
   for (std::thread& t : pool) t.join();
+  // A picture must not carry an entry's name: a player reads it as debug output.
+  bool tagged = false;
+  for (const Job& j : jobs)
+    for (const std::string& text : j.namesDrawn) {
+      std::fprintf(stderr, "sorabeni-content: %s draws the entry name \"%s\"\n", j.info->name.c_str(), text.c_str());
+      tagged = true;
+    }
+  if (tagged) return 1;
 
   // Each entry's bytes move on, never copied: the whole set is held once.
   fs::create_directories(fs::path(opt.out) / "data");

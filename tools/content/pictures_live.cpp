@@ -303,13 +303,13 @@ void titleCard(Canvas& c, int ch, int o) {
   l.pose = Pose::Mic;
   l.expr = Expr::Open;
   drawCharacter(c, View{440, 220, 68}, l);
-  Box b{760, 250, 1240, 470};
   ribbon(c, {800, 300, 1200, 420}, charColour(ch));
-  (void)b;
-  TextStyle st = textStyle(54, kWhite, darken(charColour(ch), 0.5f), 6);
-  st.bold = true;
+  // The caption keeps inside its ribbon (x 800..1200).
   std::string outfit = o == 0 ? "ベーシック" : "コーデ " + num(o);
-  drawText(c, "キャラ " + num(ch + 1) + " × " + outfit, 1000, 360, st);
+  std::string caption = "キャラ " + num(ch + 1) + " × " + outfit;
+  TextStyle st = textStyle(fitText(caption, 54, 360, true), kWhite, darken(charColour(ch), 0.5f), 6);
+  st.bold = true;
+  drawText(c, caption, 1000, 360, st);
 }
 
 }  // namespace

@@ -364,9 +364,11 @@ void playerCardFrame(Canvas& c) {
   // The coin field under "ガチャ"/"コイン" and the coin count.
   float cy0 = kCardCoinsTop - 4.0f, cy1 = kCardCoinsTop + 36.0f;
   noteZone(c, {800, int(cy0), 904, int(cy1)}, "coins");
-  // Deep, because the game writes the coins in yellow.
+  // A rose field, deep enough for the yellow the game writes the coins in.
   fillSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return std::max(sdRoundRect(x, y, px0 - 20, cy0, 904, cy1, 10), px0 - x); },
-          vgrad(cy0, cy1, rgb(150, 40, 100), rgb(110, 25, 80)));
+          vgrad(cy0, cy1, rgb(205, 85, 145), rgb(170, 55, 115)));
+  strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return std::max(sdRoundRect(x, y, px0 - 20, cy0 + 1, 903, cy1 - 1, 9), px0 - x); },
+            1.5f, withAlpha(kWhite, 0.7f));
 }
 
 }  // namespace

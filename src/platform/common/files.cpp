@@ -1,7 +1,9 @@
-// POSIX files and folders for both backends: whole-file reads, the atomic
-// save write (temporary file, fsync, rename, fsync of the folder), the
-// single-instance flock held for the life of the process, and the per-user
-// data folder. Game paths use '\'; nativePath converts them here only.
+// POSIX files and folders for both backends: bounded whole-file reads that
+// never wait on a FIFO or a device, the atomic save write (temporary file,
+// fsync, rename, fsync of the folder), renames that never replace, the
+// single-instance flocks (beside the save and in the runtime folder) held for
+// the life of the process, and the per-user data folder. Game paths use '\';
+// nativePath converts them here only.
 #include "platform/common/files.h"
 
 #include <fcntl.h>
