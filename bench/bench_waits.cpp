@@ -12,7 +12,7 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 game_dirs=()
-for d in shell assets screen ui game_data live scenes resources; do
+for d in shell app assets screen ui game_data live scenes resources; do
   [ -d "src/$d" ] && game_dirs+=("src/$d")
 done
 [ ${#game_dirs[@]} -eq 0 ] && exit 0

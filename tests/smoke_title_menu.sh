@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Real-window smoke test of the first screens: under Xvfb the game runs its
-# boot scenes up to the title, a click in the window leads into the main
-# menu, and the window's picture must have changed. SIGTERM then ends the
-# game through its normal shutdown (exit code 0, save file written).
+# Real-window smoke test of the first screens: under Xvfb clicks take the
+# game through its boot scenes (each click ends the logo's or the attention
+# screen's wait) until the title shows its logo as the headless twin draws
+# it; a click there leads into the main menu, and the window's picture must
+# have changed. SIGTERM then ends the game through its normal shutdown (exit
+# code 0, save file written).
 # Arguments: build folder, content folder.
 set -u
 build=$(cd "$1" && pwd)
 content=$(cd "$2" 2>/dev/null && pwd) || { echo "no content folder $2"; exit 1; }
 [ -f "$content/data.bin" ] || { echo "skipped: no data.bin in $content"; exit 0; }
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -37,19 +39,55 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --class sorabeni 2>/dev/null | head -1)
 [ -n "$window" ] || { echo "no game window"; cat "$work/game.out"; exit 1; }
 
-# The logo (about 13 s), the attention screen (about 8 s) and the title's
-# fades: after 30 s the title waits for its click.
-sleep 30
-kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early"; cat "$work/game.out"; exit 1; }
+# Regions of the title picture (x, y of the 1280 x 720 picture): the stage
+# lights along its top, there from the title's cross-fade on, and the
+# letters of its logo, there once the logo has faded in. The twin draws the
+# reference; the window has its 20-pixel menu bar above the picture.
+LIGHTS="1280x40+0+20" LOGO="520x110+60+275"
+"$build/sorabeni-headless" --data "$content" --home "$work/twin" --until 30000 \
+  --shot 29000="$work/twin.png" --log "$work/twin.log" || { echo "the twin did not run"; exit 1; }
+crop() {  # picture, region (of the picture), output; the window's bar shifts it 20 rows down
+  local size=${2%%+*} rest=${2#*+}
+  local x=${rest%%+*} y=${rest#*+}
+  convert "$1" -crop "${size}+${x}+$((y + $3))" +repage "$4"
+}
+crop "$work/twin.png" "$LIGHTS" 0 "$work/lights.png"
+crop "$work/twin.png" "$LOGO" 0 "$work/logo.png"
+# True when the region of the window's picture differs from the twin's in
+# fewer than a tenth of its pixels (floating balls may pass over it).
+shows() {  # reference crop, region
+  import -window "$window" "$work/now.png" 2>/dev/null || return 1
+  crop "$work/now.png" "$2" 20 "$work/now_crop.png"
+  local size=${2%%+*}
+  local differing
+  differing=$(compare -metric AE -fuzz 12% "$1" "$work/now_crop.png" null: 2>&1 | awk '{printf "%d", $1}')
+  [ "$differing" -lt $(( ${size%x*} * ${size#*x} / 10 )) ] 2>/dev/null
+}
+# Click (on a spot where the menu has no button) until the title's stage
+# shows, then wait without clicking until its logo is there: the title then
+# waits for its click.
+title=""
+for _ in $(seq 240); do
+  kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early"; cat "$work/game.out"; exit 1; }
+  if shows "$work/lights.png" "$LIGHTS"; then title=stage; break; fi
+  xdotool mousemove --window "$window" 700 320 click 1
+  sleep 0.25
+done
+[ -n "$title" ] || { echo "the title never showed"; exit 1; }
+for _ in $(seq 240); do
+  if shows "$work/logo.png" "$LOGO"; then title=logo; break; fi
+  sleep 0.1
+done
+[ "$title" = logo ] || { echo "the title's logo never showed"; exit 1; }
 import -window root "$work/title.png"
 # Client (700, 300) is on no button of the menu; the window adds its
 # 20-pixel menu bar above the picture.
 xdotool mousemove --window "$window" 700 320 click 1
 sleep 4
 import -window root "$work/menu.png"
-changed=$(compare -metric AE "$work/title.png" "$work/menu.png" null: 2>&1 | cut -d' ' -f1)
+changed=$(compare -metric AE "$work/title.png" "$work/menu.png" null: 2>&1 | awk '{printf "%d", $1}')
 echo "pixels changed from the title to the main menu: $changed"
-[ "${changed%.*}" -gt 10000 ] 2>/dev/null || { echo "the picture did not change"; exit 1; }
+[ "$changed" -gt 10000 ] 2>/dev/null || { echo "the picture did not change"; exit 1; }
 
 kill -TERM "$game_pid"
 wait "$game_pid"

@@ -13,7 +13,7 @@
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 
 namespace {
 

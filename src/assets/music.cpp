@@ -8,7 +8,6 @@
 
 #include "assets/sound.h"
 #include "platform/platform.h"
-#include "shell/sjis_text.h"
 #include "shell/error_box.h"
 
 int musicEnabled = 1;

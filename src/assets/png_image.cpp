@@ -12,15 +12,13 @@
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
-#include "shell/waits.h"
 #include "shell/error_box.h"
+#include "shell/waits.h"
 
 float colorMatrix[5][5] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
                            {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
 
 namespace {
-
-constexpr plat::Rect LOGO_CORNER = {15, 161, 0, 0};
 
 // Draws honour only the alpha scale; any other change of the matrix would be
 // silently ignored, so it is caught in debug builds.
@@ -110,25 +108,4 @@ void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out) {
 void pngSize(const char* name, plat::Rect& out) {
   ImageBlock block = loadPngEntry(name);
   pngSizeOfBlock(block, out);
-}
-
-void fadeInLogo(int steps) {
-  if (drawingStopped()) return;
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  ImageBlock logo = loadPngEntry("logo1");
-  plat::Rect size;
-  pngSizeOfBlock(logo, size);
-  plat::Rect place = {LOGO_CORNER.left, LOGO_CORNER.top, LOGO_CORNER.left + size.right,
-                      LOGO_CORNER.top + size.bottom};
-  transitionActive = 1;
-  for (int i = 1; i <= steps && !drawingStopped(); ++i) {
-    copyMaskRectMain(2, 0, place, 0, place.left, place.top);
-    colorMatrix[3][3] = static_cast<float>(i) / static_cast<float>(steps);
-    drawPngBlock(0, logo, place, &size);
-    resetColorMatrix();
-    endTransitionStep(50);
-    beginTransitionStep();
-    updateScreen(0, place);
-  }
-  transitionActive = 0;
 }

@@ -26,4 +26,3 @@ void decodePngToSurface(int surface, const char* name);
 void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out);  // (0,0,w,h); zeros if unreadable
 void pngSize(const char* name, plat::Rect& out);
 void resetColorMatrix();
-void fadeInLogo(int steps);

@@ -10,7 +10,6 @@
 #include "assets/archive.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
-#include "shell/sjis_text.h"
 #include "shell/error_box.h"
 
 int soundEnabled = 1;

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "game_data/byte_codec.h"
-#include "game_data/live_recording_codec.h"
 #include "game_data/idol_rank.h"
+#include "game_data/live_recording_codec.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
-#include "shell/random_below.h"
 #include "shell/error_box.h"
+#include "shell/random_below.h"
 
 SaveRecord saveRecord;
 

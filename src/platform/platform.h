@@ -167,3 +167,9 @@ void setAboutBoxContent(const AboutBoxContent& content);
 const AboutBoxContent& aboutBoxContent();  // empty texts and picture until set
 
 }  // namespace plat
+
+// The game's process entry, defined by the game (app/game_main.cpp) and
+// called by each backend's main() once the backend has read its own options.
+// Never returns in practice: every way out ends the process through
+// plat::exitProcess (1 for a second copy, 0 otherwise).
+int gameMain();

@@ -7,7 +7,6 @@
 
 #include "platform/platform.h"
 #include "resources/about_settings.h"
-#include "shell/sjis_text.h"
 
 namespace {
 
@@ -77,9 +76,9 @@ void showAboutBox() {
   static bool handedOver = false;
   if (!handedOver) {
     plat::AboutBoxContent content;
-    content.captionSjis = sjisText(ABOUT_CAPTION);
-    content.titleSjis = sjisText(ABOUT_TITLE);
-    content.versionSjis = sjisText(ABOUT_VERSION);
+    content.captionSjis = plat::utf8ToSjis(ABOUT_CAPTION);
+    content.titleSjis = plat::utf8ToSjis(ABOUT_TITLE);
+    content.versionSjis = plat::utf8ToSjis(ABOUT_VERSION);
     drawAboutPicture(content.picture);
     plat::setAboutBoxContent(content);
     handedOver = true;

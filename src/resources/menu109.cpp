@@ -3,8 +3,9 @@
 #include "resources/menu109.h"
 
 #include <iterator>
+#include <string>
 
-#include "shell/sjis_text.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -62,10 +63,13 @@ constexpr int ROW_COUNT = static_cast<int>(std::size(menuRows));
 
 const plat::MenuItemSpec* menu109Items(int& count) {
   static plat::MenuItemSpec items[ROW_COUNT];
+  static std::string texts[ROW_COUNT];  // the Shift-JIS texts the items point at
   static bool converted = false;
   if (!converted) {
-    for (int i = 0; i < ROW_COUNT; ++i)
-      items[i] = {menuRows[i].id, sjisText(menuRows[i].text), menuRows[i].depth};
+    for (int i = 0; i < ROW_COUNT; ++i) {
+      texts[i] = plat::utf8ToSjis(menuRows[i].text);
+      items[i] = {menuRows[i].id, texts[i].c_str(), menuRows[i].depth};
+    }
     converted = true;
   }
   count = ROW_COUNT;

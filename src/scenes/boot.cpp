@@ -118,6 +118,26 @@ void titleTick() {
 
 }  // namespace
 
+void fadeInLogo(int steps) {
+  if (drawingStopped()) return;
+  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  ImageBlock logo = loadPngEntry("logo1");
+  plat::Rect size;
+  pngSizeOfBlock(logo, size);
+  plat::Rect place = {TITLE_LOGO_X, TITLE_LOGO_Y, TITLE_LOGO_X + size.right, TITLE_LOGO_Y + size.bottom};
+  transitionActive = 1;
+  for (int i = 1; i <= steps && !drawingStopped(); ++i) {
+    copyMaskRectMain(2, 0, place, 0, place.left, place.top);
+    colorMatrix[3][3] = static_cast<float>(i) / static_cast<float>(steps);
+    drawPngBlock(0, logo, place, &size);
+    resetColorMatrix();
+    endTransitionStep(50);
+    beginTransitionStep();
+    updateScreen(0, place);
+  }
+  transitionActive = 0;
+}
+
 void logoScene() {
   initScreen(4, LOGO_W, LOGO_H);
   decodePngToSurface(5, "ipl_bg");

@@ -14,5 +14,8 @@ void logoScene();
 void logoEnd();
 void attentionScene();
 void titleScene();
+// The title logo ("logo1") faded in over the picture at its corner (15, 161)
+// in `steps` steps of 50 ms; nothing for 0 steps or once drawing has stopped.
+void fadeInLogo(int steps);
 // Tick work of the logo and the title; draws nothing when neither runs.
 void bootTick();

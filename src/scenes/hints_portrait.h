@@ -23,7 +23,7 @@ extern int portraitFrameShown; // frame of the last portrait step (0, 1, 2, 4); 
 extern int songSlots[5];
 extern int outfitSlots[5];
 
-void hintAndPortraitTick();  // the tick timer, after bootTick
+void hintAndPortraitTick();  // part of the usual scene tick, after bootTick
 void blinkHintLine(int x, int y);
 void blinkArrow(int d, int x, int y, int size);
 void portraitStep();

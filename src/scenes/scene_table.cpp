@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "scenes/boot.h"
 #include "scenes/daily_live.h"
 #include "scenes/gacha_shop.h"
 #include "scenes/gallery.h"
+#include "scenes/hints_portrait.h"
 #include "scenes/my_room.h"
 #include "scenes/story_lives.h"
 #include "shell/app_globals.h"
@@ -30,6 +32,11 @@ void showComingBox(const SceneRow& row) {
 }
 
 }  // namespace
+
+void usualSceneTick() {
+  bootTick();
+  hintAndPortraitTick();
+}
 
 void runSceneOfChoice(int choice) {
   if (choice < 0 || choice >= MAIN_MENU_CHOICES || drawingStopped()) return;

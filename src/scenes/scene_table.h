@@ -15,6 +15,11 @@ struct SceneRow {
 constexpr int MAIN_MENU_CHOICES = 6;
 extern const SceneRow sceneTable[MAIN_MENU_CHOICES];
 
+// The tick work that every scene has unless it sets its own around its
+// waits (setSceneTick): the boot scenes' animations, then the blinking hint
+// of a button wait and the moving portrait. Start-up sets it.
+void usualSceneTick();
+
 // Runs the scene of a main-menu choice and returns when it ends. A row
 // without a scene shows the short "coming" box; a choice outside the table
 // (none was made) does nothing.

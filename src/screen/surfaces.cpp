@@ -11,8 +11,8 @@
 
 #include "platform/platform.h"
 #include "shell/app_globals.h"
-#include "shell/waits.h"
 #include "shell/error_box.h"
+#include "shell/waits.h"
 
 plat::Surface surfaces[SURFACE_SLOTS];
 int surfaceExists[SURFACE_SLOTS];

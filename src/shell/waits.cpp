@@ -7,7 +7,6 @@
 
 #include "resources/accelerators.h"
 #include "shell/app_globals.h"
-#include "ui/buttons.h"
 
 int waitState = WAIT_NOT_STARTED;
 int clicked = 0;
@@ -20,6 +19,7 @@ uint32_t waitStart = 0;
 uint32_t frameClock = 0;
 uint32_t transitionClock = 0;
 const char* skipSound = nullptr;
+int chosenButton = -1;
 
 static ExitHook exitHook = nullptr;
 
@@ -29,6 +29,11 @@ void exitFromWait(int code) {
   if (exitHook) exitHook(code);
   plat::exitProcess(code);
 }
+
+static SceneTick sceneTick = nullptr;
+
+void setSceneTick(SceneTick tick) { sceneTick = tick; }
+SceneTick currentSceneTick() { return sceneTick; }
 
 void dispatchGameMessage(const plat::Msg& m) {
   if (m.kind == plat::MsgKind::Quit) exitFromWait(m.a);

@@ -27,6 +27,8 @@ extern uint32_t waitStart;         // reference of waitTimed
 extern uint32_t frameClock;        // reference of waitFrame
 extern uint32_t transitionClock;   // reference of pumpFor
 extern const char* skipSound;      // effect played when an input ends a waitTimed
+extern int chosenButton;           // the button wait's result: the button hovered during it,
+                                   // the one chosen after it; -1 none
 
 // True once (now - reference) has reached ms, across the 32-bit wrap.
 inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {
@@ -64,6 +66,13 @@ bool isHitInputDown();
 using ExitHook = void (*)(int code);
 void setExitHook(ExitHook hook);
 [[noreturn]] void exitFromWait(int code);
+
+// The current scene's share of each tick-timer tick: the animations drawn
+// while it waits. Start-up sets the scenes' usual tick work; a scene with
+// tick work of its own sets it around its waits and sets the old one back.
+using SceneTick = void (*)();
+void setSceneTick(SceneTick tick);  // nullptr: no tick work
+SceneTick currentSceneTick();
 
 void onTimer(int id);
 void onMouseMove(int x, int y);

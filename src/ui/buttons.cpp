@@ -14,7 +14,6 @@
 #include "shell/waits.h"
 
 Button ButtonTable[BUTTON_COUNT];
-int chosenButton = -1;
 int cancelButton = -1;
 
 static bool validIndex(int i) { return i >= 0 && i < BUTTON_COUNT; }

@@ -8,6 +8,7 @@
 
 #include "assets/png_image.h"
 #include "platform/common/pixels.h"
+#include "shell/waits.h"  // chosenButton, the button wait's result
 
 constexpr int BUTTON_COUNT = 512;
 constexpr int BUTTON_SOUND_SIZE = 16;
@@ -25,7 +26,6 @@ struct Button {
 };
 
 extern Button ButtonTable[BUTTON_COUNT];  // the buttons of the current screen
-extern int chosenButton;  // hovered during a button wait, chosen after it; -1 none
 extern int cancelButton;  // chosen by a right-click in a button wait; -1 none
 
 // Start-up: zeroes the table; chosenButton and cancelButton = -1.

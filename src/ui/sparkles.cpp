@@ -9,7 +9,6 @@
 #include "assets/png_image.h"
 #include "platform/platform.h"
 #include "shell/random_below.h"
-#include "scenes/boot.h"
 
 const int ballSizes[4] = {48, 64, 80, 96};
 
@@ -43,7 +42,6 @@ void loadBallImages() {
     std::snprintf(name, sizeof name, "ball%d", ballSizes[k]);
     floatingBalls[k] = loadPngEntry(name);
   }
-  titleAnimation = 0;
 }
 
 void startSparkleBurst(int s) {

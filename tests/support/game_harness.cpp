@@ -9,13 +9,14 @@
 #include "assets/archive.h"
 #include "platform/headless/headless.h"
 #include "resources/menu109.h"
+#include "scenes/scene_table.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
-#include "shell/display_modes.h"
-#include "shell/game_state.h"
-#include "shell/shutdown.h"
+#include "app/display_modes.h"
+#include "app/game_state.h"
+#include "app/shutdown.h"
 #include "shell/waits.h"
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 #include "support/headless_run.h"
 #include "support/save_summary.h"
 
@@ -111,6 +112,7 @@ void GameHarness::start(const HarnessOptions& o) {
   ASSERT_TRUE(plat::headlessStart(h, error)) << error;
   ASSERT_TRUE(plat::headlessEnterFolders(h, error)) << error;
   setExitHook(o.ending == HarnessOptions::Ending::Throw ? endByThrowing : endProcess);
+  setSceneTick(usualSceneTick);  // as start-up sets it
   startDirectory = dataDir().string();
   setUpDataFolder();
   if (hasSave_) initSaveRecord();

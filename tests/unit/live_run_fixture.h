@@ -20,7 +20,7 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 #include "ui/sparkles.h"
 
 namespace liverun {

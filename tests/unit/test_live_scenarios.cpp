@@ -8,6 +8,7 @@
 #include "live/live_sequence.h"
 #include "live/song_tables.h"
 #include "live_run_fixture.h"
+#include "assets/music.h"
 #include "assets/png_image.h"
 #include "live/stage_marks.h"
 #include "screen/surfaces.h"
@@ -266,6 +267,24 @@ TEST_F(LiveScenario, WithEverySlotLockedNothingIsKeptAndTheCoinIsStillPaid) {
     EXPECT_EQ(saveRecord.recordings[s].score, 1000 + s) << s;
   }
   EXPECT_EQ(saveRecord.gachaCoins, coinsBefore + 1);
+}
+
+// The song's track cannot be played (here the music is switched off, so it
+// is never opened): the rhythm sections run on the clock alone and the live
+// goes on to its end instead of waiting for music that does not come.
+TEST_F(LiveScenario, ALiveWithoutItsMusicRunsOnTheClock) {
+  START_GAME_OR_SKIP();
+  setMusicEnabled(0);
+  runLiveWith(CHOICE);
+  EXPECT_TRUE(logged("music open").empty());
+  for (int b = 0; b < ROW_JUDGEMENT_COUNT; ++b) EXPECT_EQ(liveRecording.rowJudgements[b], -3) << b;
+  // Rhythm section 1 waits for its beats: more than 2 s ahead, 16 steps of
+  // 500 ms, then 3 s more; then the stage voice.
+  const int section = playedAt("t2019"), stage = playedAt("t02");
+  ASSERT_GT(section, 0);
+  EXPECT_GT(stage - section, 2000 + 16 * 500 + 3000 - 2000);
+  EXPECT_EQ(saveRecord.recordings[0].status, 1);
+  EXPECT_TRUE(soundPlayed("se_hit"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/png_image.h"
+#include "scenes/boot.h"
 #include "screen_fixtures.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"

@@ -5,7 +5,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_internal.h"
-#include "shell/game_main.h"
+#include "platform/platform.h"
 
 static int usage(const std::string& error) {
   fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());

@@ -1,4 +1,4 @@
 // Entry of the real game: no command-line options.
-#include "shell/game_main.h"
+#include "platform/platform.h"
 
 int main() { return gameMain(); }

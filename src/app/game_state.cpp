@@ -1,6 +1,7 @@
 // One place that knows the start-up value of every global of the game.
-#include "shell/game_state.h"
+#include "app/game_state.h"
 
+#include "app/shutdown.h"
 #include "assets/archive.h"
 #include "assets/music.h"
 #include "assets/png_image.h"
@@ -12,7 +13,6 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/menu_state.h"
-#include "shell/shutdown.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
 
@@ -33,6 +33,7 @@ void resetShellCore() {
   blinkTick = 0;
   waitStart = frameClock = transitionClock = 0;
   skipSound = nullptr;
+  chosenButton = -1;
   dataResetAvailable = 0;
 }
 

@@ -1,16 +1,14 @@
 // The two timers and the input handlers. Handlers act only through
 // waitState: what a click or a key means depends on the wait that is current.
 // The tick timer's work runs inside whatever wait is current.
+#include "app/window_proc.h"
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
-#include "scenes/boot.h"
-#include "scenes/hints_portrait.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
-#include "shell/window_proc.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -73,8 +71,7 @@ void onTickTimer() {
     if (saveRecord.noClickWait) autoAdvance();
     else blinkStar();
   }
-  bootTick();
-  hintAndPortraitTick();
+  if (SceneTick tick = currentSceneTick()) tick();
 }
 
 void endTimedWaitByInput() {

@@ -2,7 +2,7 @@
 // the game can be asked to end (close box, the exit command, a signal or the
 // session ending, which the platform turns into a close) comes through here
 // once, so the save record is always written before the process goes.
-#include "shell/shutdown.h"
+#include "app/shutdown.h"
 
 #include "assets/archive.h"
 #include "assets/music.h"

@@ -4,8 +4,9 @@
 // Options take effect at once and reach the disk at exit; a confirmed data
 // reset writes the record at once and sets dataResetPending, which unwinds
 // every wait back to a freshly built main menu.
-#include "shell/menu_commands.h"
+#include "app/menu_commands.h"
 
+#include "app/display_modes.h"
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
@@ -14,7 +15,6 @@
 #include "resources/about_settings.h"
 #include "resources/menu109.h"
 #include "shell/app_globals.h"
-#include "shell/display_modes.h"
 #include "shell/menu_state.h"
 #include "shell/sjis_text.h"
 

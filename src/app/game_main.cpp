@@ -1,10 +1,10 @@
 // Process entry: one copy per user, start-up, then the outer message loop.
 // In practice the process ends inside a nested wait once the window is gone.
-#include "shell/game_main.h"
+#include "platform/platform.h"
 
+#include "app/shutdown.h"
+#include "app/window_proc.h"
 #include "shell/app_globals.h"
-#include "shell/window_proc.h"
-#include "shell/shutdown.h"
 #include "shell/waits.h"
 
 int gameMain() {

@@ -1,7 +1,7 @@
 // Full screen through the platform's display modes: the candidate table by
 // desktop class, the letterbox offsets, the menu strip and the check marks
 // of the two screen-size items.
-#include "shell/display_modes.h"
+#include "app/display_modes.h"
 
 #include <iterator>
 

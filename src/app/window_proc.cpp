@@ -1,23 +1,24 @@
 // The main window: the start-up sequence, the window procedure with its
 // letterbox painting, keys and destroy, and the main flow.
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 
+#include "app/display_modes.h"
+#include "app/game_state.h"
+#include "app/menu_commands.h"
+#include "app/shutdown.h"
 #include "assets/archive.h"
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
 #include "resources/menu109.h"
+#include "scenes/scene_table.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
-#include "shell/display_modes.h"
-#include "shell/game_state.h"
-#include "shell/menu_commands.h"
+#include "shell/error_box.h"
 #include "shell/menu_state.h"
-#include "shell/shutdown.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
-#include "shell/error_box.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void createStandingSurfaces() {
 bool initInstance() {
   resetGameState();
   setExitHook(endProcess);
+  setSceneTick(usualSceneTick);
   plat::seedRandom(plat::wallClockSeconds());
   initSaveRecord();
   // Menu 109 lives with the window in this layer, so the window (hidden
