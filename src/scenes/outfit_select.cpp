@@ -33,7 +33,7 @@ constexpr int MAX_HYPE_ITEMS = 3;
 int character() { return saveRecord.selectedCharacter; }
 
 void loadCards() {
-  char name[16];
+  char name[32];
   for (int j = 0; j < OUTFIT_COUNT; ++j) {
     if (j == 0) std::snprintf(name, sizeof name, "ecd00_%d", character());
     else std::snprintf(name, sizeof name, "ecd%02d", j);
@@ -44,7 +44,7 @@ void loadCards() {
 // "stage2" with the character in the outfit on surface 0, and its portrait.
 void drawCharacter(int outfit) {
   decodePngToSurface(0, "stage2");
-  char name[24];
+  char name[32];
   std::snprintf(name, sizeof name, "csel%d_%02d", character(), outfit);
   draw_png(0, name, 680, 0);
   std::snprintf(name, sizeof name, "csel%d", character());
@@ -95,7 +95,7 @@ int runItemScreen(int outfit) {
   clearButtonTable();
   int n = saveRecord.hypeItemCount;
   n = n < 0 ? 0 : n > MAX_HYPE_ITEMS ? MAX_HYPE_ITEMS : n;
-  char name[16];
+  char name[32];
   for (int k = 1; k <= n; ++k) {
     int y = itemY(k, n);
     std::snprintf(name, sizeof name, "ageage%d", k);

@@ -31,7 +31,7 @@ constexpr plat::Rect COVER_ROWS{0, 0, 1280, 440};
 constexpr int FIRST_SONG_TRACK = 6;  // song i's live music is track i + 6
 
 void loadCovers() {
-  char name[16];
+  char name[32];
   for (int i = 0; i < SONG_COUNT; ++i) {
     std::snprintf(name, sizeof name, "cd_%02d", i);
     decodePngToSurface(CARD_SURFACE_BASE + i, name);

@@ -35,7 +35,7 @@ int cellX(int i) { return 320 * (i % 4); }
 int cellY(int i) { return 240 * (i / 4) + 12; }
 
 void addStoryButton(int i) {
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "stbtn%d", i);
   addImageButton(i, name, cellX(i), cellY(i));
   ButtonTable[i].blinkCount = 3;
@@ -76,7 +76,7 @@ void showLines(const StoryLine* lines, int count) {
 }
 
 void showStoryPicture(int i) {
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "stcg%d", i);
   draw_png(0, name, 0, 0);
   saveRecord.storyState[i] = 2;
