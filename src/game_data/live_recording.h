@@ -63,6 +63,10 @@ static_assert(offsetof(LiveRecording, overlayFlag) == 1756);
 static_assert(offsetof(LiveRecording, pressCount) == 1760);
 static_assert(offsetof(LiveRecording, pressBonus) == 1764);
 
+// a was recorded strictly before b: year, month, day, hour, minute, second,
+// milliseconds compared in that order (the day of the week is left out).
+bool recordedBefore(const RecordedAt& a, const RecordedAt& b);
+
 // Writes exactly LIVE_RECORDING_SIZE bytes, little-endian.
 void encodeLiveRecording(const LiveRecording& r, uint8_t* out);
 // Reads exactly LIVE_RECORDING_SIZE bytes, little-endian.

@@ -107,13 +107,6 @@ void startOrStamp(int index, int kind, int marks) {
   markAnimations[slot] = {kind, 0, index};
 }
 
-// Recording time compared field by field, day of week left out.
-bool recordedBefore(const RecordedAt& a, const RecordedAt& b) {
-  const uint16_t ka[7] = {a.year, a.month, a.day, a.hour, a.minute, a.second, a.milliseconds};
-  const uint16_t kb[7] = {b.year, b.month, b.day, b.hour, b.minute, b.second, b.milliseconds};
-  return std::lexicographical_compare(ka, ka + 7, kb, kb + 7);
-}
-
 }  // namespace
 
 void clearMarkAnimations() {

@@ -10,6 +10,7 @@
 #include "scenes/gallery.h"
 #include "scenes/hints_portrait.h"
 #include "scenes/my_room.h"
+#include "scenes/replay_theater.h"
 #include "scenes/story_lives.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
@@ -19,7 +20,7 @@ const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
     {"ストーリーライブ", runStoryLives},
     {"マイルーム", runMyRoom},
     {"ガチャ", runGachaShop},
-    {"ライブシアター", nullptr},
+    {"ライブシアター", runReplayTheater},
     {"ギャラリー", runGallery},
 };
 

@@ -1,0 +1,156 @@
+// The replay theater's list: the ten recording slots on a 4-column grid of
+// 320 x 240 cells with date, tally, score, lock and the "new" badge, the
+// help pages of the first visit, the empty-list message, the Shift-click
+// lock and the playback of a clicked slot.
+#include "scenes/replay_theater.h"
+
+#include <cstdio>
+
+#include "assets/music.h"
+#include "assets/png_image.h"
+#include "assets/sound.h"
+#include "game_data/save_record.h"
+#include "platform/platform.h"
+#include "scenes/main_menu.h"
+#include "scenes/replay_playback.h"
+#include "screen/surfaces.h"
+#include "screen/transitions.h"
+#include "shell/app_globals.h"
+#include "shell/sjis_text.h"
+#include "shell/waits.h"
+#include "ui/buttons.h"
+#include "ui/message_window.h"
+
+namespace {
+
+constexpr int THEATER_MUSIC = 20;
+constexpr int RETURN_BUTTON = 10;
+constexpr int STATUS_EMPTY = 0;
+constexpr int STATUS_LOCKED = 2;
+constexpr int STATUS_KEPT = 1;
+constexpr uint32_t TEXT_YELLOW = 0x00FFFF;  // text colours are 0x00BBGGRR
+constexpr int EMPTY_FACE = 5;
+constexpr int HELP_FACE = 6;
+
+const char* const TALLY_LABEL = "マーク数";    // four characters over the tally
+const char* const SCORE_LABEL = "トータル点";  // five characters under the score
+const char* const HELP_PAGES[2] = {
+    "ここはライブシアター！*あなたのライブの録画を*ダイジェストで上映します"
+    "（録画は最大１０件まで保存されます）",
+    "１０件をこえると、いちばん古いライブから*自動で上書きされていきます*"
+    "残したいライブは、Shiftキーを押しながら*クリックしてロックしてください",
+};
+
+int cellLeft(int slot) { return 320 * (slot % 4); }
+int cellTop(int slot) { return 240 * (slot / 4); }
+
+// The texts of one slot on both surfaces: only the date changes colour.
+void drawSlotTexts(int slot, const LiveRecording& r) {
+  const int bx = cellLeft(slot), by = cellTop(slot) + 12;
+  char date[64], tally[16], score[16];
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", r.recordedAt.year,
+                r.recordedAt.month, r.recordedAt.day, r.recordedAt.hour, r.recordedAt.minute);
+  std::snprintf(tally, sizeof tally, "%2d", r.markCount + (r.overlayFlag != 0 ? 1 : 0));
+  std::snprintf(score, sizeof score, "%5d", r.score);
+  for (int surface : {0, 1}) {
+    drawMessageText(surface, date, bx + 80, by + 32, 20, 0, surface == 0 ? TEXT_WHITE : TEXT_MAGENTA);
+    drawMessageText(surface, sjisText(TALLY_LABEL), bx + 200, by + 56, 16, 0, TEXT_YELLOW);
+    drawMessageText(surface, tally, bx + 224, by + 72, 40, 0, TEXT_YELLOW);
+    drawMessageText(surface, score, bx + 50, by + 56, 32, 0, TEXT_MAGENTA);
+    drawMessageText(surface, sjisText(SCORE_LABEL), bx + 50, by + 88, 16, 0, TEXT_MAGENTA);
+    if (r.status == STATUS_LOCKED) draw_png(surface, "lock", bx + 232, by + 156);
+  }
+}
+
+void drawSlot(int slot, const LiveRecording& r) {
+  char name[32];
+  std::snprintf(name, sizeof name, "rpbtn%d", r.character);
+  addImageButton(slot, name, cellLeft(slot), cellTop(slot) + 12);
+  drawSlotTexts(slot, r);
+}
+
+// Registers and draws every kept slot; returns the newest one (the lower
+// slot on equal times).
+int drawSlots() {
+  int newest = 0;
+  for (int s = 0; s < RECORDING_COUNT; ++s) {
+    const LiveRecording& r = saveRecord.recordings[s];
+    if (r.status == STATUS_EMPTY) continue;
+    if (recordedBefore(saveRecord.recordings[newest].recordedAt, r.recordedAt)) newest = s;
+    drawSlot(s, r);
+  }
+  return newest;
+}
+
+void drawReturnButton() {
+  addImageButton(RETURN_BUTTON, "retbtn", 1000, 650);
+  setButtonSound(RETURN_BUTTON, "se_drop");
+  cancelButton = RETURN_BUTTON;
+}
+
+void showHelpPages() {
+  showMessage(HELP_FACE, "t23", sjisText(HELP_PAGES[0]), 1);
+  showMessage(HELP_FACE, nullptr, sjisText(HELP_PAGES[1]), 1);
+  saveRecord.replayHelpShown = 1;
+}
+
+// Draws the list and waits for a button; -1 when there is nothing to list
+// (the message has been shown).
+int showList(bool& firstDisplay) {
+  for (;;) {
+    clearButtonTable();
+    draw_png(0, "rpseater", 0, 0);
+    draw_png(0, "rpseat", 814, 540);
+    copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+    playMusic(THEATER_MUSIC, 1);
+    if (saveRecord.recordings[0].status == STATUS_EMPTY) {
+      revealFromCentre();
+      showMessage(EMPTY_FACE, "t34",
+                  sjisText("録画されたデータはありません*（ライブしてからおこしください）"), 1);
+      return -1;
+    }
+    const int newest = drawSlots();
+    for (int surface : {0, 1})
+      drawPngRect(surface, "new", {cellLeft(newest) + 210, cellTop(newest) + 4,
+                                   cellLeft(newest) + 310, cellTop(newest) + 54});
+    drawReturnButton();
+    if (!firstDisplay) {
+      updateScreen(0, screenRect);
+      break;
+    }
+    revealFromCentre();
+    if (saveRecord.replayHelpShown != 0 || drawingStopped()) break;
+    showHelpPages();
+  }
+  firstDisplay = false;
+  return waitButtons();
+}
+
+void toggleLock(LiveRecording& r) {
+  stopSound();
+  if (r.status == STATUS_LOCKED) {
+    r.status = STATUS_KEPT;
+    playSound("se_drop", 0);
+  } else {
+    r.status = STATUS_LOCKED;
+    playSound("se_reg", 0);
+  }
+}
+
+}  // namespace
+
+void runReplayTheater() {
+  playViewerEntryVoice();
+  bool firstDisplay = true;
+  for (;;) {
+    const int choice = showList(firstDisplay);
+    if (choice < 0 || choice >= RECORDING_COUNT || drawingStopped()) return;
+    LiveRecording& r = saveRecord.recordings[choice];
+    if (plat::isKeyDown(plat::Key::Shift)) {
+      toggleLock(r);
+    } else {
+      playRecording(r);
+      firstDisplay = true;
+    }
+  }
+}
