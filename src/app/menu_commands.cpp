@@ -7,6 +7,7 @@
 #include "app/menu_commands.h"
 
 #include "app/display_modes.h"
+#include "app/help_pages.h"
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
@@ -64,9 +65,8 @@ void chooseMessageSpeed(int speed) {
 void noClickWaitCommand() { plat::checkMenuItem(CMD_NO_CLICK_WAIT, flip(saveRecord.noClickWait)); }
 void subtitlesCommand() { plat::checkMenuItem(CMD_SUBTITLES_OFF, flip(saveRecord.subtitlesOff)); }
 
-// Failures to open a page are not reported.
-void howToPlayCommand() { plat::openUrl(PRODUCT_PAGE_URL); }
-void makerPageCommand() { plat::openUrl(MAKER_HOME_URL); }
+void howToPlayCommand() { openHelpPage(HOW_TO_PLAY_PAGE); }
+void makerPageCommand() { openHelpPage(HOME_PAGE); }
 
 void dataResetCommand() {
   if (!dataResetAvailable) return;

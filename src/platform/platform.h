@@ -80,7 +80,10 @@ enum class BoxAnswer { Ok, Yes, No };
 BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle style);
 void aboutBox();
 void beep();
-void openUrl(const char* url);  // https/http only, no shell; failures are silent
+// Hands an https/http or file:/// address to the desktop's opener as one
+// argument of its own process (no shell) and does not wait for the browser.
+// False when the address is refused or no opener could be started.
+bool openUrl(const char* url);
 
 // ---- files, folders, single instance, exit --------------------------------
 // The single-instance lock, taken in one step and held for the life of the

@@ -1,21 +1,22 @@
-// Settings of the Help menu: the two web pages it opens, and the texts of the
-// about box. The addresses are fixed here and nowhere else; only absolute
-// https addresses are accepted, checked when the program is built.
+// Settings of the Help menu: the two pages it opens, and the texts of the
+// about box. The pages are the game's own, beside its content: paths from the
+// working directory (the folder holding data.bin), fixed here and nowhere
+// else; the shell turns them into file:/// addresses.
 #pragma once
 
 #include <string_view>
 
-constexpr const char* PRODUCT_PAGE_URL = "https://example.com/sorabeni/";  // "遊び方(&C)"
-constexpr const char* MAKER_HOME_URL = "https://example.com/";             // the maker's home page
+constexpr const char* HOW_TO_PLAY_PAGE = "help/how_to_play.html";  // "遊び方(&C)"
+constexpr const char* HOME_PAGE = "help/index.html";                // the home page
 
-constexpr bool isHttpsAddress(std::string_view url) {
-  return url.starts_with("https://") && url.size() > 8 &&
-         url.find_first_of(" \t\r\n\"'`$;&|<>\\") == std::string_view::npos;
+constexpr bool isPagePath(std::string_view path) {
+  return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
+         path.ends_with(".html");
 }
-static_assert(isHttpsAddress(PRODUCT_PAGE_URL));
-static_assert(isHttpsAddress(MAKER_HOME_URL));
+static_assert(isPagePath(HOW_TO_PLAY_PAGE));
+static_assert(isPagePath(HOME_PAGE));
 
 // About box (UTF-8; the platform draws the box).
 constexpr const char* ABOUT_CAPTION = "バージョン情報";
 constexpr const char* ABOUT_TITLE = "そら☆べに";
-constexpr const char* ABOUT_VERSION = "Version 1.0";
+constexpr const char* ABOUT_VERSION = "Version " SORABENI_VERSION;  // from the build

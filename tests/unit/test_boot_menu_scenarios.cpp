@@ -330,7 +330,7 @@ TEST(MenuCommands, MessageSpeedAndTogglesKeepTheirMarksInStep) {
   EXPECT_EQ(r.saveField(NO_CLICK_WAIT), 1);
 }
 
-TEST(MenuCommands, WebPagesOpenTheirHttpsAddressesAndTheGreyResetDoesNothing) {
+TEST(MenuCommands, HelpPagesOpenTheirLocalAddressesAndTheGreyResetDoesNothing) {
   REQUIRE_CONTENT();
   ScenarioResult r = Scenario()
                          .menu(3000, CMD_HOW_TO_PLAY)
@@ -339,10 +339,10 @@ TEST(MenuCommands, WebPagesOpenTheirHttpsAddressesAndTheGreyResetDoesNothing) {
                          .menu(3300, CMD_DATA_RESET)
                          .run(5000);
   ASSERT_EQ(r.exitCode, 0);
-  std::vector<std::string> urls = r.lines("url");
-  ASSERT_EQ(urls.size(), 2u) << r.dump();
-  for (const std::string& u : urls) EXPECT_EQ(u.rfind("url \"https://", 0), 0u) << u;
-  EXPECT_NE(urls[0], urls[1]);
+  const std::string help = "file://" + std::string(SORABENI_CONTENT_DIR) + "/help/";
+  EXPECT_EQ(r.lines("url"), (std::vector<std::string>{"url \"" + help + "how_to_play.html\"",
+                                                      "url \"" + help + "index.html\""}))
+      << r.dump();
   // The logo is on screen: the reset item is grey, so no question is asked.
   EXPECT_EQ(r.count("box"), 0) << r.dump();
   EXPECT_EQ(r.saveField(MENU_INTRO_SHOWN), 0);

@@ -37,6 +37,7 @@ struct HeadlessOptions {
   bool logToMemory = false;    // keep the lines for headlessLogLines() instead
   std::string audioPath;       // "" for no WAV
   uint32_t startTick = 3600000;  // tickMs() at virtual time 0
+  bool openerMissing = false;  // --opener missing: no page opener can be started
 };
 
 // Parses the command line. On bad input returns false with a one-line message.

@@ -3,6 +3,7 @@
 // model with its check and grey states, emulated display modes, and the
 // modal boxes, which log and answer at once from the scripted answers.
 #include "platform/common/event_log.h"
+#include "platform/common/web_address.h"
 #include "platform/headless/headless_internal.h"
 
 namespace plat::headless {
@@ -169,10 +170,11 @@ BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle sty
 
 void aboutBox() { logEvent("about"); }
 
-void openUrl(const char* url) {
-  std::string u = url ? url : "";
-  if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) return;
-  logEvent("url " + quoted(u));
+bool openUrl(const char* url) {
+  if (!isOpenableAddress(url)) return false;
+  bool started = !hs.opt.openerMissing;
+  logEvent("url " + quoted(url) + (started ? "" : " -> no opener"));
+  return started;
 }
 
 }  // namespace plat

@@ -1,9 +1,14 @@
-// Clock, calendar, web addresses and process exit for the SDL backend.
+// Clock, calendar, the page opener and process exit for the SDL backend.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
+#include "platform/common/web_address.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -41,15 +46,17 @@ uint32_t wallClockSeconds() {
   return static_cast<uint32_t>(ts.tv_sec);
 }
 
-void openUrl(const char* url) {
-  if (!url) return;
-  bool web = std::strncmp(url, "https://", 8) == 0 || std::strncmp(url, "http://", 7) == 0;
-  if (!web) return;
-  for (const char* p = url; *p; ++p)
-    if (static_cast<unsigned char>(*p) <= 0x20 || static_cast<unsigned char>(*p) >= 0x7F) return;
-  // SDL hands the address to xdg-open as one argument of its own process:
-  // no shell, and the call does not wait for the browser.
-  SDL_OpenURL(url);
+// The desktop's opener (xdg-open, found on PATH) gets the address as its one
+// argument; a thread of its own reaps it, so the game never waits for the
+// browser. False when the opener cannot be started at all.
+bool openUrl(const char* url) {
+  if (!isOpenableAddress(url)) return false;
+  char program[] = "xdg-open";
+  char* argv[] = {program, const_cast<char*>(url), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
 }
 
 [[noreturn]] void exitProcess(int code) {

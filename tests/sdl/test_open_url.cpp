@@ -1,0 +1,70 @@
+// The SDL backend's page opener: the desktop's xdg-open, found on PATH, gets
+// the address as its one argument (no shell between: a quote or a dollar in
+// a folder name reaches it as it is); without an opener the call says so.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PathOverride {
+  std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  explicit PathOverride(const std::string& path) { setenv("PATH", path.c_str(), 1); }
+  ~PathOverride() { setenv("PATH", saved.c_str(), 1); }
+};
+
+fs::path freshFolder(const char* stem) {
+  fs::path dir = fs::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") /
+                 (std::string(stem) + "-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// What the fake opener wrote, once it has written it (the call does not wait).
+std::string awaitFile(const fs::path& file) {
+  for (int i = 0; i < 1000 && !fs::exists(file); i++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST(SdlOpenUrl, HandsTheAddressToTheOpenerAsOneArgument) {
+  fs::path dir = freshFolder("opener");
+  fs::path seen = dir / "seen";
+  {
+    std::ofstream script(dir / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > " << (dir / "seen.part") << "\nmv "
+           << (dir / "seen.part") << " " << seen << "\n";
+  }
+  chmod((dir / "xdg-open").c_str(), 0755);
+  PathOverride path(dir.string() + ":/usr/bin:/bin");
+  const char* url = "file:///opt/a%20b/help/how_to_play.html";
+  ASSERT_TRUE(plat::openUrl(url));
+  EXPECT_EQ(awaitFile(seen), std::string("1|") + url + "\n");
+  EXPECT_FALSE(plat::openUrl("file:///a b\"; touch x"));  // refused before any process starts
+  fs::remove_all(dir);
+}
+
+TEST(SdlOpenUrl, NoOpenerOnThePathIsReported) {
+  fs::path dir = freshFolder("no-opener");
+  PathOverride path(dir.string());
+  EXPECT_FALSE(plat::openUrl("https://example.com/"));
+  fs::remove_all(dir);
+}
