@@ -53,8 +53,8 @@ constexpr const char* NO_COINS =
 constexpr const char* DUPLICATE = "すでにおもちですので、*ポイントにへんかんいたします";
 constexpr const char* COIN_PANEL = "ガチャコイン：%dまい";
 
-// A presenter of a new prize: the face, the voice and the line, in which
-// "%s" is the prize's name.
+// A presenter of a new prize: the face, the voice and the line, a format in
+// which "%s" is the prize's name and "%%y" the yellow markup around it.
 struct Presenter {
   int face;
   const char* voice;
@@ -62,14 +62,14 @@ struct Presenter {
 };
 // By the roll of randomBelow(3).
 constexpr Presenter ITEM_PRESENTERS[3] = {
-    {7, "t25", "おめでとう！　%y%s%yをゲットしたよ！*マイルームでいつでも見られるからね。"},
-    {10, "t29", "すてき！　%y%s%yが手に入ったわ。*マイルームでゆっくりながめてみてね♪"},
-    {8, "t26", "やったね！　%y%s%yだ！*マイルームにかざっておいたから、見てみてね！"},
+    {7, "t25", "おめでとう！　%%y%s%%yをゲットしたよ！*マイルームでいつでも見られるからね。"},
+    {10, "t29", "すてき！　%%y%s%%yが手に入ったわ。*マイルームでゆっくりながめてみてね♪"},
+    {8, "t26", "やったね！　%%y%s%%yだ！*マイルームにかざっておいたから、見てみてね！"},
 };
 // By the roll of randomBelow(2).
 constexpr Presenter OUTFIT_PRESENTERS[2] = {
-    {9, "t28", "わぁい！　%y%s%yをゲット～！*つぎのライブから着られるんだって！"},
-    {6, "t23", "あたらしい衣装、%y%s%yでございます。*つぎのライブからお使いいただけますよ。"},
+    {9, "t28", "わぁい！　%%y%s%%yをゲット～！*つぎのライブから着られるんだって！"},
+    {6, "t23", "あたらしい衣装、%%y%s%%yでございます。*つぎのライブからお使いいただけますよ。"},
 };
 constexpr const char* REACTIONS[3] = {"t2029", "t2030", "t2034"};
 

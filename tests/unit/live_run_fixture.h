@@ -15,6 +15,7 @@
 #include "assets/sound.h"
 #include "game_data/save_record.h"
 #include "live/live_state.h"
+#include "live/song_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
@@ -130,6 +131,74 @@ class WholeLiveTest : public ::testing::Test {
   }
   std::filesystem::path folder, previousDir;
   uint32_t liveStartedAt = 0, liveEndedAt = 0;
+};
+
+// A player who follows the charts: each timed heart is held for the 100 ms
+// around the frame at which its ring meets the frame, each rhythm beat for
+// the 100 ms around its time on the music clock (the music's logged start,
+// the section's start and the song's chart), and the glow-stick bar is
+// pressed 16 times, and 10 times more once its fill has faded in. The times come from the log as the live goes on.
+class PerfectPlayer {
+ public:
+  explicit PerfectPlayer(int song) : song_(song) {}
+  void operator()() {
+    const auto& all = plat::headlessLogLines();
+    for (; seen_ < all.size(); ++seen_) {
+      const std::string& l = all[seen_];
+      uint32_t at = static_cast<uint32_t>(std::stoul(l));
+      std::string text = l.substr(l.find(' ') + 1);
+      if (text == "sound stop") lastStop_ = at;
+      if (text == "music play" && musicStart_ < 0) musicStart_ = at;
+      if (text.rfind("sound play ", 0) == 0) voice(text.substr(11), at);
+    }
+  }
+
+ private:
+  void heart(uint32_t sectionStart, int targetFrame) {
+    uint32_t t = sectionStart + 100 * targetFrame;
+    addScript(pressBetween(t - 50, t + 50));
+  }
+  void rhythmSection(int section) {
+    int times[RHYTHM_BEATS];
+    computeRhythmSchedule(song_, section, static_cast<int32_t>(lastStop_) - musicStart_, times);
+    std::string script;
+    for (int t : times) {
+      uint32_t at = static_cast<uint32_t>(musicStart_ + t);
+      script += pressBetween(at - 50, at + 50);
+    }
+    addScript(script);
+  }
+  // n presses from `from`, one each 200 ms: down for a frame, up for a frame.
+  void pressBar(uint32_t from, int n) {
+    std::string script;
+    for (int k = 0; k < n; ++k) script += pressBetween(from + 200 * k, from + 100 + 200 * k);
+    addScript(script);
+  }
+  void voice(const std::string& name, uint32_t at) {
+    if (name == "\"t2021\" once") {  // member appeal, frame 0; the appeal follows at frame 40
+      heart(lastStop_, 30);
+      heart(lastStop_ + 4000, 20);
+      heart(lastStop_ + 4000, 40);
+    } else if (name == "\"t02\" once") {  // the stage: a 10-frame hold, then parts 1 and 2
+      uint32_t part1 = lastStop_ + 1000;
+      for (uint32_t start : {part1, part1 + 5000}) {
+        heart(start, 20);
+        heart(start, 40);
+      }
+    } else if (name == "\"t2019\" once") {
+      rhythmSection(0);
+    } else if (name == "\"t2023\" once") {
+      rhythmSection(1);
+    } else if (name == "\"se_change\" once") {  // the bar's reveal; its frames follow
+      pressBar(at + 1000, 16);
+    } else if (name == "\"se_shakin\" once") {  // the bar is full: on once its fades are over
+      pressBar(at + 3000, 10);
+    }
+  }
+  int song_;
+  size_t seen_ = 0;
+  uint32_t lastStop_ = 0;
+  int musicStart_ = -1;
 };
 
 }  // namespace liverun

@@ -1,43 +1,21 @@
-// The gacha shop played from outside: the whole game in the headless twin
-// from a prepared save, the main menu's gacha button and the shop's buttons
-// clicked at their places, then the sounds of the log and the save file the
-// run leaves behind.
+// The gacha shop played from outside (the scenario harness): the whole game
+// in the headless twin from a prepared save, the main menu's gacha button and
+// the shop's buttons clicked at their places, then the sounds of the log and
+// the save file the run leaves behind.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "game_data/save_record.h"
-#include "support/headless_run.h"
-
-namespace fs = std::filesystem;
+#include "support/scenario.h"
 
 namespace {
 
-bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
-
-#define REQUIRE_CONTENT() \
-  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
-
-// The shop is entered at ENTER_MS; its draw button is ready by DRAW_MS.
-constexpr int ENTER_MS = 13000;
-constexpr int DRAW_MS = 15000;
-const char* const DRAW_BUTTON = "630 655";
-const char* const EMPTY_SPOT = "700 300";  // the machine: no button there
-
-std::string at(int ms, const std::string& verb) { return std::to_string(ms) + " " + verb + "\n"; }
-
-// Clicks on an empty spot every 400 ms: through the boot scenes and the
-// greeting, or through a draw's waits and messages.
-std::string clicks(int from, int to) {
-  std::string s;
-  for (int t = from; t < to; t += 400) s += at(t, std::string("click ") + EMPTY_SPOT);
-  return s;
-}
+const char* const DRAW_BUTTON = "click 630 655";
+const char* const EMPTY_SPOT = "click 700 300";  // the machine: no button there
 
 SaveRecord startingSave(int coins) {
   SaveRecord r{};
@@ -53,68 +31,49 @@ SaveRecord startingSave(int coins) {
   return r;
 }
 
-struct Sound {
-  int ms;
-  std::string name;
-};
-
+// A run that enters the shop from the main menu at `enter`; the shop's
+// buttons are ready by `draw`.
 struct ShopRun {
-  HeadlessResult result;
+  fixtures::Scenario scenario;
+  int enter = 0, draw = 0;
+  fixtures::ScenarioResult result;
   SaveRecord saved{};
-  std::vector<Sound> sounds;  // "sound play" lines in order
 
-  // Time of the first play of one of the names at or after `from`; -1 if none.
+  explicit ShopRun(const SaveRecord& start) {
+    scenario.startingSave(start);
+    enter = scenario.reachMainMenu();
+    draw = enter + 2000;
+    scenario.at(enter, "click 470 590");  // the menu's gacha button
+  }
+  // Clicks on an empty spot every 400 ms in [from, to): through a draw's
+  // waits and messages.
+  ShopRun& clicks(int from, int to) {
+    for (int t = from; t < to; t += 400) scenario.at(t, EMPTY_SPOT);
+    return *this;
+  }
+  ShopRun& at(int ms, const std::string& verb) {
+    scenario.at(ms, verb);
+    return *this;
+  }
+  void run(int untilMs) {
+    result = scenario.run(untilMs);
+    saved = result.savedRecord();
+  }
+  // Time of the first start of one of the effects at or after `from`; -1 if none.
   int played(std::initializer_list<const char*> names, int from = 0) const {
-    for (const Sound& s : sounds)
-      for (const char* n : names)
-        if (s.ms >= from && s.name == n) return s.ms;
-    return -1;
+    int first = -1;
+    for (const char* n : names) {
+      int t = result.timeOf(std::string("sound play \"") + n + "\"", from);
+      if (t >= 0 && (first < 0 || t < first)) first = t;
+    }
+    return first;
   }
   int musicOpened(int track, int from = 0) const {
-    char want[32];
-    std::snprintf(want, sizeof want, "music open \"data\\\\%02d\"", track);
-    for (const std::string& line : result.log) {
-      std::istringstream ls(line);
-      int ms = 0;
-      std::string rest;
-      ls >> ms;
-      std::getline(ls >> std::ws, rest);
-      if (ms >= from && rest.rfind(want, 0) == 0) return ms;
-    }
-    return -1;
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "music open \"data\\\\%02d\"", track);
+    return result.timeOf(prefix, from);
   }
 };
-
-ShopRun runShop(const SaveRecord& start, const std::string& script, int untilMs) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path home = fs::temp_directory_path() /
-                  (std::string("sorabeni_gacha_") + info->name());
-  fs::remove_all(home);
-  fs::create_directories(home / "sorabeni");
-  std::string image(SAVE_RECORD_SIZE, '\0');
-  encodeSaveRecord(start, reinterpret_cast<uint8_t*>(image.data()));
-  std::ofstream(home / "sorabeni" / "SORABENI_PREF", std::ios::binary) << image;
-
-  HeadlessRun run;
-  run.homeDir = home.string();
-  run.script = clicks(1000, 11400) + at(ENTER_MS, "click 470 590") + script;
-  run.options = {"--until", std::to_string(untilMs)};
-  ShopRun r;
-  r.result = runHeadless(run);
-  std::string bytes = readWholeFile((home / "sorabeni" / "SORABENI_PREF").string());
-  EXPECT_EQ(bytes.size(), SAVE_RECORD_SIZE);
-  decodeSaveRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), r.saved);
-  for (const std::string& line : r.result.log) {
-    std::istringstream ls(line);
-    Sound s;
-    std::string verb, what;
-    if (!(ls >> s.ms >> verb >> what) || verb != "sound" || what != "play") continue;
-    ls >> std::quoted(s.name);
-    r.sounds.push_back(s);
-  }
-  fs::remove_all(home);
-  return r;
-}
 
 std::array<int, 30> valueCounts(const SaveRecord& r) {
   std::array<int, 30> counts{};
@@ -130,14 +89,15 @@ const std::initializer_list<const char*> ROOM_ENTRY_VOICES = {"t06", "t26", "t29
 
 TEST(GachaShopScenario, NoCoinsNoGreetingTheMessageAndBackToTheMenu) {
   REQUIRE_CONTENT();
-  ShopRun r = runShop(startingSave(0), clicks(DRAW_MS, 17000), 20000);
+  ShopRun r(startingSave(0));
+  r.clicks(r.draw, r.draw + 2000).run(r.draw + 5000);
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
-  int shop = r.musicOpened(18, ENTER_MS);
-  ASSERT_GT(shop, 0);
-  int message = r.played({"t34"}, ENTER_MS);
+  int shop = r.musicOpened(18, r.enter);
+  ASSERT_GT(shop, 0) << r.result.dump();
+  int message = r.played({"t34"}, r.enter);
   EXPECT_GT(message, shop);
-  EXPECT_EQ(r.played(ROOM_ENTRY_VOICES, ENTER_MS), -1);
-  EXPECT_EQ(r.played({"t30"}, ENTER_MS), -1);
+  EXPECT_EQ(r.played(ROOM_ENTRY_VOICES, r.enter), -1);
+  EXPECT_EQ(r.played({"t30"}, r.enter), -1);
   EXPECT_GT(r.musicOpened(2, message), message);  // the main menu again
   EXPECT_EQ(r.saved.gachaCoins, 0);
 }
@@ -146,19 +106,19 @@ TEST(GachaShopScenario, LastCoinDrawsInItsFramesAndReturnsToTheMenu) {
   REQUIRE_CONTENT();
   SaveRecord start = startingSave(1);
   start.gachaPool[0] = 2;  // outfit 2, tier 0, not owned
-  ShopRun r = runShop(start, at(DRAW_MS, std::string("click ") + DRAW_BUTTON) +
-                                 clicks(DRAW_MS + 400, 30000), 32000);
+  ShopRun r(start);
+  r.at(r.draw, DRAW_BUTTON).clicks(r.draw + 400, r.draw + 15000).run(r.draw + 17000);
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
-  EXPECT_GT(r.played(ROOM_ENTRY_VOICES, ENTER_MS), 0);
-  int welcome = r.played({"t30"}, ENTER_MS);
-  int machine = r.played({"t2031"}, DRAW_MS);
+  EXPECT_GT(r.played(ROOM_ENTRY_VOICES, r.enter), 0);
+  int welcome = r.played({"t30"}, r.enter);
+  int machine = r.played({"t2031"}, r.draw);
   int capsule = r.played({"t2032"}, machine);
   int opened = r.played({"se_change2"}, capsule);
   int voice = r.played({"t2007"}, opened);
   int reaction = r.played({"t2029", "t2030", "t2034"}, voice);
   int presenter = r.played({"t28", "t23"}, reaction);
   ASSERT_GT(welcome, 0);
-  ASSERT_GT(presenter, 0) << r.result.errors;
+  ASSERT_GT(presenter, 0) << r.result.dump();
   // 18 machine frames and 11 capsule frames of 100 ms; effects start up to
   // 50 ms after they are asked for (the sound service's spacing).
   EXPECT_NEAR(capsule - machine, 1800, 50);
@@ -174,11 +134,10 @@ TEST(GachaShopScenario, FiftiethDrawReshufflesAndTheFiftyFirstTakesEntryZero) {
   REQUIRE_CONTENT();
   SaveRecord start = startingSave(2);
   start.gachaPoolPos = 49;
-  const int second = 27000;
-  ShopRun r = runShop(start, at(DRAW_MS, std::string("click ") + DRAW_BUTTON) +
-                                 clicks(DRAW_MS + 400, second - 1000) +
-                                 at(second, std::string("click ") + DRAW_BUTTON) +
-                                 clicks(second + 400, 40000), 42000);
+  ShopRun r(start);
+  const int second = r.draw + 12000;
+  r.at(r.draw, DRAW_BUTTON).clicks(r.draw + 400, second - 1000);
+  r.at(second, DRAW_BUTTON).clicks(second + 400, second + 13000).run(second + 15000);
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
   ASSERT_GT(r.played({"t2031"}, second), 0) << "the second draw did not start";
   EXPECT_EQ(r.saved.gachaCoins, 0);
@@ -194,12 +153,13 @@ TEST(GachaShopScenario, FiftiethDrawReshufflesAndTheFiftyFirstTakesEntryZero) {
 
 TEST(GachaShopScenario, RightClickLeavesWithTheCoinsKept) {
   REQUIRE_CONTENT();
-  ShopRun r = runShop(startingSave(3), at(DRAW_MS, "rclick 700 300"), 18000);
+  ShopRun r(startingSave(3));
+  r.at(r.draw, "rclick 700 300").run(r.draw + 3000);
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
-  int drop = r.played({"se_drop"}, DRAW_MS);
+  int drop = r.played({"se_drop"}, r.draw);
   EXPECT_GT(drop, 0);
   EXPECT_GT(r.musicOpened(2, drop), 0);
-  EXPECT_EQ(r.played({"t2031"}, DRAW_MS), -1);
+  EXPECT_EQ(r.played({"t2031"}, r.draw), -1);
   EXPECT_EQ(r.saved.gachaCoins, 3);
 }
 
@@ -221,8 +181,8 @@ TEST(GachaShopScenario, WindowClosedMidDrawKeepsCoinAndPrizeTogether) {
     SCOPED_TRACE(c.closeMs);
     SaveRecord start = startingSave(2);
     start.gachaPool[0] = 12;  // item 2
-    ShopRun r = runShop(start, at(DRAW_MS, std::string("click ") + DRAW_BUTTON) +
-                                   at(DRAW_MS + c.closeMs, "close"), DRAW_MS + 20000);
+    ShopRun r(start);
+    r.at(r.draw, DRAW_BUTTON).at(r.draw + c.closeMs, "close").run(r.draw + 20000);
     ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
     EXPECT_EQ(r.saved.gachaCoins, c.coins);
     EXPECT_EQ(r.saved.gachaPoolPos, c.poolPos);
@@ -236,10 +196,10 @@ TEST(GachaShopScenario, DuplicateTurnsIntoPointsAndTheCheckIntoANewTicket) {
   start.gachaPool[0] = 2;
   start.outfitOwned[2] = 1;  // a duplicate worth 1200 points
   start.rankPoints = 4000;   // rank 0; 5200 reaches rank 1
-  ShopRun r = runShop(start, at(DRAW_MS, std::string("click ") + DRAW_BUTTON) +
-                                 clicks(DRAW_MS + 400, 40000), 42000);
+  ShopRun r(start);
+  r.at(r.draw, DRAW_BUTTON).clicks(r.draw + 400, r.draw + 25000).run(r.draw + 27000);
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
-  int message = r.played({"t34"}, DRAW_MS);
+  int message = r.played({"t34"}, r.draw);
   ASSERT_GT(message, 0);
   EXPECT_GT(r.played({"se_score"}, message), message);  // the count
   EXPECT_GT(r.played({"t2028b"}, message), message);    // and the rank it raised
@@ -254,12 +214,12 @@ TEST(GachaShopScenario, WindowClosedBeforeOrDuringTheConversionKeepsThePoints) {
   REQUIRE_CONTENT();
   struct Case {
     int closeMs;  // after the draw click
-    const char* clicks;
+    std::initializer_list<int> clicks;
   };
   const Case cases[] = {
-      {4500, ""},  // the prize shows, nothing counted yet
-      {7200, ""},  // "すでにおもちですので" waits for its click
-      {8300, "+7000 +7400"},  // the count runs
+      {4500, {}},            // the prize shows, nothing counted yet
+      {7200, {}},            // "すでにおもちですので" waits for its click
+      {8300, {7000, 7400}},  // the count runs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.closeMs);
@@ -267,11 +227,10 @@ TEST(GachaShopScenario, WindowClosedBeforeOrDuringTheConversionKeepsThePoints) {
     start.gachaPool[0] = 19;  // item 9, owned: 16800 points
     start.itemOwned[9] = 1;
     start.rankPoints = 100;
-    std::string script = at(DRAW_MS, std::string("click ") + DRAW_BUTTON);
-    std::istringstream offsets(c.clicks);
-    for (std::string o; offsets >> o;)
-      script += at(DRAW_MS + std::stoi(o), std::string("click ") + EMPTY_SPOT);
-    ShopRun r = runShop(start, script + at(DRAW_MS + c.closeMs, "close"), DRAW_MS + 20000);
+    ShopRun r(start);
+    r.at(r.draw, DRAW_BUTTON);
+    for (int ms : c.clicks) r.at(r.draw + ms, EMPTY_SPOT);
+    r.at(r.draw + c.closeMs, "close").run(r.draw + 20000);
     ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
     EXPECT_EQ(r.saved.gachaCoins, 1);
     EXPECT_EQ(r.saved.rankPoints, 16900);

@@ -1,5 +1,5 @@
-// My room and the gallery run in-process on a tiny archive of one-colour
-// pictures: the buttons each save makes, the completion text, the hover
+// My room and the gallery run in-process (the game harness) on a tiny
+// archive of one-colour pictures: the buttons each save makes, the completion text, the hover
 // look, the detail views with their voices and music, the story picture's
 // stripe wipe and the ending offered again.
 #include <gtest/gtest.h>
@@ -15,11 +15,10 @@
 #include "scenes/my_room.h"
 #include "shell/sjis_text.h"
 #include "ui/buttons.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "support/game_harness.h"
 #include "ui/message_window.h"
-#include "ui_fixture.h"
-
-using uitest::pixel;
-using uitest::presents;
 
 namespace {
 
@@ -33,6 +32,15 @@ std::set<int> usedButtons() {
     if (ButtonTable[i].used) used.insert(i);
   return used;
 }
+
+uint32_t pixel(int slot, int x, int y) {
+  const uint8_t* p = surfaceAt(slot)->at(x, y);
+  return static_cast<uint32_t>(p[2]) | p[1] << 8 | p[0] << 16;  // 0x00BBGGRR
+}
+
+// Every rectangle presented while a scene runs.
+std::vector<plat::Rect> presented;
+void recordPresent(int, plat::Rect src, int, int) { presented.push_back(src); }
 
 // Log lines at or after `from` ms that contain `what`, in order, without their times.
 std::vector<std::string> logged(const std::string& what, uint32_t from = 0) {
@@ -64,31 +72,35 @@ SaveRecord everything() {
   return r;
 }
 
-class SceneTest : public uitest::UiTest {
+class RoomAndGallery : public ::testing::Test {
  protected:
   void run(void (*scene)(), const SaveRecord& r, const std::string& script) {
-    std::vector<std::pair<std::string, std::string>> entries = {
-        {"myroom", uitest::solidPng(1280, 720, ROOM_COLOUR)},
-        {"rpseater", uitest::solidPng(1280, 720, 0x202020)},
-        {"cgbtn3", uitest::solidPng(320, 220, 0x00C000)},
-        {"cgbtn3x", uitest::solidPng(320, 220, 0x00FF00)},
-        {"endbtn", uitest::solidPng(320, 220, 0xC00000)},
-        {"endbtnx", uitest::solidPng(320, 220, 0xFF0000)},
-        {"stcg3", uitest::solidPng(1280, 720, 0x0000C0)},
-    };
+    game.archive.picture("myroom", 1280, 720, ROOM_COLOUR)
+        .picture("rpseater", 1280, 720, 0x202020)
+        .picture("cgbtn3", 320, 220, 0x00C000)
+        .picture("cgbtn3x", 320, 220, 0x00FF00)
+        .picture("endbtn", 320, 220, 0xC00000)
+        .picture("endbtnx", 320, 220, 0xFF0000)
+        .picture("stcg3", 1280, 720, 0x0000C0);
     for (const char* voice : {"se_click", "se_drop", "t04", "t09", "t2005", "t2006", "t2035",
                               "t52b", "t2045", "t2007", "t2037"})
-      entries.push_back({std::string(voice) + ".wav", uitest::tinyWav()});
-    startRun(entries, script);
-    saveRecord = r;
-    scene();
+      game.archive.sound(voice);
+    game.startingSave(r);
+    fixtures::HarnessOptions o;
+    o.script = script;
+    ASSERT_NO_FATAL_FAILURE(game.start(o));
+    presented.clear();
+    setPresentObserver(recordPresent);
+    EXPECT_EQ(game.runScene(scene), -1);
+    setPresentObserver(nullptr);
   }
+  fixtures::GameHarness game;
 };
 
 }  // namespace
 
-TEST_F(SceneTest, RoomAfterResetFillsFourSlotsAndShowsTheRate) {
-  run(runMyRoom, afterReset(), "2000 rclick 5 5\n");
+TEST_F(RoomAndGallery, RoomAfterResetFillsFourSlotsAndShowsTheRate) {
+  ASSERT_NO_FATAL_FAILURE(run(runMyRoom, afterReset(), "2000 rclick 5 5\n"));
   // Ticket 0, song 0, outfit slot 0 (character 0's basic outfit), outfit slot 5 (outfit 1).
   EXPECT_EQ(usedButtons(), (std::set<int>{0, 10, 20, 25, 70}));
   EXPECT_EQ(cancelButton, 70);
@@ -116,8 +128,8 @@ TEST_F(SceneTest, RoomAfterResetFillsFourSlotsAndShowsTheRate) {
   EXPECT_EQ(pixel(1, 660, 690), pixel(0, 660, 690));          // beside the rate text
 }
 
-TEST_F(SceneTest, RoomWithEverythingFillsEverySlot) {
-  run(runMyRoom, everything(), "2000 rclick 5 5\n");
+TEST_F(RoomAndGallery, RoomWithEverythingFillsEverySlot) {
+  ASSERT_NO_FATAL_FAILURE(run(runMyRoom, everything(), "2000 rclick 5 5\n"));
   std::set<int> want{70};
   for (int n = 0; n < 5; ++n) want.insert(n);
   for (int n = 0; n < 8; ++n) want.insert(10 + n);
@@ -131,8 +143,8 @@ TEST_F(SceneTest, RoomWithEverythingFillsEverySlot) {
 
 // Each detail view ends at the next click, left or right, with "se_drop";
 // the room is then built again with its own music.
-TEST_F(SceneTest, RoomDetailsPlayTheirVoiceOrMusicUntilTheClick) {
-  run(runMyRoom, everything(),
+TEST_F(RoomAndGallery, RoomDetailsPlayTheirVoiceOrMusicUntilTheClick) {
+  ASSERT_NO_FATAL_FAILURE(run(runMyRoom, everything(),
       "2000 click 680 165\n"    // song 3
       "4000 rclick 5 5\n"
       "6000 click 760 60\n"     // ticket 2
@@ -143,7 +155,7 @@ TEST_F(SceneTest, RoomDetailsPlayTheirVoiceOrMusicUntilTheClick) {
       "16000 click 5 5\n"
       "18000 click 300 665\n"   // hype item 0
       "20000 click 5 5\n"
-      "22000 rclick 5 5\n");
+      "22000 rclick 5 5\n"));
   EXPECT_EQ(logged("music open"),
             (std::vector<std::string>{"music open \"data\\\\20\" fail", "music open \"data\\\\09\" fail",
                                       "music open \"data\\\\20\" fail"}));
@@ -158,36 +170,35 @@ TEST_F(SceneTest, RoomDetailsPlayTheirVoiceOrMusicUntilTheClick) {
                         "\"se_drop\" once"}));
 }
 
-TEST_F(SceneTest, GalleryWithNothingHasOnlyItsReturnButton) {
-  run(runGallery, afterReset(), "2000 rclick 5 5\n");
+TEST_F(RoomAndGallery, GalleryWithNothingHasOnlyItsReturnButton) {
+  ASSERT_NO_FATAL_FAILURE(run(runGallery, afterReset(), "2000 rclick 5 5\n"));
   EXPECT_EQ(usedButtons(), (std::set<int>{10}));
   EXPECT_EQ(cancelButton, 10);
   EXPECT_EQ(logged("music open"), (std::vector<std::string>{"music open \"data\\\\21\" fail"}));
 }
 
 // A right click does nothing while the picture shows; a left click ends it.
-TEST_F(SceneTest, GalleryShowsAClearedStoryWithTheStripeWipe) {
+TEST_F(RoomAndGallery, GalleryShowsAClearedStoryWithTheStripeWipe) {
   SaveRecord r = afterReset();
   r.storyState[3] = 2;
   r.storyState[4] = 1;  // playable, not cleared: no button
-  run(runGallery, r, "2000 click 1100 100\n7000 rclick 5 5\n7500 click 5 5\n9500 rclick 5 5\n");
+  ASSERT_NO_FATAL_FAILURE(run(runGallery, r, "2000 click 1100 100\n7000 rclick 5 5\n7500 click 5 5\n9500 rclick 5 5\n"));
   EXPECT_EQ(usedButtons(), (std::set<int>{3, 10}));
   EXPECT_EQ(corners(ButtonTable[3].rect), (std::vector<int>{960, 12, 1280, 232}));
   int stripes = 0;
-  for (const uitest::Present& p : presents)
-    stripes += p.slot == 0 && p.rect.right - p.rect.left == 1 && p.rect.bottom - p.rect.top == 720;
+  for (const plat::Rect& p : presented) stripes += p.right - p.left == 1 && p.bottom - p.top == 720;
   EXPECT_EQ(stripes, 1280);  // every column once
   EXPECT_EQ(logged("\"se_drop\"", 7000).size(), 2u);  // the left click, then leaving
   EXPECT_GE(plat::headlessNow(), 9500u);
 }
 
-TEST_F(SceneTest, GalleryOffersTheEndingOnceSeenAndPlaysItAgain) {
+TEST_F(RoomAndGallery, GalleryOffersTheEndingOnceSeenAndPlaysItAgain) {
   SaveRecord r = afterReset();
   r.endingSeen = 1;
   std::string script = "2000 click 700 600\n";  // the ending button at (640, 492)
   for (int t = 3000; t < 30000; t += 500) script += std::to_string(t) + " key enter\n";
   script += "31000 rclick 5 5\n";
-  run(runGallery, r, script);
+  ASSERT_NO_FATAL_FAILURE(run(runGallery, r, script));
   EXPECT_EQ(usedButtons(), (std::set<int>{10, 11}));
   EXPECT_EQ(corners(ButtonTable[11].rect), (std::vector<int>{640, 492, 960, 712}));
   // The ending's track, then the gallery's again.
