@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench clean
+.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench clean install uninstall
 
 all: build
 
@@ -51,6 +51,17 @@ test-asan: build
 
 fuzz: deps
 	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS)
+
+# Installs the game under PREFIX (with DESTDIR for a staged root); the list
+# of what was installed is kept in $(BUILD)/install_manifest.txt, and
+# `make uninstall` removes exactly those files and the folders left empty.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "nothing installed from $(BUILD)" >&2; exit 1; }
+	@./scripts/uninstall.sh $(BUILD)/install_manifest.txt
 
 bench: build
 	@$(BUILD)/benchmarks

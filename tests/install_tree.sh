@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The install: into a throw-away prefix, the files the menu entry and the
+# launcher name are all there (program, content, help pages, icons), the
+# menu entry passes desktop-file-validate, the installed launcher starts the
+# headless twin on the installed content, which reaches the main menu and
+# opens the installed help page; the uninstall then removes exactly what was
+# installed (a file that was there before stays).
+# Args: build dir, content dir.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+if ! grep -q 'share/applications' "$build/cmake_install.cmake" 2>/dev/null; then
+  echo "this tree has no install rules"; exit 0
+fi
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix=$root/usr
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkdir -p "$prefix/share/applications" && echo keep > "$prefix/share/applications/other.desktop"
+# A component install writes its own manifest: the build's own list of a real
+# `make install` stays as it was.
+cmake --install "$build" --prefix "$prefix" --component Unspecified >/dev/null || fail "cmake --install"
+manifest=$root/manifest
+mv "$build/install_manifest_Unspecified.txt" "$manifest"
+
+desktop=$prefix/share/applications/sorabeni.desktop
+[ -f "$desktop" ] || fail "no menu entry"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Name\[ja\]=そら☆べに' "$desktop" || fail "no Japanese name"
+grep -qx 'Categories=Game;.*' "$desktop" || fail "not in the Game category"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = "$prefix/bin/sorabeni" ] || fail "Exec is '$exec_line'"
+[ -x "$exec_line" ] || fail "the launcher is not there"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $png"
+done
+for f in libexec/sorabeni/sorabeni libexec/sorabeni/sorabeni-headless share/sorabeni/data.bin \
+         share/sorabeni/help/how_to_play.html share/sorabeni/help/index.html; do
+  [ -f "$prefix/$f" ] || fail "missing $f"
+done
+grep -q content.stamp "$manifest" && fail "the build's stamp was installed"
+
+# The installed launcher, run as the menu entry names it, from elsewhere.
+script=$root/script
+{ for t in $(seq 1000 400 24000); do echo "$t click 700 300"; done; echo "24500 menu 32789"; } > "$script"
+(cd / && "$exec_line" --headless --home "$root/home" --script "$script" --until 25000 \
+   --log "$root/log") || fail "the installed twin exited with $?"
+[ "$(grep -c 'menu grey 32792 off' "$root/log")" -ge 2 ] || fail "the main menu was not reached"
+grep -qx "24500 url \"file://$prefix/share/sorabeni/help/how_to_play.html\"" "$root/log" ||
+  fail "the help page opened: $(grep url "$root/log")"
+
+bash "$source_dir/scripts/uninstall.sh" "$manifest" || fail "uninstall"
+left=$(cd "$prefix" && find . -type f | sort)
+[ "$left" = "./share/applications/other.desktop" ] || fail "left after the uninstall: $left"
+[ -d "$prefix/share/sorabeni" ] && fail "share/sorabeni is still there"
+echo "install tree: ok"
