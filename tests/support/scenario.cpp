@@ -114,6 +114,19 @@ void ScenarioResult::removeFiles() const {
   if (!home.empty()) fs::remove_all(home, ec);
 }
 
+SaveRecord returningPlayerSave() {
+  SaveRecord r{};
+  r.initialized = 1;
+  r.volumeLevel = 4;
+  r.messageSpeed = 2;
+  r.ticketCount = 1;
+  r.outfitOwned[0] = r.outfitOwned[1] = 1;
+  r.songUnlocked[0] = 1;
+  r.menuIntroShown = r.menuGuideShown = 1;
+  buildGachaPool(r);
+  return r;
+}
+
 bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
 
 Scenario& Scenario::at(int ms, const std::string& verb) {

@@ -95,6 +95,10 @@ class Scenario {
   std::vector<std::string> options_;
 };
 
+// A save past the first visits: one ticket, outfits 0 and 1, song 0, the
+// main menu's introduction and guide seen, the gacha pool built.
+SaveRecord returningPlayerSave();
+
 // A temporary folder under TMPDIR, created; removed by the caller.
 std::string freshTempFolder(const std::string& stem);
 

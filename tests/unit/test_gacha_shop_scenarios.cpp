@@ -18,15 +18,7 @@ const char* const DRAW_BUTTON = "click 630 655";
 const char* const EMPTY_SPOT = "click 700 300";  // the machine: no button there
 
 SaveRecord startingSave(int coins) {
-  SaveRecord r{};
-  r.initialized = 1;
-  r.volumeLevel = 4;
-  r.messageSpeed = 2;
-  r.ticketCount = 1;
-  r.outfitOwned[0] = r.outfitOwned[1] = 1;
-  r.songUnlocked[0] = 1;
-  r.menuIntroShown = r.menuGuideShown = 1;
-  buildGachaPool(r);
+  SaveRecord r = fixtures::returningPlayerSave();
   r.gachaCoins = coins;
   return r;
 }

@@ -4,81 +4,40 @@
 // leaves in the save file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "game_data/save_record.h"
-#include "support/headless_run.h"
+#include "support/scenario.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-
-bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
-
-std::string at(int ms, const std::string& verb) { return std::to_string(ms) + " " + verb + "\n"; }
-
-// A save past the menu's first visit and the character select's help.
-SaveRecord startingSave() {
-  SaveRecord r{};
-  r.initialized = 1;
-  r.volumeLevel = 4;
-  r.messageSpeed = 2;
-  r.ticketCount = 1;
-  r.outfitOwned[0] = r.outfitOwned[1] = 1;
-  r.songUnlocked[0] = 1;
-  r.menuIntroShown = r.menuGuideShown = r.characterSelectHelpShown = 1;
-  buildGachaPool(r);
-  return r;
-}
-
-int timeOf(const HeadlessResult& r, const std::string& tail, int from = 0) {
-  for (const std::string& line : r.log)
-    if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0 &&
-        std::stoi(line) >= from)
-      return std::stoi(line);
-  return -1;
-}
-
-}  // namespace
+using fixtures::Scenario;
+using fixtures::ScenarioResult;
 
 TEST(LiveFromMenu, ADailyLiveWithoutInputIsKeptPaysACoinAndReturnsToTheMenu) {
-  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path home = fs::temp_directory_path() / (std::string("sorabeni_menu_live_") + info->name());
-  fs::remove_all(home);
-  fs::create_directories(home / "sorabeni");
-  std::string image(SAVE_RECORD_SIZE, '\0');
-  encodeSaveRecord(startingSave(), reinterpret_cast<uint8_t*>(image.data()));
-  std::ofstream(home / "sorabeni" / "SORABENI_PREF", std::ios::binary) << image;
+  REQUIRE_CONTENT();
+  SaveRecord start = fixtures::returningPlayerSave();
+  start.characterSelectHelpShown = 1;
 
-  HeadlessRun run;
-  run.homeDir = home.string();
-  for (int t = 1000; t < 11400; t += 400) run.script += at(t, "click 700 300");  // boot and title
-  run.script += at(13000, "click 150 120");  // the daily live
-  run.script += at(15000, "click 640 224");  // character
-  run.script += at(18000, "click 640 224");  // song
-  run.script += at(21000, "click 300 360");  // outfit
+  Scenario s;
+  s.startingSave(start);
+  s.clicksBetween(1000, 11400, 400);  // boot and title
+  s.at(13000, "click 150 120");       // the daily live
+  s.at(15000, "click 640 224");       // character
+  s.at(18000, "click 640 224");       // song
+  s.at(21000, "click 300 360");       // outfit
   // Nothing during the live; then clicks through the rank-up, the coin message and the check.
-  for (int t = 125000; t < 140000; t += 500) run.script += at(t, "click 700 300");
-  run.options = {"--until", "145000"};
-  HeadlessResult r = runHeadless(run);
+  s.clicksBetween(125000, 140000, 500);
+  ScenarioResult r = s.run(145000);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
-  const int preLive = timeOf(r, "sound play \"t33\" once");
-  const int live = timeOf(r, "sound play \"se_kansei2\" once", preLive);
-  const int coins = timeOf(r, "sound play \"se_hit\" once", live);
+  const int preLive = r.timeOf("sound play \"t33\" once");
+  const int live = r.timeOf("sound play \"se_kansei2\" once", preLive);
+  const int coins = r.timeOf("sound play \"se_hit\" once", live);
   ASSERT_GT(preLive, 21000);
   ASSERT_GT(live, preLive);
   ASSERT_GT(coins, live);
-  EXPECT_GT(timeOf(r, "music open \"data\\\\06\" ok", live), 0);  // song 0: track 6
-  EXPECT_GT(timeOf(r, "music open \"data\\\\02\" ok", coins), 0);  // the menu's music again
+  EXPECT_GT(r.timeOf("music open \"data\\\\06\" ok", live), 0);  // song 0: track 6
+  EXPECT_GT(r.timeOf("music open \"data\\\\02\" ok", coins), 0);  // the menu's music again
 
-  SaveRecord saved{};
-  std::string bytes = readWholeFile((home / "sorabeni" / "SORABENI_PREF").string());
-  ASSERT_EQ(bytes.size(), SAVE_RECORD_SIZE);
-  decodeSaveRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), saved);
+  ASSERT_EQ(r.saveBytes().size(), SAVE_RECORD_SIZE);
+  SaveRecord saved = r.savedRecord();
   const LiveRecording& kept = saved.recordings[0];
   EXPECT_EQ(kept.status, 1);
   EXPECT_EQ(kept.song, 0);
@@ -90,5 +49,5 @@ TEST(LiveFromMenu, ADailyLiveWithoutInputIsKeptPaysACoinAndReturnsToTheMenu) {
   EXPECT_EQ(saved.gachaCoins, 1);
   EXPECT_EQ(saved.rankPoints, 1000);
   EXPECT_EQ(saved.recordings[1].status, 0);
-  fs::remove_all(home);
+  r.removeFiles();
 }
