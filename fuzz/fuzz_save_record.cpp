@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "game_data/save_check.h"
 #include "game_data/save_record.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -9,6 +9,7 @@
 #include "assets/archive.h"
 #include "assets/music.h"
 #include "assets/sound.h"
+#include "game_data/save_check.h"
 #include "game_data/save_record.h"
 #include "resources/menu109.h"
 #include "scenes/scene_table.h"

@@ -1,8 +1,10 @@
-// The one-time check of a loaded save record: every top-level value that the
-// scenes use as an index, a count or in a picture name is brought back into
-// its range, by one table of rules applied in order (later rules read fields
-// that earlier rules have already fixed). The file format is unchanged; the
-// corrected values reach the file at the next save.
+// The start-up load and its one-time check of the loaded record: every
+// top-level value that the scenes use as an index, a count or in a picture
+// name is brought back into its range, by one table of rules applied in order
+// (later rules read fields that earlier rules have already fixed). The file
+// format is unchanged; the corrected values reach the file at the next save.
+#include "game_data/save_check.h"
+
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 
@@ -96,4 +98,10 @@ void checkSaveRecord(SaveRecord& r) {
     shuffleGachaPool(r);
     r.gachaPoolPos = 0;
   }
+}
+
+bool initSaveRecord() {
+  if (!loadOrBuildSaveRecord()) return true;  // a first start
+  checkSaveRecord(saveRecord);
+  return false;
 }

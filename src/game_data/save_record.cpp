@@ -1,5 +1,5 @@
 // The save record and its file: the little-endian image of the record, the
-// start-up load (the record's bytes only) with its one-time range check, the
+// start-up load (the record's bytes only, or the first-start record), the
 // atomic write that keeps a refused file aside under the first free
 // "SORABENI_PREF.bad" name and tells a write that failed, and the data reset
 // that rebuilds the progress and the gacha draw list.
@@ -187,16 +187,13 @@ int storeSaveRecordReported() {
   return 0;
 }
 
-bool initSaveRecord() {
+bool loadOrBuildSaveRecord() {
   saveRecord = SaveRecord{};
   loadSaveRecord(saveRecord);
-  if (saveRecord.initialized == 1) {
-    checkSaveRecord(saveRecord);
-    return false;
-  }
+  if (saveRecord.initialized == 1) return true;
   refusedFilePending = plat::fileExists(saveFilePath());
   buildFirstStartRecord();
-  return true;
+  return false;
 }
 
 void buildFirstStartRecord() {

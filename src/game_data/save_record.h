@@ -140,14 +140,13 @@ bool lastSaveFailed();
 // standard error), since the file on disk still holds the older data. Every
 // save goes through here: a data reset, the progress check, the shutdown.
 int storeSaveRecordReported();
-// Start-up: loads the global record, or builds the first-start record when
-// there is no valid file; then checks the loaded values. True on a first start.
-bool initSaveRecord();
+// Start-up: loads the global record (true), or builds the first-start record
+// when there is no valid file (false; a refused file is kept aside at the
+// first save). The loaded values are not yet checked: see initSaveRecord.
+bool loadOrBuildSaveRecord();
 // The global record as a first start builds it: options at their defaults,
 // the progress as a data reset leaves it (the draw list shuffled).
 void buildFirstStartRecord();
-// Brings every top-level field back into its range (after a load).
-void checkSaveRecord(SaveRecord& r);
 // Clears and rebuilds the progress part of the global record.
 void resetGameData();
 // Builds the gacha draw list in table order and shuffles it.

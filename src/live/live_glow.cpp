@@ -40,6 +40,11 @@ void drawCharacterPicture(int surface, const char* format, int number) {
   draw_png(surface, name, 0, 0);
 }
 
+// The outfit's picture number, or the full picture once the bar was filled.
+int outfitOrFullPicture() {
+  return liveRecording.pressCount < BAR_PRESSES_TO_FILL ? liveRecording.outfit : FULL_PICTURE;
+}
+
 // The stage of the bar on surface 4: "stage8", the character, the marks.
 void buildBarStage(int number) {
   decodePngToSurface(STAGE_SURFACE, "stage8");

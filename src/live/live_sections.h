@@ -26,7 +26,5 @@ void runRhythmSection2();
 void runLiveFinish();
 // Until the rhythm section's frame reports its end: HUD, frame end with chance.
 void runRhythmFrames(int section, int firstBeat);
-// The outfit's picture number, or 10 once the bar was filled (pressCount >= 16).
-int outfitOrFullPicture();
 // Coins a live pays for its score: score / 5000 - 2, at least 1.
 int liveCoinsFor(int32_t score);

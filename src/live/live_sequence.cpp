@@ -4,7 +4,6 @@
 #include "live/live_sequence.h"
 
 #include "live/live_sections.h"
-#include "live/live_state.h"
 #include "screen/surfaces.h"
 
 void runLive() {
@@ -20,8 +19,4 @@ void runLive() {
   runLiveFinish();
   // The live's own surfaces go with it; scenes after it create their own.
   for (int s = FIRST_FRAME_SURFACE; s <= LAST_FRAME_SURFACE; ++s) deleteScreen(s);
-}
-
-int outfitOrFullPicture() {
-  return liveRecording.pressCount < BAR_PRESSES_TO_FILL ? liveRecording.outfit : FULL_PICTURE;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "assets/archive.h"
+#include "game_data/save_check.h"
 #include "platform/headless/headless.h"
 #include "resources/menu109.h"
 #include "scenes/scene_table.h"

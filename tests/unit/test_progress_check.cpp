@@ -14,6 +14,7 @@
 #include "assets/music.h"
 #include "game_data/completion.h"
 #include "game_data/idol_rank.h"
+#include "game_data/save_check.h"
 #include "game_data/save_record.h"
 #include "platform/headless/headless.h"
 #include "scenes/hints_portrait.h"

@@ -12,6 +12,7 @@
 
 #include "game_data/completion.h"
 #include "game_data/idol_rank.h"
+#include "game_data/save_check.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"
