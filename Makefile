@@ -27,7 +27,8 @@ run: configure
 	@cd $(BUILD)/game && exec ../sorabeni
 
 # Every test: the optimised tree, then the sanitizer tree, then short fuzz
-# runs; the runner builds both trees itself and ends with its summary line.
+# runs; the runner builds each tree itself (the next one at low priority
+# while the tests of the one before run) and ends with its summary line.
 test: configure
 	@./scripts/run-tests.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(JOBS)
 
@@ -42,7 +43,7 @@ golden: build
 	  ./unit_tests --gtest_filter='Golden*:*Golden*' --gtest_brief=1
 
 test-asan: build
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
@@ -50,7 +51,7 @@ test-asan: build
 	  ctest -j $(JOBS) --output-on-failure --timeout 600 -LE shell
 
 fuzz: deps
-	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS)
+	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # Installs the game under PREFIX (with DESTDIR for a staged root); the list
 # of what was installed is kept in $(BUILD)/install_manifest.txt, and

@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer + UBSan) and runs each
-# for a bounded time. Usage: fuzz.sh FUZZ_BUILD_DIR CONTENT_BUILD_DIR SECONDS
+# for a bounded time, JOBS of them at once.
+# Usage: fuzz.sh [--build-only|--run-only] FUZZ_BUILD_DIR CONTENT_BUILD_DIR SECONDS [JOBS]
 # Seeds: the hand-made cases in fuzz/seeds/<target>/, entries of the generated
 # archive and music when the content build exists, and every input that once
 # crashed (fuzz/regressions/<target>/, replayed first so a finding stays found).
 # Prints one line of figures per target; exits non-zero on any finding.
 set -uo pipefail
-fuzz_build=$1 content_build=$2 seconds=${3:-60}
+phases=both
+case ${1:-} in
+  --build-only) phases=build; shift ;;
+  --run-only) phases=run; shift ;;
+esac
+fuzz_build=$1 content_build=$2 seconds=${3:-60} jobs=${4:-$(nproc)}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 mkdir -p "$fuzz_build"
 fuzz_build=$(cd "$fuzz_build" && pwd)  # the targets change directory
-
-CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSORABENI_FUZZ=ON -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF >/dev/null || exit 1
 targets=()
 for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
-cmake --build "$fuzz_build" -j "$(nproc)" --target "${targets[@]}" >/dev/null || {
-  cmake --build "$fuzz_build" -j "$(nproc)" --target "${targets[@]}" 2>&1 | grep -E 'error' | head -20
-  exit 1
-}
+
+# Line tables are enough for the reports; the targets' speed barely differs
+# from -O2 under the sanitizers.
+if [ $phases != run ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DSORABENI_FUZZ=ON -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF >/dev/null || exit 1
+  cmake --build "$fuzz_build" -j "$jobs" --target "${targets[@]}" >"$fuzz_build/build.log" 2>&1 || {
+    grep -E 'error' "$fuzz_build/build.log" | head -20
+    exit 1
+  }
+  grep -A4 'warning:' "$fuzz_build/build.log" | head -60
+fi
+[ $phases = build ] && exit 0
 
 # Entries of the generated archive whose names end as given (".PNG", ".WAV").
 extract_entries() {  # archive, suffix regex, out dir, max count
@@ -65,32 +78,48 @@ max_len_of() {
 status=0
 mkdir -p "$fuzz_build/artifacts"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in "${targets[@]}"; do
-  bin="$fuzz_build/$target"
+
+# One target: its regressions, then the timed run; prints its one line and
+# returns non-zero on a finding.
+fuzz_one() {  # target
+  local target=$1 bin="$fuzz_build/$1"
   # Every input that once crashed must pass before new fuzzing starts.
   if [ -d "fuzz/regressions/$target" ] && ls fuzz/regressions/"$target"/* >/dev/null 2>&1; then
     if ! "$bin" "$root"/fuzz/regressions/"$target"/* >"$fuzz_build/$target.regressions.log" 2>&1; then
       echo "$target: a regression input fails again (see $fuzz_build/$target.regressions.log)"
-      status=1
-      continue
+      return 1
     fi
   fi
-  corpus="$fuzz_build/corpus/$target"
+  local corpus="$fuzz_build/corpus/$target"
   seed_corpus "$target" "$corpus"
-  log="$fuzz_build/$target.log"
+  local log="$fuzz_build/$target.log"
   "$bin" "$corpus" -max_total_time="$seconds" -max_len="$(max_len_of "$target")" -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix="$fuzz_build/artifacts/$target-" -print_final_stats=1 \
     >"$log" 2>&1
-  rc=$?
+  local rc=$?
+  local runs speed files
   runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$')
   speed=$(grep -oE 'stat::average_exec_per_sec: *[0-9]+' "$log" | grep -oE '[0-9]+$')
   files=$(ls "$corpus" | wc -l)
   if [ $rc -eq 0 ]; then
     echo "$target: ${runs:-?} runs, ${speed:-?}/s, corpus $files files, no finding"
-  else
-    echo "$target: FINDING (exit $rc) after ${runs:-?} runs; see $log and $fuzz_build/artifacts/"
-    grep -E 'ERROR|SUMMARY|runtime error' "$log" | head -5
-    status=1
+    return 0
   fi
+  echo "$target: FINDING (exit $rc) after ${runs:-?} runs; see $log and $fuzz_build/artifacts/"
+  grep -E 'ERROR|SUMMARY|runtime error' "$log" | head -5
+  return 1
+}
+
+# JOBS targets at a time, each into its own file; the lines in target order.
+running=0
+for target in "${targets[@]}"; do
+  if [ $running -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+  { fuzz_one "$target" >"$fuzz_build/$target.result" 2>&1; echo $? >"$fuzz_build/$target.rc"; } &
+  running=$((running + 1))
+done
+wait
+for target in "${targets[@]}"; do
+  cat "$fuzz_build/$target.result"
+  [ "$(cat "$fuzz_build/$target.rc")" = 0 ] || status=1
 done
 exit $status

@@ -138,7 +138,7 @@ void buildMenuScreen() {
   drawTicketCard(0, 320);
   copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
   clearButtonTable();
-  char name[16];
+  char name[24];  // "mmbtn" and any int
   for (int i = 0; i < MENU_ENTRIES; i++) {
     std::snprintf(name, sizeof name, "mmbtn%d", i);
     addImageButton(i, name, buttonX(i), buttonY(i));

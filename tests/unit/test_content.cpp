@@ -220,7 +220,7 @@ TEST(Content, NeutralPortraitsMatchTheScenesTheyAreShownOver) {
     plat::Image portrait = picture("csel" + std::to_string(c) + "e4");
     ASSERT_GT(portrait.width, 0);
     for (int o = 0; o < 10; ++o) {
-      char name[16];
+      char name[32];
       std::snprintf(name, sizeof name, "csel%d_%02d", c, o);
       plat::Image layer = picture(name);
       ASSERT_EQ(layer.width, 600);
@@ -465,7 +465,7 @@ TEST(Content, SongPulseSitsOnTheGridOfTheTimingTable) {
     double beat = half / 8.0, bar = 4 * beat;
     std::vector<float> pcm;
     long rate = 0;
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "%02d", song + 6);
     ASSERT_TRUE(decodeTrack(content().dir / "data" / name, pcm, rate));
     lowBand(pcm, rate);

@@ -24,7 +24,7 @@ class PreLiveTest : public uitest::UiTest {
         {"mich2", uitest::solidPng(360, 360, 0xFF0000)},
         {"catch2_03", uitest::solidPng(1280, 720, TITLE_CARD)},
     };
-    char name[16];
+    char name[24];
     for (int k = 0; k < 4; ++k) {
       std::snprintf(name, sizeof name, "mic2_%d", k);
       pictures.push_back({name, uitest::solidPng(360, 360, 0xFFFF00)});

@@ -33,6 +33,9 @@ struct HeadlessOptions {
   bool hasUntil = false;
   uint32_t untilMs = 0;
   std::vector<HeadlessShot> shots;
+  // False: presents and fills do not reach the window picture (a run that
+  // takes no shot never reads it); in-process users keep it for their checks.
+  bool keepPicture = true;
   std::string logPath;         // "" writes the log to stdout
   bool logToMemory = false;    // keep the lines for headlessLogLines() instead
   std::string audioPath;       // "" for no WAV

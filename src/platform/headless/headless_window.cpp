@@ -115,10 +115,12 @@ bool mainWindowExists() { return hs.windowExists; }
 Size clientSize() { return Size{hs.clientW, hs.clientH}; }
 
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
-  blitRect(hs.picture, dstX, dstY, src, srcRect);
+  if (hs.opt.keepPicture) blitRect(hs.picture, dstX, dstY, src, srcRect);
 }
 
-void fillWindowRect(Rect r, uint32_t colorRef) { fillRect(hs.picture, r, colorRef); }
+void fillWindowRect(Rect r, uint32_t colorRef) {
+  if (hs.opt.keepPicture) fillRect(hs.picture, r, colorRef);
+}
 
 DisplayMode desktopMode() { return DisplayMode{hs.opt.desktopW, hs.opt.desktopH, 32, 60}; }
 
