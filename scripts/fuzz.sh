@@ -20,11 +20,8 @@ fuzz_build=$(cd "$fuzz_build" && pwd)  # the targets change directory
 targets=()
 for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 
-# Line tables are enough for the reports; the targets' speed barely differs
-# from -O2 under the sanitizers.
 if [ $phases != run ]; then
   CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DSORABENI_FUZZ=ON -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF >/dev/null || exit 1
   cmake --build "$fuzz_build" -j "$jobs" --target "${targets[@]}" >"$fuzz_build/build.log" 2>&1 || {
     grep -E 'error' "$fuzz_build/build.log" | head -20

@@ -9,57 +9,67 @@
 # Args: build dir, content dir (unused).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-layers=(platform resources shell screen assets game_data ui live scenes app)
+layers="platform resources shell screen assets game_data ui live scenes app"
 
-rank_of() {  # the layer's index for a path under src/, or -1
-  local top=${1#src/}
-  top=${top%%/*}
-  local i
-  for i in "${!layers[@]}"; do
-    [ "${layers[$i]}" = "$top" ] && { echo "$i"; return; }
-  done
-  echo -1
-}
-
-edges=$(mktemp)
-trap 'rm -f "$edges"' EXIT
-status=0
-while IFS= read -r file; do
-  case "$file" in src/platform/*/main_*.cpp) continue ;; esac
-  from=$(rank_of "$file")
-  [ "$from" -lt 0 ] && continue
-  while IFS= read -r target; do
-    to=$(rank_of "src/$target")
-    [ "$to" -lt 0 ] && continue
-    if [ "$to" -gt "$from" ]; then
-      echo "$file includes \"$target\": ${layers[$to]} is above ${layers[$from]}"
-      status=1
-    fi
-    [[ "$file" == *.h ]] && echo "$file src/$target" >>"$edges"
-  done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file")
-done < <(find src -name '*.cpp' -o -name '*.h' | sort)
-
-# Circles between headers: a depth-first walk that reports each back edge.
-circles=$(awk '
-  $1 != $2 { out[$1] = out[$1] " " $2; nodes[$1] = 1; nodes[$2] = 1 }
-  function walk(n,   list, k, i, m) {
-    state[n] = 1; path[++depth] = n
-    k = split(out[n], list, " ")
+# Every quoted include of src/ as "file:line:target", read in one pass.
+find src -name '*.cpp' -o -name '*.h' | sort |
+  xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' |
+  awk -v layers="$layers" '
+  BEGIN {
+    n = split(layers, names, " ")
+    for (i = 1; i <= n; i++) rank[names[i]] = i
+    status = 0
+  }
+  function rank_of(path,   top) {  # the layer index of a path under src/, or 0
+    sub(/^src\//, "", path)
+    top = path
+    sub(/\/.*/, "", top)
+    return (top in rank) ? rank[top] : 0
+  }
+  {
+    file = $0
+    sub(/:.*/, "", file)
+    if (file ~ /^src\/platform\/[^\/]+\/main_[^\/]*\.cpp$/) next
+    target = $0
+    sub(/^[^"]*"/, "", target)
+    sub(/".*/, "", target)
+    from = rank_of(file)
+    if (from == 0) next
+    to = rank_of("src/" target)
+    if (to == 0) next
+    if (to > from) {
+      printf "%s includes \"%s\": %s is above %s\n", file, target, names[to], names[from]
+      status = 1
+    }
+    if (file ~ /\.h$/ && file != "src/" target) {
+      out[file] = out[file] " src/" target
+      nodes[file] = 1
+      nodes["src/" target] = 1
+    }
+  }
+  # Circles between headers: a depth-first walk that reports each back edge.
+  function walk(node,   list, k, i, m, j, line) {
+    state[node] = 1
+    path[++depth] = node
+    k = split(out[node], list, " ")
     for (i = 1; i <= k; i++) {
       m = list[i]
       if (state[m] == 1) {
         line = m
         for (j = depth; j >= 1 && path[j] != m; j--) line = path[j] " -> " line
-        print m " -> " line
+        circles = circles m " -> " line "\n"
       } else if (state[m] == 0) walk(m)
     }
-    state[n] = 2; depth--
+    state[node] = 2
+    depth--
   }
-  END { for (n in nodes) if (state[n] == 0) walk(n) }' "$edges")
-if [ -n "$circles" ]; then
-  echo "Headers that include each other in a circle:"
-  echo "$circles"
-  status=1
-fi
-[ $status -eq 0 ] || echo "Includes must run down the layers: ${layers[*]}"
-exit $status
+  END {
+    for (node in nodes) if (state[node] == 0) walk(node)
+    if (circles != "") {
+      print "Headers that include each other in a circle:"
+      printf "%s", circles
+      status = 1
+    }
+    if (status) print "Includes must run down the layers: " layers
+    exit status
+  }'
