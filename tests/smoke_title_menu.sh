@@ -2,9 +2,11 @@
 # Real-window smoke test of the first screens: under Xvfb clicks take the
 # game through its boot scenes (each click ends the logo's or the attention
 # screen's wait) until the title shows its logo as the headless twin draws
-# it; a click there leads into the main menu, and the window's picture must
-# have changed. SIGTERM then ends the game through its normal shutdown (exit
-# code 0, save file written).
+# it; the window resized to 2 x and to 960 x 540 still shows that logo,
+# scaled; at 1920 x 1110 (1 x between black bars) a click on the picture
+# leads into the main menu, and the window's picture must have changed.
+# SIGTERM then ends the game through its normal shutdown (exit code 0, save
+# file written).
 # Arguments: build folder, content folder.
 set -u
 build=$(cd "$1" && pwd)
@@ -25,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/support/xvfb.bash"
-start_xvfb 1920x1080x24 "$work" || exit 1
+start_xvfb 2600x1560x24 "$work" || exit 1
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A runtime folder of its own keeps the single-instance lock apart from any
@@ -53,10 +55,23 @@ crop() {  # picture, region (of the picture), output; the window's bar shifts it
 }
 crop "$work/twin.png" "$LIGHTS" 0 "$work/lights.png"
 crop "$work/twin.png" "$LOGO" 0 "$work/logo.png"
+# The window's frame (bar and picture) at 1280 x 740, whatever the window's
+# size: the largest whole multiple that fits, else scaled down to fit,
+# centred between black bars.
+frame_of() {  # output
+  import -window "$window" "$work/window.png" 2>/dev/null || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local geometry
+  geometry=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = w / 1280 < h / 740 ? w / 1280 : h / 740; if (s >= 1) s = int(s)
+    fw = int(1280 * s + 0.5); fh = int(740 * s + 0.5)
+    printf "%dx%d+%d+%d", fw, fh, int((w - fw) / 2), int((h - fh) / 2) }')
+  convert "$work/window.png" -crop "$geometry" +repage -resize '1280x740!' "$1"
+}
 # True when the region of the window's picture differs from the twin's in
 # fewer than a tenth of its pixels (floating balls may pass over it).
 shows() {  # reference crop, region
-  import -window "$window" "$work/now.png" 2>/dev/null || return 1
+  frame_of "$work/now.png" || return 1
   crop "$work/now.png" "$2" 20 "$work/now_crop.png"
   local size=${2%%+*}
   local differing
@@ -79,12 +94,28 @@ for _ in $(seq 240); do
   sleep 0.1
 done
 [ "$title" = logo ] || { echo "the title's logo never showed"; exit 1; }
-import -window root "$work/title.png"
-# Client (700, 300) is on no button of the menu; the window adds its
-# 20-pixel menu bar above the picture.
-xdotool mousemove --window "$window" 700 320 click 1
+# Resized, the window keeps showing the title: at twice the size, and
+# scaled down smoothly to 960 x 540 (a window manager's resize, maximise or
+# tiling does the same).
+xdotool windowmove "$window" 0 0
+for size in "2560 1480" "960 540"; do
+  xdotool windowsize "$window" $size
+  seen=""
+  for _ in $(seq 40); do
+    if shows "$work/logo.png" "$LOGO" && shows "$work/lights.png" "$LIGHTS"; then seen=yes; break; fi
+    sleep 0.1
+  done
+  [ -n "$seen" ] || { echo "the title does not show in a window of ${size/ /x}"; exit 1; }
+done
+# At 1920 x 1110 the picture shows at 1 x, 320 pixels in from the left and
+# 185 down. Client (700, 300) is on no button of the menu; the window adds
+# its 20-pixel menu bar above the picture.
+xdotool windowsize "$window" 1920 1110
+sleep 0.5
+frame_of "$work/title.png"
+xdotool mousemove --window "$window" $((320 + 700)) $((185 + 20 + 300)) click 1
 sleep 4
-import -window root "$work/menu.png"
+frame_of "$work/menu.png"
 changed=$(compare -metric AE "$work/title.png" "$work/menu.png" null: 2>&1 | awk '{printf "%d", $1}')
 echo "pixels changed from the title to the main menu: $changed"
 [ "$changed" -gt 10000 ] 2>/dev/null || { echo "the picture did not change"; exit 1; }

@@ -30,12 +30,15 @@ struct State {
   int modeW = CLIENT_W, modeH = CLIENT_H;
   bool stripVisible = false;
   int savedX = 0, savedY = 0;
+  int savedW = 0, savedH = 0;  // the window's size before full screen
   bool savedPosition = false;
   Surface picture;  // the client area as the game presented it
   Surface frame;    // what the window shows
   Rect dirty{0, 0, 0, 0};  // frame rectangle to compose and upload
   bool barDirty = true;
   bool redrawAll = true;   // the whole window, not only the dirty rectangle
+  bool wholeMultiple = true;  // the frame shows at 1 x, 2 x, ...: rectangles map exactly
+  int fittedW = 0, fittedH = 0;  // the window's pixel size the scale was chosen for
   uint32_t lastFlush = 0;
   Menu menu;
   MenuState menuState;
@@ -54,6 +57,7 @@ void markDirty(Rect frameRect);
 void markAllDirty();
 void flush(bool force);     // compose and present what changed (at most every 8 ms unless forced)
 void relayoutMenu();        // after a mode change
+void fitFrameToWindow();    // after a mode change or a resize: integer or smooth scale
 void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
 // Close requests from outside (sdl_close_requests.cpp): the signals, before

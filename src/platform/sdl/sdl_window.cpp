@@ -1,8 +1,11 @@
 // The SDL window: created hidden at 1280 x 740 (our 20-pixel menu bar above
-// the 1280 x 720 client), software renderer without vsync, the retained
-// window picture with a dirty rectangle, and the flush that composes bar,
-// picture, drop-downs and boxes into the frame and presents it. Full screen
-// is emulated: a desktop-sized window whose logical size is the mode.
+// the 1280 x 720 client; smaller on a desktop that cannot hold that),
+// resizable, software renderer without vsync, the retained window picture
+// with a dirty rectangle, and the flush that composes bar, picture,
+// drop-downs and boxes into the frame and presents it. A resized window shows
+// the frame at the largest whole multiple that fits, or smoothly scaled down
+// when not even 1 x fits, centred between black bars. Full screen is
+// emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +28,28 @@ Rect unite(Rect a, Rect b) {
               std::max(a.bottom, b.bottom)};
 }
 
+}  // namespace
+
+// Whole multiples are exact copies of every frame pixel, so changed
+// rectangles alone can go to the window; a smooth scale blends neighbours
+// and full screen keeps its mode's stretch: those copy the whole frame.
+void fitFrameToWindow() {
+  if (!st.renderer || !st.texture) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(st.renderer, &w, &h) != 0) w = h = 0;
+  int fw = 0, fh = 0;
+  SDL_RenderGetLogicalSize(st.renderer, &fw, &fh);
+  st.fittedW = w;
+  st.fittedH = h;
+  bool whole = !st.fullScreen && fw > 0 && fh > 0 && w >= fw && h >= fh;
+  SDL_RenderSetIntegerScale(st.renderer, whole ? SDL_TRUE : SDL_FALSE);
+  SDL_SetTextureScaleMode(st.texture, whole || st.fullScreen ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  st.wholeMultiple = whole;
+  markAllDirty();
+}
+
+namespace {
+
 Rect clipTo(Rect r, int w, int h) {
   return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, w), std::min(r.bottom, h)};
 }
@@ -42,9 +67,24 @@ bool resizeSurfaces() {
   st.texture = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  frameW(), frameH());
   SDL_RenderSetLogicalSize(st.renderer, frameW(), frameH());
+  fitFrameToWindow();
   relayoutMenu();
   markAllDirty();
   return st.texture != nullptr;
+}
+
+// The size of a new window: 1280 x 740, or scaled down to the usable part of
+// the desktop (without the panels) when that is smaller. The frame a window
+// manager adds is not known before the window is shown.
+void initialWindowSize(int& w, int& h) {
+  w = CLIENT_W;
+  h = CLIENT_H + MENU_BAR_HEIGHT;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  double room = std::min(double(usable.w) / w, double(usable.h) / h);
+  if (room >= 1.0 || room <= 0.0) return;
+  w = std::max(1, static_cast<int>(w * room));
+  h = std::max(1, static_cast<int>(h * room));
 }
 
 void upload(Rect r) {
@@ -180,6 +220,9 @@ void relayoutMenu() {
 void flush(bool force) {
   if (!st.window || !st.shown || !st.texture || displayLost()) return;
   bool overlay = overlayUp();
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(st.renderer, &outW, &outH) == 0 && (outW != st.fittedW || outH != st.fittedH))
+    fitFrameToWindow();  // resized (in whichever loop the event came)
   if (empty(st.dirty) && !st.barDirty) return;
   uint32_t now = tickMs();
   if (!force && static_cast<uint32_t>(now - st.lastFlush) < FLUSH_INTERVAL_MS) return;
@@ -199,10 +242,9 @@ void flush(bool force) {
   }
   st.barDirty = false;
   upload(st.dirty);
-  // Windowed, the frame maps 1:1 onto the window, whose surface keeps what
-  // it showed: only the changed part is copied. Full screen scales into
-  // black bars: the whole frame.
-  if (st.fullScreen || st.redrawAll) {
+  // At a whole multiple the window's surface keeps what it showed: only the
+  // changed part is copied. Otherwise the whole frame, between black bars.
+  if (!st.wholeMultiple || st.redrawAll) {
     SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
     SDL_RenderClear(st.renderer);
     SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
@@ -225,8 +267,10 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
   if (st.window) return true;
   if (!sdl::ensureSdl()) return false;
   std::string title = sjisToUtf8(titleSjis);
-  st.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT, SDL_WINDOW_HIDDEN);
+  int w = 0, h = 0;
+  sdl::initialWindowSize(w, h);
+  st.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!st.window) {
     std::fprintf(stderr, "sorabeni: cannot create the window: %s\n", SDL_GetError());
     return false;
@@ -311,6 +355,7 @@ bool enterFullScreenMode(int w, int h) {
   if (w > d.w || h > d.h) return false;  // the display must hold the whole mode
   if (!st.fullScreen) {
     SDL_GetWindowPosition(st.window, &st.savedX, &st.savedY);
+    SDL_GetWindowSize(st.window, &st.savedW, &st.savedH);
     st.savedPosition = true;
   }
   // First a borderless window over the whole display: that is all there is
@@ -323,7 +368,7 @@ bool enterFullScreenMode(int w, int h) {
   }
   if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     SDL_SetWindowBordered(st.window, SDL_TRUE);
-    SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+    SDL_SetWindowSize(st.window, st.savedW, st.savedH);
     SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
     return false;
   }
@@ -344,7 +389,11 @@ void leaveFullScreenMode() {
   st.fullScreen = false;
   st.stripVisible = false;
   closeMenu(st.menuState);
-  SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+  // Back to the size the player had (the default when never windowed).
+  if (st.savedW > 0 && st.savedH > 0)
+    SDL_SetWindowSize(st.window, st.savedW, st.savedH);
+  else
+    SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
   if (st.savedPosition) SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
   sdl::resizeSurfaces();
   st.queue.invalidate();
