@@ -58,15 +58,23 @@ crop "$work/twin.png" "$LOGO" 0 "$work/logo.png"
 # The window's frame (bar and picture) at 1280 x 740, whatever the window's
 # size: the largest whole multiple that fits, else scaled down to fit,
 # centred between black bars.
+win_w=1280 win_h=740  # the window's size, as last set
 frame_of() {  # output
+  if [ "$win_w" = 1280 ] && [ "$win_h" = 740 ]; then
+    import -window "$window" "$1" 2>/dev/null
+    return
+  fi
   import -window "$window" "$work/window.png" 2>/dev/null || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
   local geometry
-  geometry=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+  geometry=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN {
     s = w / 1280 < h / 740 ? w / 1280 : h / 740; if (s >= 1) s = int(s)
     fw = int(1280 * s + 0.5); fh = int(740 * s + 0.5)
     printf "%dx%d+%d+%d", fw, fh, int((w - fw) / 2), int((h - fh) / 2) }')
   convert "$work/window.png" -crop "$geometry" +repage -resize '1280x740!' "$1"
+}
+resize_window() {  # W H
+  xdotool windowsize "$window" "$1" "$2"
+  win_w=$1 win_h=$2
 }
 # True when the region of the window's picture differs from the twin's in
 # fewer than a tenth of its pixels (floating balls may pass over it).
@@ -99,7 +107,7 @@ done
 # tiling does the same).
 xdotool windowmove "$window" 0 0
 for size in "2560 1480" "960 540"; do
-  xdotool windowsize "$window" $size
+  resize_window $size
   seen=""
   for _ in $(seq 40); do
     if shows "$work/logo.png" "$LOGO" && shows "$work/lights.png" "$LIGHTS"; then seen=yes; break; fi
@@ -110,7 +118,7 @@ done
 # At 1920 x 1110 the picture shows at 1 x, 320 pixels in from the left and
 # 185 down. Client (700, 300) is on no button of the menu; the window adds
 # its 20-pixel menu bar above the picture.
-xdotool windowsize "$window" 1920 1110
+resize_window 1920 1110
 sleep 0.5
 frame_of "$work/title.png"
 xdotool mousemove --window "$window" $((320 + 700)) $((185 + 20 + 300)) click 1
