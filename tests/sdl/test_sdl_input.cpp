@@ -302,6 +302,59 @@ TEST_F(SdlInput, AResizedWindowMapsEveryClickToThePixelUnderItAndItsBarsAreNobod
   drain();
 }
 
+// Pixels of the client area on the window's own surface that differ from
+// picture, with the frame at whole multiple k centred in the window.
+int differingOnWindow(const plat::Surface& picture, int k) {
+  SDL_Surface* win = SDL_GetWindowSurface(plat::sdl::st.window);
+  if (!win || SDL_BYTESPERPIXEL(win->format->format) != 4) return -1;
+  int offX = (win->w - 1280 * k) / 2, offY = (win->h - 740 * k) / 2;
+  int wrong = 0;
+  for (int y = 0; y < 720 * k; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(win->pixels) +
+                                                        (offY + 20 * k + y) * win->pitch);
+    for (int x = 0; x < 1280 * k; ++x) {
+      const uint8_t* p = picture.at(x / k, y / k);
+      Uint8 r, g, b;
+      SDL_GetRGB(row[offX + x], win->format, &r, &g, &b);
+      if (r != p[2] || g != p[1] || b != p[0]) ++wrong;
+    }
+  }
+  return wrong;
+}
+
+TEST_F(SdlInput, WhatTheWindowShowsIsThePresentedPictureFrameAfterFrameAt1xAnd2x) {
+  plat::Surface picture;
+  ASSERT_TRUE(plat::allocSurface(picture, 1280, 720));
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      uint8_t* p = picture.at(x, y);
+      p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = static_cast<uint8_t>(x ^ y);
+    }
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) { seed = seed * 1103515245u + 12345u; return static_cast<int>((seed >> 8) % n); };
+  for (int k : {1, 2}) {
+    SDL_SetWindowSize(plat::sdl::st.window, 1280 * k + 40, 740 * k + 30);  // bars around it
+    drain();
+    for (int frame = 0; frame < 12; ++frame) {
+      // As an animated screen does: a few small changes, then the whole
+      // picture presented again; one frame changes a lone pixel, one nothing.
+      int changes = frame == 5 ? 0 : frame == 6 ? 1 : 1 + next(6);
+      for (int c = 0; c < changes; ++c) {
+        int w = frame == 6 ? 1 : 1 + next(90), h = frame == 6 ? 1 : 1 + next(70);
+        plat::Rect r{next(1280), next(720), 0, 0};
+        r.right = r.left + w;
+        r.bottom = r.top + h;
+        plat::fillRect(picture, r, static_cast<uint32_t>(next(1 << 24)));
+      }
+      plat::presentToWindow(picture, plat::Rect{0, 0, 1280, 720}, 0, 0);
+      plat::sdl::flush(true);
+      ASSERT_EQ(differingOnWindow(picture, k), 0) << "at " << k << " x, frame " << frame;
+    }
+  }
+  SDL_SetWindowSize(plat::sdl::st.window, 1280, 740);
+  drain();
+}
+
 // Last: it leaves no window for the tests after it in the same process.
 TEST_F(SdlInput, ACloseRequestIsPostedOnceAndNothingComesAfterTheWindowIsGone) {
   SDL_Event quit{};

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/common/message_queue.h"
@@ -15,10 +17,13 @@ namespace plat::sdl {
 
 constexpr int CLIENT_W = 1280, CLIENT_H = 720;
 constexpr uint32_t FLUSH_INTERVAL_MS = 8;
+constexpr int DIRTY_BAND_ROWS = 16;
 
 struct State {
   bool sdlReady = false;
   bool audioOpen = false;
+  bool audioTried = false;  // the device was asked for (after the first picture)
+  bool presented = false;   // a picture has reached the screen
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;  // frame-sized, XRGB8888
@@ -34,7 +39,8 @@ struct State {
   bool savedPosition = false;
   Surface picture;  // the client area as the game presented it
   Surface frame;    // what the window shows
-  Rect dirty{0, 0, 0, 0};  // frame rectangle to compose and upload
+  std::vector<Rect> dirtyBands;  // per DIRTY_BAND_ROWS frame rows: what to compose and upload
+  std::vector<SDL_Rect> presentRects;  // scratch: the window's rectangles of one present
   bool barDirty = true;
   bool redrawAll = true;   // the whole window, not only the dirty rectangle
   bool wholeMultiple = true;  // the frame shows at 1 x, 2 x, ...: rectangles map exactly
@@ -50,7 +56,8 @@ struct State {
 };
 extern State st;
 
-bool ensureSdl();           // SDL video and events, and the audio device
+bool ensureSdl();           // SDL video and events
+void ensureAudio();         // the audio device, once
 int clientTop();            // frame rows above the client area (the windowed bar)
 bool overlayUp();           // a drop-down or a box is drawn over the picture
 void markDirty(Rect frameRect);
