@@ -6,6 +6,8 @@
 // the seed, the command and the script that replay it.
 //   sorabeni-soak [--seeds A,B-C] [--lives N] [--work DIR] [--headless PATH]
 //                 [--data DIR] [--hang-after MS] [--growth PERCENT] [--every-scene]
+//                 [--check-replay MS]   (the first MS of each run replayed from its script)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
   std::vector<uint32_t> seeds;
   double growthLimit = 5.0;
   bool requireEveryScene = false;
+  uint32_t replayMs = 0;
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
     if (opt == "--every-scene") { requireEveryScene = true; continue; }
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     else if (opt == "--data") settings.dataDir = val;
     else if (opt == "--hang-after") ok = (settings.hangAfterMs = static_cast<uint32_t>(std::atol(val.c_str()))) > 0;
     else if (opt == "--growth") growthLimit = std::atof(val.c_str());
+    else if (opt == "--check-replay") ok = (replayMs = static_cast<uint32_t>(std::atol(val.c_str()))) > 0;
     else ok = false;
     if (!ok) { std::fprintf(stderr, "sorabeni-soak: bad option %s %s\n", opt.c_str(), val.c_str()); return 2; }
   }
@@ -94,6 +98,10 @@ int main(int argc, char** argv) {
     if (requireEveryScene)
       for (const std::string& scene : everyScene())
         if (!r.scenes.count(scene)) r.faults.push_back("never entered: " + scene);
+    if (replayMs > 0 && r.faults.empty()) {
+      std::string difference = checkReplay(settings, r, std::min(replayMs, r.virtualMs));
+      if (!difference.empty()) r.faults.push_back("the script does not replay the run: " + difference);
+    }
     printReport(r, settings);
     if (r.faults.empty()) continue;
     ++failed;

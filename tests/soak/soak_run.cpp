@@ -297,3 +297,48 @@ SoakReport runSoak(const SoakSettings& settings, uint32_t seed) {
   script << "# the run ended at " << r.virtualMs << " ms (use --until " << r.virtualMs << ")\n";
   return r;
 }
+
+namespace {
+
+// The log lines before `untilMs`, without the monkey's own lines.
+std::vector<std::string> linesBefore(const std::string& path, uint32_t untilMs) {
+  std::vector<std::string> out;
+  std::istringstream in(readWhole(path));
+  for (std::string line; std::getline(in, line);) {
+    if (std::strtoul(line.c_str(), nullptr, 10) >= untilMs) break;
+    std::string what = line.substr(line.find(' ') + 1);
+    if (startsWith(what, "monkey ") || startsWith(what, "buttons ") || startsWith(what, "heap ")) continue;
+    out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string checkReplay(const SoakSettings& settings, const SoakReport& run, uint32_t untilMs) {
+  std::string folder = run.folder + "/replay", log = folder + "/log.txt";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder + "/home");
+  std::vector<std::string> args = {settings.headless, "--data", settings.dataDir, "--home", folder + "/home",
+                                   "--script", run.scriptPath, "--until", std::to_string(untilMs),
+                                   "--log", log};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, (folder + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return "cannot start the replay";
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  std::vector<std::string> original = linesBefore(run.logPath, untilMs), replayed = linesBefore(log, untilMs);
+  for (size_t i = 0; i < original.size() || i < replayed.size(); ++i) {
+    std::string a = i < original.size() ? original[i] : "(nothing)";
+    std::string b = i < replayed.size() ? replayed[i] : "(nothing)";
+    if (a != b) return "line " + std::to_string(i + 1) + ": the run logged '" + a + "', its replay '" + b + "'";
+  }
+  return "";
+}

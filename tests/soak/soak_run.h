@@ -36,5 +36,8 @@ struct SoakReport {
 };
 
 SoakReport runSoak(const SoakSettings& settings, uint32_t seed);
+// Replays the first `untilMs` of a run from its script (no monkey) and
+// compares the logs up to then; "" when they agree, else the first difference.
+std::string checkReplay(const SoakSettings& settings, const SoakReport& run, uint32_t untilMs);
 // The scenes a full soak must have entered.
 const std::vector<std::string>& everyScene();

@@ -71,6 +71,8 @@ struct State {
   std::vector<std::string> logLines;
   std::vector<Rect> buttons;   // the buttons of the current button wait, client coordinates
   int cancelButton = -1;       // the one of them a right-click chooses; -1 none
+  std::vector<Rect> lastButtons;  // those of the last button wait, kept after it
+  int sameButtonWaits = 0;     // button waits in a row with the same buttons
   uint32_t lastPresentMs = 0;  // virtual time of the last present or fill
   uint64_t monkeyState = 0;    // the input monkey's own generator (never the game's)
   bool monkeyHolding = false;  // the monkey holds the left button

@@ -63,12 +63,18 @@ static int middleButton() {
   return best;
 }
 
-// A button to aim at: the way back seldom, the middle one often, else any,
-// so that a run keeps going forward into lives and scenes.
+// A button to aim at. On a screen with a way back: that way seldom while the
+// screen is fresh, more often the longer the same screen keeps coming back
+// (a list whose entries lead back to it), and the middle button (a
+// carousel's chosen card) often. Else any: so a run keeps going forward into
+// lives and scenes and still finds its way out of each.
 static int aimedButton() {
   int n = static_cast<int>(hs.buttons.size());
-  if (hs.cancelButton >= 0 && n > 1 && below(12) == 0) return hs.cancelButton;
-  if (below(10) < 3) return middleButton();
+  if (hs.cancelButton >= 0 && n > 1) {
+    int backPercent = std::min(60, 5 + 8 * hs.sameButtonWaits);
+    if (below(100) < backPercent) return hs.cancelButton;
+    if (below(10) < 3) return middleButton();
+  }
   for (;;) {
     int b = below(n);
     if (b != hs.cancelButton || n == 1) return b;
@@ -205,8 +211,25 @@ namespace plat {
 
 using namespace headless;
 
+static bool sameRects(const std::vector<Rect>& a, const Rect* b, int count) {
+  if (a.size() != static_cast<size_t>(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    const Rect& r = a[static_cast<size_t>(i)];
+    if (r.left != b[i].left || r.top != b[i].top || r.right != b[i].right || r.bottom != b[i].bottom)
+      return false;
+  }
+  return true;
+}
+
 void noteButtons(const Rect* rects, int count, int cancel) {
-  hs.buttons.assign(rects, rects + (rects && count > 0 ? count : 0));
+  if (!rects || count <= 0) {
+    hs.buttons.clear();  // the wait is over
+    hs.cancelButton = -1;
+    return;
+  }
+  hs.sameButtonWaits = sameRects(hs.lastButtons, rects, count) ? hs.sameButtonWaits + 1 : 0;
+  hs.buttons.assign(rects, rects + count);
+  hs.lastButtons = hs.buttons;
   hs.cancelButton = cancel >= 0 && cancel < count ? cancel : -1;
   if (!hs.opt.monkey || hs.buttons.empty()) return;
   std::string line = "buttons";
