@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench soak clean install uninstall
+.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench soak clean install uninstall deb
 
 all: build
 
@@ -78,6 +78,12 @@ install: build
 uninstall:
 	@[ -f $(BUILD)/install_manifest.txt ] || { echo "nothing installed from $(BUILD)" >&2; exit 1; }
 	@./scripts/uninstall.sh $(BUILD)/install_manifest.txt
+
+# The Debian package of the optimised tree, made by CPack:
+# $(BUILD)/packages/sorabeni_VERSION_ARCH.deb (install it with apt install ./FILE).
+deb: build
+	@cd $(BUILD) && cpack -G DEB -B $(abspath $(BUILD))/packages >/dev/null
+	@ls $(BUILD)/packages/*.deb
 
 bench: build
 	@$(BUILD)/benchmarks
