@@ -184,26 +184,16 @@ bool clipCopy(const Surface& dst, int& dx, int& dy, const Surface& src, Rect& r)
 }
 
 // The first and one past the last differing byte of two runs of n bytes
-// (first == n when they are equal), eight bytes at a time where it can.
+// (first == n when they are equal): blocks of 64 bytes through memcmp (which
+// the C library vectorises) find the block, bytes the place in it.
 void differingBytes(const uint8_t* a, const uint8_t* b, size_t n, size_t& first, size_t& end) {
+  constexpr size_t BLOCK = 64;
   first = 0;
-  while (first + 8 <= n) {
-    uint64_t x, y;
-    std::memcpy(&x, a + first, 8);
-    std::memcpy(&y, b + first, 8);
-    if (x != y) break;
-    first += 8;
-  }
+  while (first + BLOCK <= n && std::memcmp(a + first, b + first, BLOCK) == 0) first += BLOCK;
   while (first < n && a[first] == b[first]) ++first;
   end = n;
   if (first == n) return;
-  while (end - first >= 8) {
-    uint64_t x, y;
-    std::memcpy(&x, a + end - 8, 8);
-    std::memcpy(&y, b + end - 8, 8);
-    if (x != y) break;
-    end -= 8;
-  }
+  while (end - first >= BLOCK && std::memcmp(a + end - BLOCK, b + end - BLOCK, BLOCK) == 0) end -= BLOCK;
   while (end > first && a[end - 1] == b[end - 1]) --end;
 }
 
