@@ -38,6 +38,7 @@ struct HeadlessOptions {
   std::string audioPath;       // "" for no WAV
   uint32_t startTick = 3600000;  // tickMs() at virtual time 0
   bool openerMissing = false;  // --opener missing: no page opener can be started
+  bool openerFails = false;    // --opener fails: it starts, then finds no browser
 };
 
 // Parses the command line. On bad input returns false with a one-line message.

@@ -94,7 +94,11 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--log") out.logPath = val;
     else if (opt == "--audio") out.audioPath = val;
     else if (opt == "--start-tick") ok = headless::parseDecimal(val, out.startTick);
-    else if (opt == "--opener") { ok = val == "works" || val == "missing"; out.openerMissing = val == "missing"; }
+    else if (opt == "--opener") {
+      ok = val == "works" || val == "missing" || val == "fails";
+      out.openerMissing = val == "missing";
+      out.openerFails = val == "fails";
+    }
     else { error = "unknown option '" + headless::cutForMessage(opt) + "'"; return false; }
     if (!ok) { error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'"; return false; }
     if (val.empty()) { error = "empty value for " + opt; return false; }
