@@ -1,7 +1,7 @@
 // Command line of the headless twin:
 //   sorabeni-headless --data DIR --home DIR [--clock "YYYY-MM-DD hh:mm:ss"]
 //     [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...
-//     [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing]
+//     [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing|fails]
 //     [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]
 // Every mistake is reported as one line; the caller exits with code 2.
 #include <cstdlib>
