@@ -222,7 +222,9 @@ TEST(BlitRectChanges, EndsAsAPlainCopyAndReportsEveryChangedPixel) {
         bool changed = std::memcmp(before.at(x, y), dst.at(x, y), 3) != 0;
         bool reported = false;
         for (const plat::Rect& r : spans) reported |= y == r.top && x >= r.left && x < r.right;
-        if (changed) EXPECT_TRUE(reported) << x << ", " << y;
+        if (changed) {
+          EXPECT_TRUE(reported) << x << ", " << y;
+        }
       }
     EXPECT_EQ(spans.empty(), c.changes.empty());
     EXPECT_LE(spans.size(), c.changes.size());  // at most one span per changed row
