@@ -43,8 +43,7 @@ golden: build
 	  ./unit_tests --gtest_filter='Golden*:*Golden*' --gtest_brief=1
 
 test-asan: build
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-	  -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
+	@./scripts/configure-asan.sh $(ASAN_BUILD) $(BUILD)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -57,8 +56,7 @@ SOAK_SEEDS ?= 1
 SOAK_LIVES ?= 200
 SOAK_KILLS ?= 500
 soak: build
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-	  -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
+	@./scripts/configure-asan.sh $(ASAN_BUILD) $(BUILD)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sorabeni-soak sorabeni-headless
 	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(ASAN_BUILD)/sorabeni-soak --seeds $(SOAK_SEEDS) --lives $(SOAK_LIVES) --every-scene \

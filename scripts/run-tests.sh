@@ -68,9 +68,7 @@ tests_in() {  # dir, extra ctest args...
 }
 
 configure_asan() {
-  cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-    -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR="$(realpath "$build")/game" &&
-    nice -n 19 cmake --build "$asan" -j "$jobs"
+  ./scripts/configure-asan.sh "$asan" "$build" && nice -n 19 cmake --build "$asan" -j "$jobs"
 }
 
 has_fuzz_targets() { ls fuzz/fuzz_*.cpp >/dev/null 2>&1 && [ -x scripts/fuzz.sh ]; }
