@@ -18,12 +18,13 @@ steps=()  # the steps started, in the order they are reported
 
 slug() { echo "${1// /-}"; }
 
-# The CPU seconds (user + system) of this shell's finished children.
-children_cpu() {
-  times | tail -1 | awk '{
+# The CPU seconds (user + system) of a step's finished children, from what
+# its subshell's `times` wrote (line 2: the children's user and system time).
+cpu_of() {  # times file
+  awk 'NR == 2 {
     s = 0
     for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] }
-    printf "%.0f", s }'
+    printf "%.0f", s }' "$1"
 }
 
 # Runs a step in a subshell of its own, which notes the outcome with its wall
@@ -37,7 +38,10 @@ step() {  # name, command...
     rc=$?
     outcome=passed
     [ $rc -eq 0 ] || outcome=FAILED
-    echo "$outcome $((SECONDS - start)) $(children_cpu)" >"$work/$(slug "$name").result"
+    # `times` in this shell itself: in a pipe or $(...) it would run in a child.
+    times >"$work/$(slug "$name").times"
+    echo "$outcome $((SECONDS - start)) $(cpu_of "$work/$(slug "$name").times")" \
+      >"$work/$(slug "$name").result"
     exit $rc
   )
 }
