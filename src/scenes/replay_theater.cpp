@@ -50,7 +50,7 @@ void drawSlotTexts(int slot, const LiveRecording& r) {
   char date[64], tally[16], score[16];
   std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", r.recordedAt.year,
                 r.recordedAt.month, r.recordedAt.day, r.recordedAt.hour, r.recordedAt.minute);
-  std::snprintf(tally, sizeof tally, "%2d", r.markCount + (r.overlayFlag != 0 ? 1 : 0));
+  std::snprintf(tally, sizeof tally, "%2d", markTally(r));
   std::snprintf(score, sizeof score, "%5d", r.score);
   for (int surface : {0, 1}) {
     drawMessageText(surface, date, bx + 80, by + 32, 20, 0, surface == 0 ? TEXT_WHITE : TEXT_MAGENTA);
