@@ -68,6 +68,11 @@ void setMenuStripVisible(bool shown);
 void checkMenuItem(int id, bool checked);
 void enableMenuItem(int id, bool enabled);
 void showCursor();
+// The buttons a button wait offers (client coordinates, half-open) and which
+// of them a right-click chooses (-1 none), told as the wait begins; none once
+// it ended. The window ignores them; the headless twin aims its input monkey
+// at them.
+void noteButtons(const Rect* rects, int count, int cancel);
 
 // ---- input state ----------------------------------------------------------
 enum class Key { LeftButton, RightButton, Space, Shift };
@@ -84,6 +89,10 @@ void beep();
 // argument of its own process (no shell) and does not wait for the browser.
 // False when the address is refused or no opener could be started.
 bool openUrl(const char* url);
+// True once for each opener that openUrl started but that then ended with a
+// failure (it found no browser), URL set to its address. Never blocks: the
+// game looks at each tick.
+bool takeFailedOpen(std::string& url);
 
 // ---- files, folders, single instance, exit --------------------------------
 // The single-instance lock, taken in one step and held for the life of the
