@@ -1,8 +1,7 @@
 // The one-time check of a loaded save record: every top-level value that the
 // scenes use as an index, a count or in a picture name is brought back into
 // its range, by one table of rules applied in order (later rules read fields
-// that earlier rules have already fixed), and a recording that names what
-// the game does not have is dropped. The file format is unchanged; the
+// that earlier rules have already fixed). The file format is unchanged; the
 // corrected values reach the file at the next save.
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
@@ -24,7 +23,6 @@ int32_t notNegative(const SaveRecord&, int32_t v) { return v < 0 ? 0 : v; }
 int32_t rankOfPoints(const SaveRecord& r, int32_t) { return rankForPoints(r.rankPoints); }
 int32_t tierOfRank(const SaveRecord& r, int32_t) { return tierForRank(r.idolRank); }
 int32_t tickets(const SaveRecord&, int32_t v) { return v < 1 ? 1 : v > 5 ? 5 : v; }
-constexpr int32_t HYPE_ITEM_KINDS = 4;  // none and the three items
 int32_t hypeItems(const SaveRecord&, int32_t v) { return v < 0 ? 0 : v > 3 ? 3 : v; }
 int32_t alwaysOne(const SaveRecord&, int32_t) { return 1; }
 int32_t character(const SaveRecord& r, int32_t v) { return v >= 0 && v < r.ticketCount ? v : 0; }
@@ -79,14 +77,6 @@ const CheckRule checkRules[] = {
 
 #undef FIELD
 
-// Whether a recording names only what the game has: a status of its own, a
-// character, an outfit, a hype item and a song in their ranges.
-bool recordingInRange(const LiveRecording& l) {
-  auto in = [](int32_t v, int32_t count) { return v >= 0 && v < count; };
-  return in(l.status, 3) && in(l.character, TICKET_CARD_COUNT) && in(l.outfit, OUTFIT_COUNT) &&
-         in(l.hypeItem, HYPE_ITEM_KINDS) && in(l.song, SONG_COUNT);
-}
-
 bool poolValid(const SaveRecord& r) {
   for (int32_t v : r.gachaPool)
     if (v < 2 || v > 29) return false;
@@ -100,10 +90,6 @@ void checkSaveRecord(SaveRecord& r) {
     int32_t& v = rule.field(r);
     v = rule.fix(r, v);
   }
-  // A recording no live could have written (a damaged file) would have the
-  // theater ask for pictures and a track by its values: its slot is freed.
-  for (LiveRecording& l : r.recordings)
-    if (!recordingInRange(l)) l = LiveRecording{};
   // Only the future draw order changes; nothing the player owns is touched.
   if (!poolValid(r)) {
     buildGachaPool(r);

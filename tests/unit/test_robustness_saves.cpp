@@ -138,36 +138,6 @@ TEST_P(ExtremeField, EachFieldAtItsExtremes) {
 
 INSTANTIATE_TEST_SUITE_P(Groups, ExtremeField, ::testing::Range(0, 6));
 
-// A recording that names a character, an outfit, a hype item or a song the
-// game does not have, or a status of no meaning, is dropped at load; a sound
-// one beside it stays as it was.
-TEST(DamagedSaves, RecordingsOutsideTheirRangesAreDropped) {
-  struct Case {
-    const char* what;
-    void (*damage)(LiveRecording&);
-  };
-  const Case cases[] = {
-      {"status", [](LiveRecording& l) { l.status = 3; }},
-      {"character", [](LiveRecording& l) { l.character = 5; }},
-      {"outfit", [](LiveRecording& l) { l.outfit = -1; }},
-      {"hype item", [](LiveRecording& l) { l.hypeItem = 4; }},
-      {"song", [](LiveRecording& l) { l.song = INT32_MIN; }},
-  };
-  for (const Case& c : cases) {
-    SaveRecord r = fixtures::returningPlayerSave();
-    r.recordings[0].status = r.recordings[1].status = 2;
-    r.recordings[0].song = r.recordings[1].song = 7;
-    r.recordings[0].character = r.recordings[1].character = 4;
-    r.recordings[0].score = r.recordings[1].score = 999;
-    c.damage(r.recordings[1]);
-    checkSaveRecord(r);
-    EXPECT_EQ(r.recordings[1].status, 0) << c.what;
-    EXPECT_EQ(r.recordings[1].score, 0) << c.what;
-    EXPECT_EQ(r.recordings[0].status, 2) << c.what;
-    EXPECT_EQ(r.recordings[0].score, 999) << c.what;
-  }
-}
-
 // Every scene on a damaged save: from the main menu a daily live (the
 // centre cards, no hype item), a draw in the shop, the recording of slot 0
 // played, my room with a ticket looked at, the gallery with story 3's
@@ -246,7 +216,7 @@ std::string allLargest() {
 }
 
 // Every field at its smallest; the ten slots kept, their fields smallest too
-// (which drops them at load).
+// (naming no character, they are not listed in the theater).
 std::string allSmallest() {
   std::string bytes = realSave();
   setWords(bytes, 4, SAVE_SIZE, INT32_MIN);
