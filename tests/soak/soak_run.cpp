@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -57,7 +58,6 @@ struct LogState {
   int track = 0;                // the music track opened last
   std::vector<Rect> buttons;    // of the latest button wait
   bool inMainMenu = false;      // that wait is the main menu's
-  int lastMenuHeapLive = -1;    // the live after which the main menu's heap was last taken
 };
 
 int trackOf(const std::string& what) {
@@ -132,10 +132,9 @@ class LogFollower {
     st_.inMainMenu = st_.track == 2 && st_.buttons.size() == 6;
   }
   void heap(int64_t bytes) {
-    if (!st_.inMainMenu || st_.lastMenuHeapLive == r_.lives) return;
-    st_.lastMenuHeapLive = r_.lives;
-    if (r_.lives >= settings_.heapFromLive && r_.heapAtFrom < 0) r_.heapAtFrom = bytes;
-    if (r_.lives >= settings_.lives) r_.heapAtEnd = bytes;
+    if (!st_.inMainMenu) return;
+    r_.menuHeap.emplace_back(r_.lives, bytes);
+    if (r_.lives >= settings_.lives && r_.heapAtEnd < 0) r_.heapAtEnd = bytes;
   }
   void box(const std::string& text) {
     r_.boxes[text]++;
@@ -211,6 +210,15 @@ void judgeEnd(SoakReport& r, bool stoppedByUs, const std::string& errors) {
 }
 
 }  // namespace
+
+int64_t medianMenuHeap(const SoakReport& r, int from, int to) {
+  std::vector<int64_t> figures;
+  for (const auto& [lives, bytes] : r.menuHeap)
+    if (lives >= from && lives <= to) figures.push_back(bytes);
+  if (figures.empty()) return -1;
+  std::nth_element(figures.begin(), figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2), figures.end());
+  return figures[figures.size() / 2];
+}
 
 const std::vector<std::string>& everyScene() {
   static const std::vector<std::string> scenes = {
