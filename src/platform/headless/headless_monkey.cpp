@@ -120,7 +120,7 @@ static std::string chooseAction() {
     std::string command = aMenuCommand();
     if (!command.empty()) return command;
   }
-  if (roll < 25) return below(2) ? "answer yes" : "answer no";
+  if (roll < 25 && hs.answers.size() < 2) return below(2) ? "answer yes" : "answer no";
   if (roll < 45) return hs.keys[static_cast<int>(Key::Shift)] ? "shift up" : "shift down";
   if (!hs.buttons.empty()) {
     if (roll < 680) return "click " + onAButton();
