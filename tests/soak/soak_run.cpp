@@ -25,9 +25,11 @@ extern char** environ;
 
 namespace {
 
-// The commands the monkey may send: every item of the menu bar except quit.
+// The commands the monkey may send: every item of the menu bar except quit
+// and the music and sound switches, since the run's lives and scenes are
+// read from the music and sounds the log shows.
 const char kMenuCommands[] =
-    "104,32772,32773,32774,32775,32776,32777,32778,32779,32780,32781,32782,32783,32784,32785,"
+    "104,32774,32775,32776,32777,32778,32779,32780,32781,32782,32783,32784,32785,"
     "32786,32787,32788,32789,32791,32792,32799";
 
 // Music tracks and the scenes they open.
