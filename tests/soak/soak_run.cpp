@@ -97,6 +97,11 @@ bool isErrorBox(const std::string& box) {
   return false;
 }
 
+// SIGINT or SIGTERM to the soak: the run is ended as after its last live
+// and reported with what it reached.
+volatile sig_atomic_t stopAsked = 0;
+void onStop(int) { stopAsked = 1; }
+
 class LogFollower {
  public:
   LogFollower(SoakReport& report, const SoakSettings& settings, std::ofstream& script)
@@ -154,7 +159,7 @@ class LogFollower {
 class LineReader {
  public:
   explicit LineReader(int fd) : fd_(fd) {}
-  enum Result { Line, End, Quiet };
+  enum Result { Line, End, Quiet, Interrupted };
   Result next(std::string& line, int quietSeconds) {
     for (;;) {
       size_t nl = buffer_.find('\n');
@@ -165,7 +170,7 @@ class LineReader {
       }
       pollfd p{fd_, POLLIN, 0};
       int ready = poll(&p, 1, quietSeconds * 1000);
-      if (ready < 0 && errno == EINTR) continue;
+      if (ready < 0 && errno == EINTR) return Interrupted;
       if (ready == 0) return Quiet;
       char chunk[65536];
       ssize_t n = read(fd_, chunk, sizeof chunk);
@@ -278,9 +283,21 @@ SoakReport runSoak(const SoakSettings& settings, uint32_t seed) {
   LineReader reader(out[0]);
   bool stopped = false;
   std::string line;
+  struct sigaction stop {};
+  stop.sa_handler = onStop;
+  sigemptyset(&stop.sa_mask);
+  for (int sig : {SIGINT, SIGTERM}) sigaction(sig, &stop, nullptr);
+  bool stoppedEarly = false;
   for (;;) {
     LineReader::Result got = reader.next(line, settings.quietWallSeconds);
     if (got == LineReader::End) break;
+    if (got == LineReader::Interrupted) {
+      if (stopAsked && !stopped) {
+        kill(pid, SIGTERM);
+        stopped = stoppedEarly = true;
+      }
+      continue;
+    }
     if (got == LineReader::Quiet) {
       r.faults.push_back("hang: no log line for " + std::to_string(settings.quietWallSeconds) +
                          " s of wall time after " + std::to_string(r.virtualMs) + " ms");
@@ -304,6 +321,7 @@ SoakReport runSoak(const SoakSettings& settings, uint32_t seed) {
   if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   judgeEnd(r, stopped, readWhole(r.errPath));
+  if (stoppedEarly) r.faults.push_back("stopped from outside after " + std::to_string(r.lives) + " lives");
   script << "# the run ended at " << r.virtualMs << " ms (use --until " << r.virtualMs << ")\n";
   return r;
 }
