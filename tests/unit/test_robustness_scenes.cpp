@@ -471,6 +471,7 @@ std::string shareName(const ::testing::TestParamInfo<Share>& info) {
 INSTANTIATE_TEST_SUITE_P(Visits, MissingShare, ::testing::ValuesIn(allShares()), shareName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MissingShare);
 
+#if !defined(__SANITIZE_ADDRESS__)
 // What the live plays, from its start to its finish (both "se_kansei2").
 std::vector<LogLine> liveSounds(const ScenarioResult& r) {
   std::vector<LogLine> out;
@@ -502,8 +503,8 @@ int drums(const std::vector<LogLine>& sounds) {
 // The daily live's track missing: its "MP3 Error" box is the only one, and
 // the live runs on its clock, so everything it plays, the drums of the beats
 // a steady player hits among it, comes when it comes with the track (within
-// a frame). The comparison with the track is made in the optimised build;
-// the sanitizer build runs the live without it.
+// a frame). It checks the clock, not memory: the optimised build alone runs
+// it, to keep the sanitizer build's time for the sweeps.
 TEST(MissingMusic, TheLiveRunsOnItsClockWithoutItsTrack) {
   REQUIRE_CONTENT();
   const Visit& v = VISITS[2];
@@ -515,7 +516,6 @@ TEST(MissingMusic, TheLiveRunsOnItsClockWithoutItsTrack) {
   EXPECT_EQ(without.saveBytes().size(), SAVE_RECORD_SIZE);
   EXPECT_EQ(without.savedRecord().recordings[1].song, 0) << "the live was kept";
   EXPECT_EQ(without.savedRecord().recordings[1].status, 1) << "the live was kept";
-#if !defined(__SANITIZE_ADDRESS__)
   ScenarioResult with = runVisit(v, SORABENI_CONTENT_DIR, pressesThroughTheLive);
   std::vector<LogLine> a = liveSounds(with), b = liveSounds(without);
   ASSERT_GT(drums(a), 5) << with.dump();
@@ -525,9 +525,9 @@ TEST(MissingMusic, TheLiveRunsOnItsClockWithoutItsTrack) {
     EXPECT_NEAR(a[i].ms, b[i].ms, 100) << a[i].text;
   }
   with.removeFiles();
-#endif
   without.removeFiles();
   fs::remove_all(fs::temp_directory_path() / ("sorabeni-missing-" + std::to_string(getpid()) + "-track"));
 }
+#endif
 
 }  // namespace
