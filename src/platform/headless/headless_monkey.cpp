@@ -3,7 +3,8 @@
 // often than not, with presses and holds for the live, keys, Shift, box
 // answers and the menu commands it was allowed. Each action is one script
 // line, logged as "monkey LINE", so the same run replays from a script. Also
-// here: the buttons and heap lines of a monkey run, and the hang check.
+// here: the buttons and heap lines of a monkey run, its leak check at the
+// end (sanitizer build), and the hang check.
 #include <malloc.h>
 
 #include <algorithm>
@@ -20,8 +21,10 @@
 #endif
 #ifdef SORABENI_HEAP_FROM_SANITIZER
 // The sanitizer's own count of the bytes the program holds (its allocator
-// replaces malloc, so mallinfo would not see them).
+// replaces malloc, so mallinfo would not see them), and its leak check,
+// which a run ended by _exit would otherwise never reach.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" int __lsan_do_recoverable_leak_check();
 #endif
 
 namespace plat::headless {
@@ -81,11 +84,13 @@ static int aimedButton() {
   }
 }
 
+// A point of the aimed button's part inside the client area (a carousel
+// keeps cards beyond the edges), or anywhere when it has none.
 static std::string onAButton() {
-  const Rect& r = hs.buttons[static_cast<size_t>(aimedButton())];
-  int x = r.right > r.left ? between(r.left, r.right - 1) : r.left;
-  int y = r.bottom > r.top ? between(r.top, r.bottom - 1) : r.top;
-  return point(std::clamp(x, 0, 65535), std::clamp(y, 0, 65535));
+  const Rect& b = hs.buttons[static_cast<size_t>(aimedButton())];
+  Rect r{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, hs.clientW), std::min(b.bottom, hs.clientH)};
+  if (r.right <= r.left || r.bottom <= r.top) return anywhere();
+  return point(between(r.left, r.right - 1), between(r.top, r.bottom - 1));
 }
 
 static std::string aKey() {
@@ -120,7 +125,7 @@ static std::string chooseAction() {
     std::string command = aMenuCommand();
     if (!command.empty()) return command;
   }
-  if (roll < 25) return below(2) ? "answer yes" : "answer no";
+  if (roll < 25 && hs.answers.size() < 2) return below(2) ? "answer yes" : "answer no";
   if (roll < 45) return hs.keys[static_cast<int>(Key::Shift)] ? "shift up" : "shift down";
   if (!hs.buttons.empty()) {
     if (roll < 680) return "click " + onAButton();
@@ -196,6 +201,12 @@ static uint64_t heapInUse() {
   return __sanitizer_get_current_allocated_bytes();
 #else
   return mallinfo2().uordblks;
+#endif
+}
+
+void monkeyLeakCheck() {
+#ifdef SORABENI_HEAP_FROM_SANITIZER
+  if (hs.opt.monkey) __lsan_do_recoverable_leak_check();  // reports only with detect_leaks=1
 #endif
 }
 
