@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench clean install uninstall
+.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench soak clean install uninstall deb
 
 all: build
 
@@ -49,6 +49,22 @@ test-asan: build
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest -j $(JOBS) --output-on-failure --timeout 600 -LE shell
 
+# The long runs, not part of `make test`: the monkey soak under the
+# sanitizers (SOAK_SEEDS "1,2" or "1-4", SOAK_LIVES lives each), then the game
+# killed SOAK_KILLS times while its progress check saves (optimised tree).
+SOAK_SEEDS ?= 1
+SOAK_LIVES ?= 200
+SOAK_KILLS ?= 500
+soak: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sorabeni-soak sorabeni-headless
+	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(ASAN_BUILD)/sorabeni-soak --seeds $(SOAK_SEEDS) --lives $(SOAK_LIVES) --every-scene \
+	  --work $(abspath $(ASAN_BUILD))/test-tmp/soak
+	@cd $(BUILD) && SORABENI_SAVE_KILLS=$(SOAK_KILLS) TMPDIR=$(abspath $(BUILD))/test-tmp \
+	  ./unit_tests --gtest_filter='SaveKill.*' --gtest_brief=1
+
 fuzz: deps
 	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS)
 
@@ -62,6 +78,12 @@ install: build
 uninstall:
 	@[ -f $(BUILD)/install_manifest.txt ] || { echo "nothing installed from $(BUILD)" >&2; exit 1; }
 	@./scripts/uninstall.sh $(BUILD)/install_manifest.txt
+
+# The Debian package of the optimised tree, made by CPack:
+# $(BUILD)/packages/sorabeni_VERSION_ARCH.deb (install it with apt install ./FILE).
+deb: build
+	@cd $(BUILD) && cpack -G DEB -B $(abspath $(BUILD))/packages >/dev/null
+	@ls $(BUILD)/packages/*.deb
 
 bench: build
 	@$(BUILD)/benchmarks

@@ -1,11 +1,14 @@
 # Turns the help pages' Markdown (how_to_play.md, index.md beside this file)
 # into the HTML pages the game's Help menu opens, and copies every picture
-# they name beside them. The Markdown is the one source: the README links it.
+# they name beside them. The facts the README's English sections also state
+# are named @NAME@ and filled from facts.txt (see facts.cmake).
 # Usage: cmake -DOUT=DIR -DVERSION=X.Y -P make_pages.cmake
 # Takes the subset the pages use: headings, one or two levels of "- " lists,
 # paragraphs, **bold**, `code`, [links](page.md) and ![pictures](file.png).
 cmake_minimum_required(VERSION 3.25)
 set(SRC ${CMAKE_CURRENT_LIST_DIR})
+include(${SRC}/facts.cmake)
+read_facts()
 file(MAKE_DIRECTORY ${OUT})
 
 function(inline text out)
@@ -21,6 +24,7 @@ endfunction()
 
 function(make_page name)
   file(READ ${SRC}/${name}.md md)
+  fill_facts("${md}" ${name}.md md)
   string(REPLACE ";" "@SEMI@" md "${md}")
   string(REPLACE "[" "@LB@" md "${md}")
   string(REPLACE "]" "@RB@" md "${md}")
@@ -100,7 +104,6 @@ function(make_page name)
   elseif(depth EQUAL 1)
     string(APPEND body "</li></ul>\n")
   endif()
-  string(REPLACE "@VERSION@" "${VERSION}" body "${body}")
   string(REGEX REPLACE "<[^>]*>" "" title "${title}")
   file(READ ${SRC}/page.html.in page)
   string(REPLACE "@TITLE@" "${title}" page "${page}")

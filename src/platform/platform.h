@@ -68,6 +68,11 @@ void setMenuStripVisible(bool shown);
 void checkMenuItem(int id, bool checked);
 void enableMenuItem(int id, bool enabled);
 void showCursor();
+// The buttons a button wait offers (client coordinates, half-open) and which
+// of them a right-click chooses (-1 none), told as the wait begins; none once
+// it ended. The window ignores them; the headless twin aims its input monkey
+// at them.
+void noteButtons(const Rect* rects, int count, int cancel);
 
 // ---- input state ----------------------------------------------------------
 enum class Key { LeftButton, RightButton, Space, Shift };

@@ -31,6 +31,16 @@ void exitFromWait(int code) {
 }
 
 static SceneTick sceneTick = nullptr;
+static ButtonReport buttonReport = nullptr;
+
+void setButtonReport(ButtonReport report) { buttonReport = report; }
+
+// The platform hears which buttons the wait offers, and that it offers none
+// once the wait is over.
+static void offerButtons() {
+  if (buttonReport) buttonReport();
+}
+static void withdrawButtons() { plat::noteButtons(nullptr, 0, -1); }
 
 void setSceneTick(SceneTick tick) { sceneTick = tick; }
 SceneTick currentSceneTick() { return sceneTick; }
@@ -100,15 +110,21 @@ int waitButtons() {
   waitState = WAIT_BUTTONS;
   chosenButton = -1;
   plat::showCursor();
+  offerButtons();
   for (;;) {
     dispatchNextMessage();
     if (quitting) exitFromWait(0);
     if (waitState != WAIT_BUTTONS) {
-      if (chosenButton >= 0) return chosenButton;
+      if (chosenButton >= 0) {
+        withdrawButtons();
+        return chosenButton;
+      }
       waitState = WAIT_BUTTONS;  // a nested wait ended without a choice
+      offerButtons();
     }
     if (dataResetPending) {
       waitState = WAIT_NONE;
+      withdrawButtons();
       return chosenButton;
     }
   }

@@ -74,6 +74,12 @@ using SceneTick = void (*)();
 void setSceneTick(SceneTick tick);  // nullptr: no tick work
 SceneTick currentSceneTick();
 
+// Tells the platform the buttons of the screen as a button wait begins
+// (plat::noteButtons). The button table sets it; without it the platform
+// hears of none.
+using ButtonReport = void (*)();
+void setButtonReport(ButtonReport report);
+
 void onTimer(int id);
 void onMouseMove(int x, int y);
 void onLeftButton(int x, int y);

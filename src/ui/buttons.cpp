@@ -1,7 +1,8 @@
 // The button table and its input rules: hit testing in picture coordinates
 // (letterbox offsets removed, half-open rectangles, lower index wins), hover
 // shown by presenting from the highlight surface, the press with its sound
-// and flashes, the right-click cancel, and the two button builders.
+// and flashes, the right-click cancel, the two button builders, and the
+// report of a button wait's buttons to the platform.
 #include "ui/buttons.h"
 
 #include <cstdio>
@@ -27,9 +28,24 @@ void clearButtonTable() {
   cancelButton = -1;
 }
 
+// The used buttons in window coordinates, for plat::noteButtons.
+static void reportButtons() {
+  static plat::Rect rects[BUTTON_COUNT];
+  int n = 0, cancel = -1;
+  for (int i = 0; i < BUTTON_COUNT; ++i) {
+    const Button& b = ButtonTable[i];
+    if (!b.used) continue;
+    if (i == cancelButton) cancel = n;
+    rects[n++] = plat::Rect{b.rect.left + screenOffsetX, b.rect.top + screenOffsetY,
+                            b.rect.right + screenOffsetX, b.rect.bottom + screenOffsetY};
+  }
+  plat::noteButtons(rects, n, cancel);
+}
+
 void initButtonTable() {
   clearButtonTable();
   chosenButton = -1;
+  setButtonReport(reportButtons);
 }
 
 void setButton(int index, plat::Rect rect) {

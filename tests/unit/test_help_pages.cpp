@@ -1,16 +1,25 @@
 // The Help menu's pages: made into the content folder by the build, every
-// picture and page they name beside them; the addresses the menu hands the
-// opener; the box when no opener can be started.
+// picture and page they name beside them; the facts they share with the
+// README are the game's own; the addresses the menu hands the opener; the box
+// when no opener can be started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/window_proc.h"
+#include "game_data/idol_rank.h"
+#include "game_data/save_record.h"
+#include "live/live_sections.h"
 #include "platform/common/web_address.h"
+#include "shell/app_globals.h"
 #include "resources/about_settings.h"
 #include "resources/menu109.h"
 #include "app/help_pages.h"
@@ -40,7 +49,71 @@ std::vector<std::string> localReferences(const std::string& html) {
   return out;
 }
 
+// docs/help/facts.txt as NAME -> value.
+std::map<std::string, std::string> sharedFacts() {
+  std::map<std::string, std::string> facts;
+  std::istringstream in(readText(fs::path(SORABENI_SOURCE_DIR) / "docs/help/facts.txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    size_t space = line.find(' ');
+    if (space != std::string::npos) facts[line.substr(0, space)] = line.substr(space + 1);
+  }
+  return facts;
+}
+
+// The save file's path with XDG_DATA_HOME and HOME as given (nullptr: unset).
+std::string savePathWith(const char* xdgDataHome, const char* home) {
+  std::string savedFolder = dataFolder;
+  const char* oldXdg = getenv("XDG_DATA_HOME");
+  const char* oldHome = getenv("HOME");
+  std::string keptXdg = oldXdg ? oldXdg : "", keptHome = oldHome ? oldHome : "";
+  auto put = [](const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  };
+  put("XDG_DATA_HOME", xdgDataHome);
+  put("HOME", home);
+  setUpDataFolder();
+  std::string path = saveFilePath();
+  put("XDG_DATA_HOME", oldXdg ? keptXdg.c_str() : nullptr);
+  put("HOME", oldHome ? keptHome.c_str() : nullptr);
+  dataFolder = savedFolder;
+  return path;
+}
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+  size_t at = text.find(what);
+  return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
 }  // namespace
+
+// The pages and the README state these facts from one file; here the file
+// meets the code, so a change of the game that the texts miss shows.
+TEST(HelpPages, TheSharedFactsAreTheGamesOwn) {
+  std::map<std::string, std::string> facts = sharedFacts();
+  auto number = [&](const char* name) {
+    EXPECT_EQ(facts.count(name), 1u) << name;
+    return std::atoi(facts[name].c_str());
+  };
+  EXPECT_EQ(number("RECORDINGS"), RECORDING_COUNT);
+  EXPECT_EQ(number("RANKS"), RANK_COUNT - 1);
+  EXPECT_EQ(volumeItemId(number("VOLUME_TOP")), CMD_VOLUME_7);
+  EXPECT_EQ(volumeItemId(number("VOLUME_TOP") + 1), 0);
+  const int per = number("COINS_SCORE"), less = number("COINS_LESS"), least = number("COINS_AT_LEAST");
+  ASSERT_GT(per, 0);
+  for (int32_t score : {0, 1, 9999, 14999, 15000, 19999, 20000, 27000, 100000, 999999})
+    EXPECT_EQ(liveCoinsFor(score), std::max(score / per - less, least)) << "score " << score;
+
+  std::string dir = (fs::temp_directory_path() / "help-facts").string();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  EXPECT_EQ(savePathWith((dir + "/xdg").c_str(), dir.c_str()),
+            replaced(facts["SAVE_PATH"], "$XDG_DATA_HOME", dir + "/xdg"));
+  EXPECT_EQ(savePathWith(nullptr, dir.c_str()), replaced(facts["SAVE_PATH_DEFAULT"], "~", dir));
+  fs::remove_all(dir);
+}
 
 TEST(HelpPages, BothPagesAndEverythingTheyNameArePresent) {
   REQUIRE_CONTENT();

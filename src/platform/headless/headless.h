@@ -38,6 +38,13 @@ struct HeadlessOptions {
   std::string audioPath;       // "" for no WAV
   uint32_t startTick = 3600000;  // tickMs() at virtual time 0
   bool openerMissing = false;  // --opener missing: no page opener can be started
+  // --monkey SEED: random input, drawn from its own generator and aimed at the
+  // buttons of each button wait more often than not; every action is logged
+  // as "monkey VERB ARGS", a script line that replays it.
+  bool monkey = false;
+  uint32_t monkeySeed = 0;
+  std::vector<int> monkeyMenu;  // --monkey-menu ID,ID...: the commands it may send
+  uint32_t hangAfterMs = 0;     // --hang-after MS: 0 for never
 };
 
 // Parses the command line. On bad input returns false with a one-line message.
@@ -57,6 +64,10 @@ bool headlessEnterFolders(const HeadlessOptions& options, std::string& error);
 // virtual ms since start, none before now), merged into the events still to
 // come in time order (those already there first at equal times).
 bool headlessAppendScript(const std::string& text, std::string& error);
+
+// SIGTERM and SIGINT close the window (logged "close (SIGTERM)"), so the
+// game shuts down normally and writes its save; a second one ends the run.
+void headlessCloseOnSignals();
 
 const Surface& headlessWindowPicture();  // client-sized
 uint32_t headlessNow();                  // virtual ms since start

@@ -3,6 +3,7 @@
 // next script event or timer, a non-blocking one to its caller's deadline,
 // delayMs adds its ms. tickMs() never moves it, so a run is exact and
 // reproducible, and a minute of play costs a few hundred dispatches.
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,13 +111,36 @@ static void admitOne(const ScriptEvent& e) {
     case EventKind::Answer:
       hs.answers.push_back(e.answer);
       return;
+    case EventKind::Monkey:
+      return;  // taken by admit()
   }
 }
 
+// SIGTERM or SIGINT from outside: the window is asked to close, as the real
+// window is, at the next moment the run looks at its input.
+static volatile sig_atomic_t closeSignal = 0;
+static bool closeSignalTaken = false;
+
+static void onCloseSignal(int sig) { closeSignal = sig; }
+
+static void takeCloseSignal() {
+  if (closeSignal == 0 || closeSignalTaken || !hs.windowExists) return;
+  closeSignalTaken = true;
+  writeLogLine(std::string("close (") + (closeSignal == SIGINT ? "SIGINT" : "SIGTERM") + ")");
+  hs.queue.post(Msg{MsgKind::Close, 0, 0});
+}
+
 void admit() {
+  takeCloseSignal();
   uint32_t rel = relNow();
-  while (hs.nextEvent < hs.script.size() && hs.script[hs.nextEvent].at <= rel)
+  while (hs.nextEvent < hs.script.size() && hs.script[hs.nextEvent].at <= rel) {
+    if (hs.script[hs.nextEvent].kind == EventKind::Monkey) {
+      ++hs.nextEvent;
+      monkeyTurn();  // adds the action's events, due now, and the next turn
+      continue;
+    }
     admitOne(hs.script[hs.nextEvent++]);
+  }
 }
 
 // Moves `now` to `tick` in steps, one for each script event on the way, so
@@ -130,6 +154,7 @@ static void stepTo(uint32_t tick) {
   headlessAudioAdvance(from, tick);
   if (uint64_t{relNow()} > uint64_t{closingTime()} + kShutdownGraceMs)
     abortRun("the game did not shut down after the window was closed");
+  checkForHang();
   admit();
 }
 
@@ -214,8 +239,10 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
   }
   uint32_t last = hs.script.empty() ? 0 : hs.script.back().at;
   hs.closingMs = options.hasUntil ? options.untilMs
-                                  : std::min(last + kDefaultRunAfterScriptMs, kMaxVirtualMs);
+                 : options.monkey  ? kMaxVirtualMs
+                                   : std::min(last + kDefaultRunAfterScriptMs, kMaxVirtualMs);
   appendClosingEvent();
+  if (options.monkey) monkeyStart();
   hs.shotTaken.assign(options.shots.size(), false);
   resetWindow();
   if (!options.logPath.empty() && !options.logToMemory) {
@@ -238,6 +265,14 @@ bool headlessEnterFolders(const HeadlessOptions& options, std::string& error) {
   setAppDataFolderOverride(options.homeDir);
   setInstanceLockPath(joinPath(options.homeDir, "sorabeni.lock"));
   return true;
+}
+
+void headlessCloseOnSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onCloseSignal;
+  sa.sa_flags = SA_RESETHAND;  // a second signal ends the run at once
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGTERM, SIGINT}) sigaction(sig, &sa, nullptr);
 }
 
 uint32_t headlessNow() { return relNow(); }

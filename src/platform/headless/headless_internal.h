@@ -18,7 +18,8 @@ namespace plat::headless {
 
 // One primitive script event; a script line may expand into several
 // (a click is a move, a press, and the release 30 ms later).
-enum class EventKind { Input, Posted, Menu, KeyState, Answer };
+// Monkey: the moment the input monkey acts next (see headless_monkey.cpp).
+enum class EventKind { Input, Posted, Menu, KeyState, Answer, Monkey };
 struct ScriptEvent {
   uint32_t at = 0;          // virtual ms since start
   EventKind kind = EventKind::Input;
@@ -68,6 +69,14 @@ struct State {
   bool logFailed = false;      // a log line could not be written (told once)
   bool outputFailed = false;   // a file the run was asked to write was not: exit code 3
   std::vector<std::string> logLines;
+  std::vector<Rect> buttons;   // the buttons of the current button wait, client coordinates
+  int cancelButton = -1;       // the one of them a right-click chooses; -1 none
+  std::vector<Rect> lastButtons;  // those of the last button wait, kept after it
+  int sameButtonWaits = 0;     // button waits in a row with the same buttons
+  uint32_t lastPresentMs = 0;  // virtual time of the last present or fill
+  uint64_t monkeyState = 0;    // the input monkey's own generator (never the game's)
+  bool monkeyHolding = false;  // the monkey holds the left button
+  bool monkeySpaceHeld = false;
 };
 extern State hs;
 
@@ -81,6 +90,11 @@ void resetWindow();
 [[noreturn]] void abortRun(const std::string& why);  // stderr, exit code 3
 // "cannot write WHAT" on stderr; the run then ends with exit code 3.
 void outputFailed(const std::string& what);
+// The input monkey (--monkey): its first turn, and a turn when its event comes.
+void monkeyStart();
+void monkeyTurn();
+// --hang-after: stops the run when nothing was presented for that long.
+void checkForHang();
 // Text from the script or the command line in a message: at most a line's worth.
 std::string cutForMessage(const std::string& text);
 

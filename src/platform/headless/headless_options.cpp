@@ -1,7 +1,8 @@
 // Command line of the headless twin:
 //   sorabeni-headless --data DIR --home DIR [--clock "YYYY-MM-DD hh:mm:ss"]
 //     [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...
-//     [--log FILE] [--audio FILE.wav] [--start-tick MS]
+//     [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing]
+//     [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]
 // Every mistake is reported as one line; the caller exits with code 2.
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,20 @@ static bool parseShot(const std::string& s, HeadlessShot& shot) {
   return headless::parseDecimal(s.substr(0, eq), shot.at, kMaxVirtualMs);
 }
 
+// "ID,ID,...": command ids of the menu.
+static bool parseIdList(const std::string& s, std::vector<int>& out) {
+  out.clear();
+  size_t at = 0;
+  for (;;) {
+    size_t comma = s.find(',', at);
+    uint32_t id = 0;
+    if (!headless::parseDecimal(s.substr(at, comma - at), id, 65535)) return false;
+    out.push_back(static_cast<int>(id));
+    if (comma == std::string::npos) return true;
+    at = comma + 1;
+  }
+}
+
 // Paths are taken relative to the folder the twin was started in, since the
 // run itself works inside the data folder.
 static std::string absolute(const std::string& path) {
@@ -95,6 +110,9 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--audio") out.audioPath = val;
     else if (opt == "--start-tick") ok = headless::parseDecimal(val, out.startTick);
     else if (opt == "--opener") { ok = val == "works" || val == "missing"; out.openerMissing = val == "missing"; }
+    else if (opt == "--monkey") { ok = headless::parseDecimal(val, out.monkeySeed); out.monkey = true; }
+    else if (opt == "--monkey-menu") ok = parseIdList(val, out.monkeyMenu);
+    else if (opt == "--hang-after") ok = headless::parseDecimal(val, out.hangAfterMs, kMaxVirtualMs) && out.hangAfterMs > 0;
     else { error = "unknown option '" + headless::cutForMessage(opt) + "'"; return false; }
     if (!ok) { error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'"; return false; }
     if (val.empty()) { error = "empty value for " + opt; return false; }

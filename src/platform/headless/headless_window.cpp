@@ -116,9 +116,13 @@ Size clientSize() { return Size{hs.clientW, hs.clientH}; }
 
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
   blitRect(hs.picture, dstX, dstY, src, srcRect);
+  hs.lastPresentMs = relNow();
 }
 
-void fillWindowRect(Rect r, uint32_t colorRef) { fillRect(hs.picture, r, colorRef); }
+void fillWindowRect(Rect r, uint32_t colorRef) {
+  fillRect(hs.picture, r, colorRef);
+  hs.lastPresentMs = relNow();
+}
 
 DisplayMode desktopMode() { return DisplayMode{hs.opt.desktopW, hs.opt.desktopH, 32, 60}; }
 

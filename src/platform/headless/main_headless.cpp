@@ -12,7 +12,8 @@ static int usage(const std::string& error) {
   fprintf(stderr,
           "usage: sorabeni-headless --data DIR --home DIR [--clock \"YYYY-MM-DD hh:mm:ss\"]\n"
           "         [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...\n"
-          "         [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing]\n");
+          "         [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing]\n"
+          "         [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]\n");
   return 2;
 }
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());
     return 2;
   }
+  plat::headlessCloseOnSignals();
   headlessAudioInit(options.audioPath.empty() ? nullptr : options.audioPath.c_str());
   plat::exitProcess(gameMain());
 }

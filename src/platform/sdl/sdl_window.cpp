@@ -390,4 +390,6 @@ void showCursor() {
   if (st.sdlReady && SDL_ShowCursor(SDL_QUERY) != SDL_ENABLE) SDL_ShowCursor(SDL_ENABLE);
 }
 
+void noteButtons(const Rect*, int, int) {}
+
 }  // namespace plat

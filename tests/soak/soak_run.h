@@ -1,0 +1,43 @@
+// One monkey run of the headless twin: started with --monkey SEED in a fresh
+// home, its log read as it is written, stopped (SIGTERM, a normal close) once
+// it has played its lives; what it saw is summed up in a SoakReport.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct SoakSettings {
+  std::string headless;      // the twin
+  std::string dataDir;       // its content
+  std::string workDir;       // one folder per seed goes here
+  int lives = 200;           // results screens to reach
+  uint32_t hangAfterMs = 30000;
+  int quietWallSeconds = 300;  // no log line for this long: the run is stuck
+  int heapFromLive = 20;     // heap compared between the main menu after this live and the last
+};
+
+struct SoakReport {
+  uint32_t seed = 0;
+  int lives = 0;
+  uint32_t virtualMs = 0;          // time of the last log line
+  double wallSeconds = 0;
+  long peakRssKb = 0;
+  int exitCode = -1;               // -1: ended by a signal
+  int signal = 0;
+  std::map<std::string, int> scenes;  // scene name -> times entered
+  std::map<std::string, int> boxes;   // caption and text -> times shown
+  int64_t heapAtFrom = -1, heapAtEnd = -1;  // bytes in use at the main menu
+  std::vector<std::string> faults;  // crash, hang, error box, sanitizer report, growth
+  std::string folder, logPath, errPath, scriptPath;
+  std::string reproduce;            // the command that replays the run
+};
+
+SoakReport runSoak(const SoakSettings& settings, uint32_t seed);
+// Replays the first `untilMs` of a run from its script (no monkey) and
+// compares the logs up to then; "" when they agree, else the first difference.
+std::string checkReplay(const SoakSettings& settings, const SoakReport& run, uint32_t untilMs);
+// The scenes a full soak must have entered.
+const std::vector<std::string>& everyScene();
