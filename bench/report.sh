@@ -129,17 +129,22 @@ real_window() {
   local span=10
 
   # Start to first frame: five starts of the game and of a bare SDL program.
-  local starts="" bares="" k line
+  local starts="" bares="" showns="" shown k line
   for k in 1 2 3 4 5; do
     rm -rf "$work/home/.local"
     (cd "$content" && exec env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
       XDG_RUNTIME_DIR="$work/run" SORABENI_FIRST_FRAME=1 "$build/sorabeni") >"$work/start$k.out" 2>&1 &
-    local p=$!
-    for _ in $(seq 100); do grep -q 'first frame' "$work/start$k.out" && break; sleep 0.05; done
+    local p=$! launched
+    launched=$(date +%s%N)
+    # Without the game's own probe: from the launch until its window shows.
+    timeout 10 xdotool search --sync --onlyvisible --class sorabeni >/dev/null 2>&1
+    shown=$(awk -v a="$launched" -v b="$(date +%s%N)" 'BEGIN { printf "%.0f", (b - a) / 1e6 }')
+    for _ in $(seq 100); do grep -q 'first frame' "$work/start$k.out" 2>/dev/null && break; sleep 0.05; done
     kill -TERM "$p" 2>/dev/null
     wait "$p" 2>/dev/null
     line=$(grep -o 'first frame [0-9.]* ms' "$work/start$k.out" | awk '{ print $3 }')
     starts="$starts ${line:-}"
+    showns="$showns $shown"
     "$build/bench_bare_first_frame" >"$work/bare$k.out" 2>&1
     bares="$bares $(grep -o 'first frame [0-9.]* ms' "$work/bare$k.out" | awk '{ print $3 }')"
   done
@@ -152,8 +157,9 @@ real_window() {
     row "start to first presented frame (real window, median of 5, from the process's start)" "<= 150 ms" \
       "$(fmt "$start_ms" 0) ms" "a bare SDL window $(fmt "$bare_ms" 0) ms" "$(holds "$start_ms" 150)"
   else
-    row "start to first presented frame" "<= 150 ms" "not landed (the game has no SORABENI_FIRST_FRAME probe yet)" \
-      "a bare SDL window $(fmt "$bare_ms" 0) ms" "n/a"
+    row "start to first presented frame (the game has no first-frame probe yet: launch to its window shown, from outside, median of 5)" \
+      "<= 150 ms" "$(median $showns) ms" "a bare SDL window's first frame $(fmt "$bare_ms" 0) ms" \
+      "$(holds "$(median $showns)" 150)"
   fi
 
   # The title, then the main menu, as the smoke test reaches them.
@@ -167,17 +173,33 @@ real_window() {
   [ -n "$window" ] || return 1
   "$build/sorabeni-headless" --data "$content" --home "$work/twin" --until 30000 \
     --shot 29000="$work/twin.png" >/dev/null 2>&1 || return 1
+  # The title's stage lights along its top, then the letters of its logo (the
+  # window's picture sits 20 rows lower, below the menu bar).
+  convert "$work/twin.png" -crop 1280x40+0+0 +repage "$work/lights.png"
   convert "$work/twin.png" -crop 520x110+60+275 +repage "$work/logo.png"
-  local reached="" differing
+  shows() {  # reference, size, x, y: fewer than a tenth of the pixels differ
+    import -window "$window" "$work/now.png" 2>/dev/null || return 1
+    convert "$work/now.png" -crop "$2+$3+$(($4 + 20))" +repage "$work/now_crop.png" 2>/dev/null || return 1
+    local differing
+    differing=$(compare -metric AE -fuzz 12% "$1" "$work/now_crop.png" null: 2>&1 | awk '{ printf "%d", $1 }')
+    [ "$differing" -lt $(( ${2%x*} * ${2#*x} / 10 )) ] 2>/dev/null
+  }
+  # Clicks end the boot scenes' waits until the stage shows; then no click
+  # until the logo is there and the title waits for its click.
+  local reached=""
   for _ in $(seq 240); do
     kill -0 "$game" 2>/dev/null || return 1
-    import -window "$window" "$work/now.png" 2>/dev/null
-    convert "$work/now.png" -crop 520x110+60+295 +repage "$work/now_logo.png" 2>/dev/null
-    differing=$(compare -metric AE -fuzz 12% "$work/logo.png" "$work/now_logo.png" null: 2>&1 | awk '{ printf "%d", $1 }')
-    if [ "${differing:-99999}" -lt 5720 ] 2>/dev/null; then reached=1; break; fi
+    shows "$work/lights.png" 1280x40 0 0 && { reached=stage; break; }
     xdotool mousemove --window "$window" 700 320 click 1
     sleep 0.25
   done
+  if [ -n "$reached" ]; then
+    reached=""
+    for _ in $(seq 240); do
+      shows "$work/logo.png" 520x110 60 275 && { reached=logo; break; }
+      sleep 0.1
+    done
+  fi
   if [ -n "$reached" ]; then
     sleep 2
     read -r title_cpu title_busy < <(cpu_beside "$game" "$span")
@@ -253,8 +275,8 @@ buffer_ms=$(grep -o 'buffer [0-9]* frames ([0-9.]* ms)' "$work/clock.txt" | grep
 read -r first last low high < <(sed -n 's/.*first \(-*[0-9.]*\) ms, last \(-*[0-9.]*\) ms, range \(-*[0-9.]*\)\.\.\(-*[0-9.]*\) ms.*/\1 \2 \3 \4/p' "$work/clock.txt")
 driver=$(grep -o '^driver [a-z0-9_]*' "$work/clock.txt" | awk '{ print $2 }')
 if [ -n "${high:-}" ]; then
-  worst=$(awk -v a="$low" -v b="$high" 'BEGIN { a = a < 0 ? -a : a; b = b < 0 ? -b : b; print a > b ? a : b }')
-  drift=$(awk -v a="$first" -v b="$last" 'BEGIN { d = b - a; print d < 0 ? -d : d }')
+  worst=$(awk -v a="$low" -v b="$high" 'BEGIN { a = a < 0 ? -a : a; b = b < 0 ? -b : b; print (a > b ? a : b) }')
+  drift=$(awk -v a="$first" -v b="$last" 'BEGIN { d = b - a; print (d < 0 ? -d : d) }')
   limit=$(awk -v b="$buffer_ms" 'BEGIN { print b + 5 }')
   row "music clock against the device over a 90 s track ($driver driver): worst error" "<= one buffer + 5 ms" \
     "$worst ms" "one buffer $buffer_ms ms" "$(holds "$worst" "$limit")"
@@ -271,7 +293,7 @@ if [ -n "$server" ]; then
   read -r server_error server_allowed <<<"$server"
   row "music clock against a PulseAudio null sink's recorded monitor: first kick" "<= 10 ms + server latency" \
     "$server_error ms" "allowed $server_allowed ms; $(grep -m1 '^effect:' "$work/server.txt")" \
-    "$(awk -v e="$server_error" -v a="$server_allowed" 'BEGIN { e = e < 0 ? -e : e; print e <= a ? "yes" : "NO" }')"
+    "$(awk -v e="$server_error" -v a="$server_allowed" 'BEGIN { e = e < 0 ? -e : e; print (e <= a ? "yes" : "NO") }')"
 else
   row "music clock against a PulseAudio null sink" "<= 10 ms + server latency" \
     "$(grep -m1 'skipped\|never\|failed' "$work/server.txt" || echo "did not run")" "" "n/a"

@@ -58,13 +58,33 @@ inline AlphaRunKind kindOfAlpha(uint8_t a) {
   return a == 0 ? AlphaRunKind::Clear : a == 255 ? AlphaRunKind::Solid : AlphaRunKind::Mixed;
 }
 
+inline uint64_t load64(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Where the stretch from x on whose alphas all equal a (0 or 255) ends; two
+// pixels are tested at a time.
+inline int endOfUniform(const uint8_t* row, int x, int width, uint8_t a) {
+  constexpr uint64_t ALPHAS = 0xFF000000FF000000ull;
+  const uint64_t want = a ? ALPHAS : 0;
+  while (x + 2 <= width && (load64(row + 4 * x) & ALPHAS) == want) x += 2;
+  while (x < width && row[4 * x + 3] == a) ++x;
+  return x;
+}
+
 // Appends row y's runs.
 void findRowRuns(Image& img, int y) {
   const uint8_t* row = img.rgba.data() + static_cast<size_t>(y) * img.width * 4;
   for (int x = 0; x < img.width;) {
-    AlphaRunKind kind = kindOfAlpha(row[x * 4 + 3]);
+    const uint8_t a = row[x * 4 + 3];
+    AlphaRunKind kind = kindOfAlpha(a);
     int end = x + 1;
-    while (end < img.width && kindOfAlpha(row[end * 4 + 3]) == kind) ++end;
+    if (kind == AlphaRunKind::Mixed)
+      while (end < img.width && kindOfAlpha(row[end * 4 + 3]) == AlphaRunKind::Mixed) ++end;
+    else
+      end = endOfUniform(row, end, img.width, a);
     if (kind != AlphaRunKind::Mixed && end - x < MIN_PLAIN_RUN) kind = AlphaRunKind::Mixed;
     bool continues = img.runs.size() > img.rowRuns.back() && img.runs.back().kind == kind;
     if (!continues) img.runs.push_back({x, kind});
