@@ -83,6 +83,7 @@ uninstall:
 # $(BUILD)/packages/sorabeni_VERSION_ARCH.deb (install it with apt install ./FILE).
 deb: build
 	@cd $(BUILD) && cpack -G DEB -B $(abspath $(BUILD))/packages >/dev/null
+	@rm -rf $(BUILD)/packages/_CPack_Packages
 	@ls $(BUILD)/packages/*.deb
 
 # Every figure of the benchmark report in one run, ending with its table

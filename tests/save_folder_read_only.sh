@@ -14,8 +14,8 @@ twin="$build/sorabeni-headless"
 fail() { echo "save_folder_read_only: FAIL: $*" >&2; exit 1; }
 
 [ -x "$twin" ] || fail "no headless twin at $twin"
-tmp=$(mktemp -d)
-trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/support/xvfb.bash"
+make_scratch
 chmod 755 "$tmp"
 
 "$twin" --data "$content" --home "$tmp/home" --until 3000 >/dev/null 2>&1 || fail "the first run failed"

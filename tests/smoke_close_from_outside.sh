@@ -20,17 +20,8 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
 done
 
-tmp=$(mktemp -d)
-pid=""
-xvfb_pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/support/xvfb.bash"
+make_scratch
 export SDL_AUDIODRIVER=dummy
 
 game_windows() {

@@ -1,9 +1,11 @@
-// Opening the Help menu's local pages and the box when that fails.
+// Opening the Help menu's local pages and the box when that fails, at once
+// or when the opener ends without a browser.
 #include "app/help_pages.h"
 
 #include <cctype>
 
 #include "platform/platform.h"
+#include "resources/about_settings.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 
@@ -22,9 +24,25 @@ std::string fileAddress(const std::string& absolutePath) {
   return out;
 }
 
+// The box that says the browser did not open, naming PLACE (UTF-8).
+static void showCannotOpen(const std::string& place) {
+  std::string text = std::string(sjisText("ブラウザを開けませんでした。")) + "\n" + plat::utf8ToSjis(place.c_str());
+  plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
+}
+
 void openHelpPage(const char* page) {
   std::string path = plat::joinPath(startDirectory, page);
-  if (plat::openUrl(fileAddress(path).c_str())) return;
-  std::string text = std::string(sjisText("ブラウザを開けませんでした。")) + "\n" + plat::utf8ToSjis(path.c_str());
-  plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
+  if (!plat::openUrl(fileAddress(path).c_str())) showCannotOpen(path);
+}
+
+void reportFailedOpeners() {
+  std::string url;
+  while (plat::takeFailedOpen(url)) {
+    std::string place = url;
+    for (const char* page : {HOW_TO_PLAY_PAGE, HOME_PAGE}) {
+      std::string path = plat::joinPath(startDirectory, page);
+      if (fileAddress(path) == url) place = path;
+    }
+    showCannotOpen(place);
+  }
 }

@@ -1,6 +1,6 @@
 // The Help menu's two pages: the game's own HTML files beside its content,
-// opened in the desktop's browser; when no browser can be started the player
-// is told so in a box that names the file.
+// opened in the desktop's browser; when no opener can be started, or the one
+// started finds no browser, the player is told so in a box that names the file.
 #pragma once
 
 #include <string>
@@ -12,3 +12,7 @@ std::string fileAddress(const std::string& absolutePath);
 
 // Opens PAGE (a path from the start directory) or shows the box.
 void openHelpPage(const char* page);
+
+// Shows the box, with the page's path, for each opener that has ended since
+// without opening its page. Called at every tick.
+void reportFailedOpeners();

@@ -1,6 +1,7 @@
 // The two timers and the input handlers. Handlers act only through
 // waitState: what a click or a key means depends on the wait that is current.
 // The tick timer's work runs inside whatever wait is current.
+#include "app/help_pages.h"
 #include "app/window_proc.h"
 #include "assets/music.h"
 #include "assets/sound.h"
@@ -96,6 +97,7 @@ void onTimer(int id) {
   plat::nextRandom();
   if (id == START_TIMER) onStartTimer();
   else if (id == TICK_TIMER) onTickTimer();
+  reportFailedOpeners();
 }
 
 void onMouseMove(int x, int y) {

@@ -89,6 +89,10 @@ void beep();
 // argument of its own process (no shell) and does not wait for the browser.
 // False when the address is refused or no opener could be started.
 bool openUrl(const char* url);
+// True once for each opener that openUrl started but that then ended with a
+// failure (it found no browser), URL set to its address. Never blocks: the
+// game looks at each tick.
+bool takeFailedOpen(std::string& url);
 
 // ---- files, folders, single instance, exit --------------------------------
 // The single-instance lock, taken in one step and held for the life of the

@@ -1,6 +1,7 @@
 // The SDL backend's page opener: the desktop's xdg-open, found on PATH, gets
 // the address as its one argument (no shell between: a quote or a dollar in
-// a folder name reaches it as it is); without an opener the call says so.
+// a folder name reaches it as it is); without an opener the call says so,
+// and an opener that ends with a failure is noted for the game.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -66,5 +67,33 @@ TEST(SdlOpenUrl, NoOpenerOnThePathIsReported) {
   fs::path dir = freshFolder("no-opener");
   PathOverride path(dir.string());
   EXPECT_FALSE(plat::openUrl("https://example.com/"));
+  fs::remove_all(dir);
+}
+
+// An opener that starts but exits with a failure (xdg-open finds no browser)
+// is noted for the game, which looks at each tick; one that exits with 0 is
+// not: it runs first, so a wrong note of it would be taken first.
+TEST(SdlOpenUrl, AnOpenerThatFindsNoBrowserIsNotedForTheGame) {
+  fs::path dir = freshFolder("failing-opener");
+  {
+    std::ofstream script(dir / "xdg-open");
+    script << "#!/bin/sh\ncase \"$1\" in *works*) : > " << (dir / "ran") << "; exit 0;; esac\nexit 3\n";
+  }
+  chmod((dir / "xdg-open").c_str(), 0755);
+  PathOverride path(dir.string() + ":/usr/bin:/bin");
+  std::string url;
+  ASSERT_FALSE(plat::takeFailedOpen(url));
+  ASSERT_TRUE(plat::openUrl("file:///opt/works/help/index.html"));
+  awaitFile(dir / "ran");
+  const char* failing = "file:///opt/game/help/how_to_play.html";
+  ASSERT_TRUE(plat::openUrl(failing));
+  bool noted = false;
+  for (int i = 0; i < 1000 && !noted; i++) {
+    noted = plat::takeFailedOpen(url);
+    if (!noted) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(noted);
+  EXPECT_EQ(url, failing);
+  EXPECT_FALSE(plat::takeFailedOpen(url));  // taken once
   fs::remove_all(dir);
 }

@@ -6,6 +6,9 @@
 // swallowed until it is released.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,7 +50,12 @@ class SdlInput : public ::testing::Test {
     for (const char* t : texts) sjis.push_back(plat::utf8ToSjis(t));
     const plat::MenuItemSpec items[] = {{0, sjis[0].c_str(), 0}, {105, sjis[1].c_str(), 1},
                                         {0, sjis[2].c_str(), 0}, {104, sjis[3].c_str(), 1}};
+    bool first = plat::sdl::st.window == nullptr;
     ASSERT_TRUE(plat::createMainWindow(plat::utf8ToSjis("t").c_str(), items, 4));
+    if (first) SDL_GetWindowSize(plat::sdl::st.window, &createdW, &createdH);
+    // SDL's dummy display is 1024 x 768, smaller than the window: the tests
+    // below run at 1:1 unless they resize it themselves.
+    SDL_SetWindowSize(plat::sdl::st.window, 1280, 740);
     plat::showMainWindow();
     drain();
   }
@@ -103,7 +111,9 @@ class SdlInput : public ::testing::Test {
   }
 
   std::vector<std::string> sjis;
+  static int createdW, createdH;  // the window as it was made, before any resize
 };
+int SdlInput::createdW = 0, SdlInput::createdH = 0;
 
 using Seq = std::vector<std::string>;
 
@@ -239,6 +249,110 @@ TEST_F(SdlInput, InFullScreenThePointerIsInTheModesCoordinatesAndTheShownStripTa
   pointer(SDL_MOUSEBUTTONDOWN, 100, desk.h - barH / 2);        // in the bottom bar
   EXPECT_EQ(drain(), (Seq{"left " + std::to_string(w / 4) + " " + std::to_string(h / 4)}));
   plat::leaveFullScreenMode();
+}
+
+// Where frame pixel (x, y) shows in a window of w x h pixels: the largest
+// whole multiple that fits, else scaled down smoothly; centred either way.
+SDL_Point onScreen(int w, int h, double x, double y) {
+  double fit = std::min(w / 1280.0, h / 740.0);
+  double scale = fit >= 1.0 ? std::floor(fit) : fit;
+  double left = (w - 1280 * scale) / 2, top = (h - 740 * scale) / 2;
+  return SDL_Point{static_cast<int>(left + (x + 0.5) * scale), static_cast<int>(top + (y + 0.5) * scale)};
+}
+
+TEST_F(SdlInput, AResizedWindowMapsEveryClickToThePixelUnderItAndItsBarsAreNobodys) {
+  // Made on a desktop smaller than itself, the window opened scaled to fit.
+  EXPECT_LE(createdW, 1024);
+  EXPECT_NEAR(createdW * 740.0 / 1280.0, createdH, 1.0);
+  struct Size { int w, h; };
+  const Size sizes[] = {{1920, 1110}, {2560, 1480}, {960, 540}, {1500, 740}, {1280, 1480}, {700, 700}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+    SDL_SetWindowSize(plat::sdl::st.window, size.w, size.h);
+    drain();  // the next flush fits the frame to the new size
+    EXPECT_EQ(plat::clientSize().w, 1280);  // the game's coordinates do not change
+    // Scaled down, one window pixel covers more than one of ours.
+    double fit = std::min(size.w / 1280.0, size.h / 740.0);
+    int slack = fit >= 1.0 ? 0 : static_cast<int>(std::ceil(1.0 / fit));
+    for (SDL_Point p : {SDL_Point{0, 21}, SDL_Point{640, 380}, SDL_Point{1279, 739}, SDL_Point{31, 500}}) {
+      SDL_Point at = onScreen(size.w, size.h, p.x, p.y);
+      pointer(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+      Seq got = drain();
+      int x = -9, y = -9;
+      ASSERT_EQ(got.size(), 1u) << "at " << at.x << ", " << at.y;
+      ASSERT_EQ(std::sscanf(got[0].c_str(), "left %d %d", &x, &y), 2) << got[0];
+      EXPECT_NEAR(x, p.x, slack) << "at " << at.x << ", " << at.y;
+      EXPECT_NEAR(y, p.y - 20, slack) << "at " << at.x << ", " << at.y;
+    }
+    // The black bars around the picture, where there are any.
+    SDL_Point corner = onScreen(size.w, size.h, -0.5, -0.5);
+    if (corner.x > 2) pointer(SDL_MOUSEBUTTONDOWN, corner.x / 2, size.h / 2);
+    if (corner.y > 2) pointer(SDL_MOUSEBUTTONDOWN, size.w / 2, corner.y / 2);
+    EXPECT_EQ(drain(), Seq{});
+    // The bar scales with the picture: its drop-downs open and choose.
+    SDL_Point file = centreOf(0, "ファイル(F)"), quit = centreOf(105);
+    SDL_Point fileAt = onScreen(size.w, size.h, file.x, file.y);
+    SDL_Point quitAt = onScreen(size.w, size.h, quit.x, quit.y);
+    click(fileAt.x, fileAt.y);
+    pointer(SDL_MOUSEMOTION, quitAt.x, quitAt.y);
+    click(quitAt.x, quitAt.y);
+    EXPECT_EQ(drain(), Seq{"command 105"});
+  }
+  SDL_SetWindowSize(plat::sdl::st.window, 1280, 740);
+  drain();
+}
+
+// Pixels of the client area on the window's own surface that differ from
+// picture, with the frame at whole multiple k centred in the window.
+int differingOnWindow(const plat::Surface& picture, int k) {
+  SDL_Surface* win = SDL_GetWindowSurface(plat::sdl::st.window);
+  if (!win || SDL_BYTESPERPIXEL(win->format->format) != 4) return -1;
+  int offX = (win->w - 1280 * k) / 2, offY = (win->h - 740 * k) / 2;
+  int wrong = 0;
+  for (int y = 0; y < 720 * k; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(win->pixels) +
+                                                        (offY + 20 * k + y) * win->pitch);
+    for (int x = 0; x < 1280 * k; ++x) {
+      const uint8_t* p = picture.at(x / k, y / k);
+      Uint8 r, g, b;
+      SDL_GetRGB(row[offX + x], win->format, &r, &g, &b);
+      if (r != p[2] || g != p[1] || b != p[0]) ++wrong;
+    }
+  }
+  return wrong;
+}
+
+TEST_F(SdlInput, WhatTheWindowShowsIsThePresentedPictureFrameAfterFrameAt1xAnd2x) {
+  plat::Surface picture;
+  ASSERT_TRUE(plat::allocSurface(picture, 1280, 720));
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      uint8_t* p = picture.at(x, y);
+      p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = static_cast<uint8_t>(x ^ y);
+    }
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) { seed = seed * 1103515245u + 12345u; return static_cast<int>((seed >> 8) % n); };
+  for (int k : {1, 2}) {
+    SDL_SetWindowSize(plat::sdl::st.window, 1280 * k + 40, 740 * k + 30);  // bars around it
+    drain();
+    for (int frame = 0; frame < 12; ++frame) {
+      // As an animated screen does: a few small changes, then the whole
+      // picture presented again; one frame changes a lone pixel, one nothing.
+      int changes = frame == 5 ? 0 : frame == 6 ? 1 : 1 + next(6);
+      for (int c = 0; c < changes; ++c) {
+        int w = frame == 6 ? 1 : 1 + next(90), h = frame == 6 ? 1 : 1 + next(70);
+        plat::Rect r{next(1280), next(720), 0, 0};
+        r.right = r.left + w;
+        r.bottom = r.top + h;
+        plat::fillRect(picture, r, static_cast<uint32_t>(next(1 << 24)));
+      }
+      plat::presentToWindow(picture, plat::Rect{0, 0, 1280, 720}, 0, 0);
+      plat::sdl::flush(true);
+      ASSERT_EQ(differingOnWindow(picture, k), 0) << "at " << k << " x, frame " << frame;
+    }
+  }
+  SDL_SetWindowSize(plat::sdl::st.window, 1280, 740);
+  drain();
 }
 
 // Last: it leaves no window for the tests after it in the same process.

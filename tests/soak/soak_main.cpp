@@ -1,8 +1,8 @@
 // sorabeni-soak: the monkey soak. Each seed is one run of the headless twin
 // under random input (--monkey) through the given number of lives; the run
 // fails on a crash, a sanitizer report, a hang, an error box, heap growth
-// past the limit between the main menu after the 20th live and after the
-// last, or (with --every-scene) a scene it never entered. A failure prints
+// past the limit between the main menu after lives 20-29 and after the last
+// ten (medians), or (with --every-scene) a scene it never entered. A failure prints
 // the seed, the command and the script that replay it.
 //   sorabeni-soak [--seeds A,B-C] [--lives N] [--work DIR] [--headless PATH]
 //                 [--data DIR] [--hang-after MS] [--growth PERCENT] [--every-scene]
@@ -41,10 +41,13 @@ bool parseSeeds(const std::string& text, std::vector<uint32_t>& seeds) {
 void printReport(const SoakReport& r, const SoakSettings& settings) {
   std::printf("seed %u: %d lives, %.1f virtual h, %.0f s wall, peak RSS %.1f MiB", r.seed, r.lives,
               r.virtualMs / 3600000.0, r.wallSeconds, r.peakRssKb / 1024.0);
-  if (r.heapAtFrom >= 0 && r.heapAtEnd >= 0)
-    std::printf(", heap at the menu after live %d %.2f MiB, after live %d %.2f MiB (%+.2f %%)",
-                settings.heapFromLive, r.heapAtFrom / 1048576.0, r.lives, r.heapAtEnd / 1048576.0,
-                100.0 * (r.heapAtEnd - r.heapAtFrom) / r.heapAtFrom);
+  if (r.heapAtEnd >= 0) std::printf(", heap at the menu after the last live %.2f MiB", r.heapAtEnd / 1048576.0);
+  int64_t early = medianMenuHeap(r, settings.heapFromLive, settings.heapFromLive + 9);
+  int64_t late = medianMenuHeap(r, r.lives - 9, r.lives);
+  if (r.lives >= settings.heapFromLive + 20 && early > 0 && late >= 0)
+    std::printf("\n  median heap at the menu after lives %d-%d %.2f MiB, after lives %d-%d %.2f MiB (%+.2f %%)",
+                settings.heapFromLive, settings.heapFromLive + 9, early / 1048576.0, r.lives - 9, r.lives,
+                late / 1048576.0, 100.0 * (late - early) / early);
   std::printf("\n  scenes:");
   for (const auto& [scene, n] : r.scenes) std::printf(" %s x%d;", scene.c_str(), n);
   std::printf("\n");
@@ -84,16 +87,20 @@ int main(int argc, char** argv) {
     if (!ok) { std::fprintf(stderr, "sorabeni-soak: bad option %s %s\n", opt.c_str(), val.c_str()); return 2; }
   }
   if (seeds.empty()) seeds.push_back(1);
-  if (settings.heapFromLive > settings.lives) settings.heapFromLive = settings.lives;
 
   int failed = 0;
   for (uint32_t seed : seeds) {
     SoakReport r = runSoak(settings, seed);
-    if (r.heapAtFrom > 0 && r.heapAtEnd >= 0 && settings.lives > settings.heapFromLive) {
-      double growth = 100.0 * (r.heapAtEnd - r.heapAtFrom) / r.heapAtFrom;
+    // The heap at the menu varies with what the last scenes left loaded: the
+    // medians over ten lives early and ten at the end are compared.
+    int64_t early = medianMenuHeap(r, settings.heapFromLive, settings.heapFromLive + 9);
+    int64_t late = medianMenuHeap(r, r.lives - 9, r.lives);
+    if (r.lives >= settings.heapFromLive + 20 && early > 0 && late >= 0) {
+      double growth = 100.0 * static_cast<double>(late - early) / static_cast<double>(early);
       if (growth > growthLimit)
-        r.faults.push_back("heap grew " + std::to_string(growth) + " % from live " +
-                           std::to_string(settings.heapFromLive) + " to live " + std::to_string(r.lives));
+        r.faults.push_back("the heap at the menu grew " + std::to_string(growth) + " % from lives " +
+                           std::to_string(settings.heapFromLive) + "-" + std::to_string(settings.heapFromLive + 9) +
+                           " to lives " + std::to_string(r.lives - 9) + "-" + std::to_string(r.lives));
     }
     if (requireEveryScene)
       for (const std::string& scene : everyScene())

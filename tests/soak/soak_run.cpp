@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -24,9 +25,11 @@ extern char** environ;
 
 namespace {
 
-// The commands the monkey may send: every item of the menu bar except quit.
+// The commands the monkey may send: every item of the menu bar except quit
+// and the music and sound switches, since the run's lives and scenes are
+// read from the music and sounds the log shows.
 const char kMenuCommands[] =
-    "104,32772,32773,32774,32775,32776,32777,32778,32779,32780,32781,32782,32783,32784,32785,"
+    "104,32774,32775,32776,32777,32778,32779,32780,32781,32782,32783,32784,32785,"
     "32786,32787,32788,32789,32791,32792,32799";
 
 // Music tracks and the scenes they open.
@@ -57,7 +60,6 @@ struct LogState {
   int track = 0;                // the music track opened last
   std::vector<Rect> buttons;    // of the latest button wait
   bool inMainMenu = false;      // that wait is the main menu's
-  int lastMenuHeapLive = -1;    // the live after which the main menu's heap was last taken
 };
 
 int trackOf(const std::string& what) {
@@ -94,6 +96,11 @@ bool isErrorBox(const std::string& box) {
     if (box.find(word) != std::string::npos) return true;
   return false;
 }
+
+// SIGINT or SIGTERM to the soak: the run is ended as after its last live
+// and reported with what it reached.
+volatile sig_atomic_t stopAsked = 0;
+void onStop(int) { stopAsked = 1; }
 
 class LogFollower {
  public:
@@ -132,10 +139,9 @@ class LogFollower {
     st_.inMainMenu = st_.track == 2 && st_.buttons.size() == 6;
   }
   void heap(int64_t bytes) {
-    if (!st_.inMainMenu || st_.lastMenuHeapLive == r_.lives) return;
-    st_.lastMenuHeapLive = r_.lives;
-    if (r_.lives >= settings_.heapFromLive && r_.heapAtFrom < 0) r_.heapAtFrom = bytes;
-    if (r_.lives >= settings_.lives) r_.heapAtEnd = bytes;
+    if (!st_.inMainMenu) return;
+    r_.menuHeap.emplace_back(r_.lives, bytes);
+    if (r_.lives >= settings_.lives && r_.heapAtEnd < 0) r_.heapAtEnd = bytes;
   }
   void box(const std::string& text) {
     r_.boxes[text]++;
@@ -153,7 +159,7 @@ class LogFollower {
 class LineReader {
  public:
   explicit LineReader(int fd) : fd_(fd) {}
-  enum Result { Line, End, Quiet };
+  enum Result { Line, End, Quiet, Interrupted };
   Result next(std::string& line, int quietSeconds) {
     for (;;) {
       size_t nl = buffer_.find('\n');
@@ -164,7 +170,7 @@ class LineReader {
       }
       pollfd p{fd_, POLLIN, 0};
       int ready = poll(&p, 1, quietSeconds * 1000);
-      if (ready < 0 && errno == EINTR) continue;
+      if (ready < 0 && errno == EINTR) return Interrupted;
       if (ready == 0) return Quiet;
       char chunk[65536];
       ssize_t n = read(fd_, chunk, sizeof chunk);
@@ -211,6 +217,15 @@ void judgeEnd(SoakReport& r, bool stoppedByUs, const std::string& errors) {
 }
 
 }  // namespace
+
+int64_t medianMenuHeap(const SoakReport& r, int from, int to) {
+  std::vector<int64_t> figures;
+  for (const auto& [lives, bytes] : r.menuHeap)
+    if (lives >= from && lives <= to) figures.push_back(bytes);
+  if (figures.empty()) return -1;
+  std::nth_element(figures.begin(), figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2), figures.end());
+  return figures[figures.size() / 2];
+}
 
 const std::vector<std::string>& everyScene() {
   static const std::vector<std::string> scenes = {
@@ -268,9 +283,21 @@ SoakReport runSoak(const SoakSettings& settings, uint32_t seed) {
   LineReader reader(out[0]);
   bool stopped = false;
   std::string line;
+  struct sigaction stop {};
+  stop.sa_handler = onStop;
+  sigemptyset(&stop.sa_mask);
+  for (int sig : {SIGINT, SIGTERM}) sigaction(sig, &stop, nullptr);
+  bool stoppedEarly = false;
   for (;;) {
     LineReader::Result got = reader.next(line, settings.quietWallSeconds);
     if (got == LineReader::End) break;
+    if (got == LineReader::Interrupted) {
+      if (stopAsked && !stopped) {
+        kill(pid, SIGTERM);
+        stopped = stoppedEarly = true;
+      }
+      continue;
+    }
     if (got == LineReader::Quiet) {
       r.faults.push_back("hang: no log line for " + std::to_string(settings.quietWallSeconds) +
                          " s of wall time after " + std::to_string(r.virtualMs) + " ms");
@@ -294,6 +321,7 @@ SoakReport runSoak(const SoakSettings& settings, uint32_t seed) {
   if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   judgeEnd(r, stopped, readWhole(r.errPath));
+  if (stoppedEarly) r.faults.push_back("stopped from outside after " + std::to_string(r.lives) + " lives");
   script << "# the run ended at " << r.virtualMs << " ms (use --until " << r.virtualMs << ")\n";
   return r;
 }

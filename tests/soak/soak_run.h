@@ -16,7 +16,7 @@ struct SoakSettings {
   int lives = 200;           // results screens to reach
   uint32_t hangAfterMs = 30000;
   int quietWallSeconds = 300;  // no log line for this long: the run is stuck
-  int heapFromLive = 20;     // heap compared between the main menu after this live and the last
+  int heapFromLive = 20;     // heap at the menu over 10 lives from this one against the last 10
 };
 
 struct SoakReport {
@@ -29,13 +29,18 @@ struct SoakReport {
   int signal = 0;
   std::map<std::string, int> scenes;  // scene name -> times entered
   std::map<std::string, int> boxes;   // caption and text -> times shown
-  int64_t heapAtFrom = -1, heapAtEnd = -1;  // bytes in use at the main menu
+  // Bytes in use each time the main menu waits, with the lives played by
+  // then; heapAtEnd is the first such figure after the last live.
+  std::vector<std::pair<int, int64_t>> menuHeap;
+  int64_t heapAtEnd = -1;
   std::vector<std::string> faults;  // crash, hang, error box, sanitizer report, growth
   std::string folder, logPath, errPath, scriptPath;
   std::string reproduce;            // the command that replays the run
 };
 
 SoakReport runSoak(const SoakSettings& settings, uint32_t seed);
+// The median heap at the main menu after lives [from, to]; -1 without a figure.
+int64_t medianMenuHeap(const SoakReport& r, int from, int to);
 // Replays the first `untilMs` of a run from its script (no monkey) and
 // compares the logs up to then; "" when they agree, else the first difference.
 std::string checkReplay(const SoakSettings& settings, const SoakReport& run, uint32_t untilMs);

@@ -1,4 +1,21 @@
-# Sourced by the real-window smoke tests: start_xvfb SCREEN FOLDER starts an X
+# Sourced by the shell tests. make_scratch makes the test's folder ($tmp) and
+# arms the one EXIT trap: it kills the game ($pid) and the X server
+# ($xvfb_pid) where they are still running, and removes the folder, made
+# writable first (a test may have taken the rights away).
+make_scratch() {
+  tmp=$(mktemp -d)
+  pid=""
+  xvfb_pid=""
+  trap cleanup_scratch EXIT
+}
+cleanup_scratch() {
+  if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  chmod -R u+w "$tmp" 2>/dev/null
+  rm -rf "$tmp"
+}
+
+# start_xvfb SCREEN FOLDER starts an X
 # server of the test's own (SCREEN as in "1366x768x24"), sets xvfb_pid and
 # exports DISPLAY. With -displayfd the server takes the first free display and
 # tells us, so X servers started at the same moment never collide. Returns 1

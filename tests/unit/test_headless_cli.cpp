@@ -29,6 +29,9 @@ TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
     // Deadlines are compared across the tick wrap: beyond 2^31 ms a time would read as past.
     {"", {"--until", "3000000000"}, "bad value for --until"},
     {"", {"--shot", "2147483648=x.png"}, "bad value for --shot"},
+    {"", {"--monkey", "seven"}, "bad value for --monkey"},
+    {"", {"--monkey-menu", "104,,105"}, "bad value for --monkey-menu"},
+    {"", {"--hang-after", "0"}, "bad value for --hang-after"},
     {"2147483648 close\n", {}, "line 1: the time must be a whole number of ms up to 2147483647"},
   };
   for (const Case& c : cases) {
@@ -60,6 +63,18 @@ TEST(HeadlessCli, OutputThatCannotBeWrittenExitsWithThreeAndNamesIt) {
   }
   // The device is still there: a picture that failed removes only a file of its own.
   EXPECT_TRUE(std::ifstream("/dev/full").good());
+}
+
+// The boot's frames are 100 ms apart: a run that must present every 50 ms
+// is stopped as hung at the first gap.
+TEST(HeadlessCli, HangAfterStopsARunWhosePictureStandsStill) {
+  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
+    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  HeadlessRun run;
+  run.options = {"--until", "20000", "--hang-after", "50"};
+  HeadlessResult r = runHeadless(run);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.errors.find("hang: nothing was presented for 50 ms at "), std::string::npos) << r.errors;
 }
 
 TEST(HeadlessCli, ABadLineIsEchoedCutToALine) {

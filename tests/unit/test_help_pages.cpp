@@ -152,13 +152,23 @@ TEST(HelpPages, AddressesAreOnePlainArgument) {
   EXPECT_FALSE(plat::isOpenableAddress(nullptr));
 }
 
-TEST(HelpPages, NoOpenerGivesTheBoxThatNamesThePage) {
+// An opener that cannot start gives the box at once; one that starts and
+// then finds no browser gives it at the next tick; a working one none.
+TEST(HelpPages, AnOpenerThatFailsGivesTheBoxThatNamesThePage) {
   REQUIRE_CONTENT();
-  ScenarioResult r = Scenario().option("--opener", "missing").menu(3000, CMD_HOW_TO_PLAY).run(4000);
-  ASSERT_EQ(r.exitCode, 0);
   const std::string page = std::string(SORABENI_CONTENT_DIR) + "/help/how_to_play.html";
-  EXPECT_EQ(r.lines("url"), std::vector<std::string>{"url \"file://" + page + "\" -> no opener"});
-  EXPECT_EQ(r.lines("box", 3000),
-            std::vector<std::string>{"box \"そら☆べに\" \"ブラウザを開けませんでした。\\n" + page + "\" -> ok"})
-      << r.dump();
+  const std::string box = "box \"そら☆べに\" \"ブラウザを開けませんでした。\\n" + page + "\" -> ok";
+  struct Case { const char* opener; const char* urlTail; bool box; };
+  for (const Case& c : {Case{"missing", " -> no opener", true}, Case{"fails", " -> opener failed", true},
+                        Case{"works", "", false}}) {
+    ScenarioResult r = Scenario().option("--opener", c.opener).menu(3000, CMD_HOW_TO_PLAY).run(4000);
+    ASSERT_EQ(r.exitCode, 0) << c.opener;
+    EXPECT_EQ(r.lines("url"), std::vector<std::string>{"url \"file://" + page + "\"" + c.urlTail}) << c.opener;
+    std::vector<std::string> boxes = r.lines("box", 3000);
+    EXPECT_EQ(boxes, c.box ? std::vector<std::string>{box} : std::vector<std::string>{})
+        << c.opener << "\n" << r.dump();
+    if (c.box) {
+      EXPECT_LE(r.timeOf("box", 3000), 3100) << c.opener;
+    }
+  }
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/common/pixels.h"
 #include "screen_fixtures.h"
@@ -184,6 +186,50 @@ TEST(BlitRect, OverlappingCopiesBehaveAsThroughATemporary) {
     plat::blitRect(expected, 2 + dx, 2 + dy, copy, {2, 2, 6, 6});
     plat::blitRect(s, 2 + dx, 2 + dy, s, {2, 2, 6, 6});
     EXPECT_EQ(s.pixels, expected.pixels);
+  }
+}
+
+// Copies that write only what differs: the destination ends as a plain copy
+// leaves it, and every pixel that changed lies in a reported span of its row.
+TEST(BlitRectChanges, EndsAsAPlainCopyAndReportsEveryChangedPixel) {
+  struct Change { int x, y; };
+  struct Case { const char* what; std::vector<Change> changes; int dx, dy; plat::Rect from; };
+  const Case cases[] = {
+      {"nothing changed", {}, 0, 0, {0, 0, 70, 9}},
+      {"first and last pixel of a row", {{0, 2}, {69, 2}}, 0, 0, {0, 0, 70, 9}},
+      {"one pixel mid-row, past a 64-byte block", {{40, 5}}, 0, 0, {0, 0, 70, 9}},
+      {"clipped on every side", {{3, 1}, {60, 8}}, -2, -1, {1, 0, 90, 20}},
+      {"offset into the destination", {{10, 0}, {11, 0}}, 5, 3, {0, 0, 70, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::Surface src, dst, plain;
+    ASSERT_TRUE(plat::allocSurface(src, 70, 9));
+    ASSERT_TRUE(plat::allocSurface(dst, 80, 12));
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 70; ++x) plat::fillRect(src, {x, y, x + 1, y + 1}, static_cast<uint32_t>(x * 3 + y * 977));
+    plat::blitRect(dst, c.dx, c.dy, src, c.from);  // the window already shows src
+    for (const Change& ch : c.changes) plat::fillRect(src, {ch.x, ch.y, ch.x + 1, ch.y + 1}, 0x123456);
+    plain = dst;
+    plat::blitRect(plain, c.dx, c.dy, src, c.from);
+    std::vector<plat::Rect> spans;
+    auto note = [](void* to, int y, int x0, int x1) {
+      static_cast<std::vector<plat::Rect>*>(to)->push_back({x0, y, x1, y + 1});
+    };
+    plat::Surface before = dst;
+    plat::blitRectChanges(dst, c.dx, c.dy, src, c.from, note, &spans);
+    EXPECT_EQ(dst.pixels, plain.pixels);
+    for (int y = 0; y < dst.height; ++y)
+      for (int x = 0; x < dst.width; ++x) {
+        bool changed = std::memcmp(before.at(x, y), dst.at(x, y), 3) != 0;
+        bool reported = false;
+        for (const plat::Rect& r : spans) reported |= y == r.top && x >= r.left && x < r.right;
+        if (changed) {
+          EXPECT_TRUE(reported) << x << ", " << y;
+        }
+      }
+    EXPECT_EQ(spans.empty(), c.changes.empty());
+    EXPECT_LE(spans.size(), c.changes.size());  // at most one span per changed row
   }
 }
 

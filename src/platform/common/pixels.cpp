@@ -295,6 +295,53 @@ bool allocSurface(Surface& s, int w, int h) {
   return true;
 }
 
+namespace {
+
+// Clips a copy of r from src to (dx, dy) of dst to both; false when empty.
+bool clipCopy(const Surface& dst, int& dx, int& dy, const Surface& src, Rect& r) {
+  if (r.left < 0) { dx -= r.left; r.left = 0; }
+  if (r.top < 0) { dy -= r.top; r.top = 0; }
+  r.right = std::min(r.right, src.width);
+  r.bottom = std::min(r.bottom, src.height);
+  if (dx < 0) { r.left -= dx; dx = 0; }
+  if (dy < 0) { r.top -= dy; dy = 0; }
+  r.right = std::min(r.right, r.left + (dst.width - dx));
+  r.bottom = std::min(r.bottom, r.top + (dst.height - dy));
+  return r.left < r.right && r.top < r.bottom;
+}
+
+// The first and one past the last differing byte of two runs of n bytes
+// (first == n when they are equal): blocks of 64 bytes through memcmp (which
+// the C library vectorises) find the block, bytes the place in it.
+void differingBytes(const uint8_t* a, const uint8_t* b, size_t n, size_t& first, size_t& end) {
+  constexpr size_t BLOCK = 64;
+  first = 0;
+  while (first + BLOCK <= n && std::memcmp(a + first, b + first, BLOCK) == 0) first += BLOCK;
+  while (first < n && a[first] == b[first]) ++first;
+  end = n;
+  if (first == n) return;
+  while (end - first >= BLOCK && std::memcmp(a + end - BLOCK, b + end - BLOCK, BLOCK) == 0) end -= BLOCK;
+  while (end > first && a[end - 1] == b[end - 1]) --end;
+}
+
+}  // namespace
+
+void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect r, ChangedSpan changed,
+                     void* context) {
+  if (!clipCopy(dst, dx, dy, src, r)) return;
+  size_t rowBytes = static_cast<size_t>(r.right - r.left) * 3;
+  for (int j = 0; j < r.bottom - r.top; ++j) {
+    uint8_t* d = dst.at(dx, dy + j);
+    const uint8_t* s = src.at(r.left, r.top + j);
+    if (std::memcmp(d, s, rowBytes) == 0) continue;
+    size_t first = 0, end = 0;
+    differingBytes(d, s, rowBytes, first, end);
+    int x0 = static_cast<int>(first / 3), x1 = static_cast<int>((end + 2) / 3);
+    std::memcpy(d + x0 * 3, s + x0 * 3, static_cast<size_t>(x1 - x0) * 3);
+    changed(context, dy + j, dx + x0, dx + x1);
+  }
+}
+
 void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect r) {
   if (r.left < 0) { dx -= r.left; r.left = 0; }
   if (r.top < 0) { dy -= r.top; r.top = 0; }

@@ -25,6 +25,13 @@ bool allocSurface(Surface& s, int w, int h);  // zero-filled (black)
 // Copies srcRect of src to (dx, dy) of dst, clipped to both; same-surface
 // overlaps behave as if copied through a temporary.
 void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect);
+// blitRect that writes only what differs: each destination row whose bytes
+// change gets the span from its first to its last changed pixel, reported
+// to changed(context, y, x0, x1) in destination coordinates. The two
+// surfaces must be distinct.
+using ChangedSpan = void (*)(void* context, int y, int x0, int x1);
+void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect,
+                     ChangedSpan changed, void* context);
 void stretchRectNearest(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect);
 void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
 

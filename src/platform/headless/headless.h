@@ -38,6 +38,7 @@ struct HeadlessOptions {
   std::string audioPath;       // "" for no WAV
   uint32_t startTick = 3600000;  // tickMs() at virtual time 0
   bool openerMissing = false;  // --opener missing: no page opener can be started
+  bool openerFails = false;    // --opener fails: it starts, then finds no browser
   // --monkey SEED: random input, drawn from its own generator and aimed at the
   // buttons of each button wait more often than not; every action is logged
   // as "monkey VERB ARGS", a script line that replays it.

@@ -81,11 +81,13 @@ static int aimedButton() {
   }
 }
 
+// A point of the aimed button's part inside the client area (a carousel
+// keeps cards beyond the edges), or anywhere when it has none.
 static std::string onAButton() {
-  const Rect& r = hs.buttons[static_cast<size_t>(aimedButton())];
-  int x = r.right > r.left ? between(r.left, r.right - 1) : r.left;
-  int y = r.bottom > r.top ? between(r.top, r.bottom - 1) : r.top;
-  return point(std::clamp(x, 0, 65535), std::clamp(y, 0, 65535));
+  const Rect& b = hs.buttons[static_cast<size_t>(aimedButton())];
+  Rect r{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, hs.clientW), std::min(b.bottom, hs.clientH)};
+  if (r.right <= r.left || r.bottom <= r.top) return anywhere();
+  return point(between(r.left, r.right - 1), between(r.top, r.bottom - 1));
 }
 
 static std::string aKey() {
@@ -120,7 +122,7 @@ static std::string chooseAction() {
     std::string command = aMenuCommand();
     if (!command.empty()) return command;
   }
-  if (roll < 25) return below(2) ? "answer yes" : "answer no";
+  if (roll < 25 && hs.answers.size() < 2) return below(2) ? "answer yes" : "answer no";
   if (roll < 45) return hs.keys[static_cast<int>(Key::Shift)] ? "shift up" : "shift down";
   if (!hs.buttons.empty()) {
     if (roll < 680) return "click " + onAButton();

@@ -1,7 +1,7 @@
 // Command line of the headless twin:
 //   sorabeni-headless --data DIR --home DIR [--clock "YYYY-MM-DD hh:mm:ss"]
 //     [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...
-//     [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing]
+//     [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing|fails]
 //     [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]
 // Every mistake is reported as one line; the caller exits with code 2.
 #include <cstdlib>
@@ -109,7 +109,11 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--log") out.logPath = val;
     else if (opt == "--audio") out.audioPath = val;
     else if (opt == "--start-tick") ok = headless::parseDecimal(val, out.startTick);
-    else if (opt == "--opener") { ok = val == "works" || val == "missing"; out.openerMissing = val == "missing"; }
+    else if (opt == "--opener") {
+      ok = val == "works" || val == "missing" || val == "fails";
+      out.openerMissing = val == "missing";
+      out.openerFails = val == "fails";
+    }
     else if (opt == "--monkey") { ok = headless::parseDecimal(val, out.monkeySeed); out.monkey = true; }
     else if (opt == "--monkey-menu") ok = parseIdList(val, out.monkeyMenu);
     else if (opt == "--hang-after") ok = headless::parseDecimal(val, out.hangAfterMs, kMaxVirtualMs) && out.hangAfterMs > 0;

@@ -3,6 +3,7 @@
 // model with its check and grey states, emulated display modes, and the
 // modal boxes, which log and answer at once from the scripted answers.
 #include "platform/common/event_log.h"
+#include "platform/common/opener_status.h"
 #include "platform/common/web_address.h"
 #include "platform/headless/headless_internal.h"
 
@@ -174,10 +175,12 @@ BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle sty
 
 void aboutBox() { logEvent("about"); }
 
+// A failing opener ends at once: the game hears of it at its next tick.
 bool openUrl(const char* url) {
   if (!isOpenableAddress(url)) return false;
   bool started = !hs.opt.openerMissing;
-  logEvent("url " + quoted(url) + (started ? "" : " -> no opener"));
+  logEvent("url " + quoted(url) + (started ? (hs.opt.openerFails ? " -> opener failed" : "") : " -> no opener"));
+  if (started && hs.opt.openerFails) noteFailedOpen(url);
   return started;
 }
 

@@ -12,7 +12,7 @@ static int usage(const std::string& error) {
   fprintf(stderr,
           "usage: sorabeni-headless --data DIR --home DIR [--clock \"YYYY-MM-DD hh:mm:ss\"]\n"
           "         [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...\n"
-          "         [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing]\n"
+          "         [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing|fails]\n"
           "         [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]\n");
   return 2;
 }

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/common/message_queue.h"
@@ -15,10 +17,13 @@ namespace plat::sdl {
 
 constexpr int CLIENT_W = 1280, CLIENT_H = 720;
 constexpr uint32_t FLUSH_INTERVAL_MS = 8;
+constexpr int DIRTY_BAND_ROWS = 16;
 
 struct State {
   bool sdlReady = false;
   bool audioOpen = false;
+  bool audioTried = false;  // the device was asked for (after the first picture)
+  bool presented = false;   // a picture has reached the screen
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;  // frame-sized, XRGB8888
@@ -30,12 +35,16 @@ struct State {
   int modeW = CLIENT_W, modeH = CLIENT_H;
   bool stripVisible = false;
   int savedX = 0, savedY = 0;
+  int savedW = 0, savedH = 0;  // the window's size before full screen
   bool savedPosition = false;
   Surface picture;  // the client area as the game presented it
   Surface frame;    // what the window shows
-  Rect dirty{0, 0, 0, 0};  // frame rectangle to compose and upload
+  std::vector<Rect> dirtyBands;  // per DIRTY_BAND_ROWS frame rows: what to compose and upload
+  std::vector<SDL_Rect> presentRects;  // scratch: the window's rectangles of one present
   bool barDirty = true;
   bool redrawAll = true;   // the whole window, not only the dirty rectangle
+  bool wholeMultiple = true;  // the frame shows at 1 x, 2 x, ...: rectangles map exactly
+  int fittedW = 0, fittedH = 0;  // the window's pixel size the scale was chosen for
   uint32_t lastFlush = 0;
   Menu menu;
   MenuState menuState;
@@ -47,13 +56,15 @@ struct State {
 };
 extern State st;
 
-bool ensureSdl();           // SDL video and events, and the audio device
+bool ensureSdl();           // SDL video and events
+void ensureAudio();         // the audio device, once
 int clientTop();            // frame rows above the client area (the windowed bar)
 bool overlayUp();           // a drop-down or a box is drawn over the picture
 void markDirty(Rect frameRect);
 void markAllDirty();
 void flush(bool force);     // compose and present what changed (at most every 8 ms unless forced)
 void relayoutMenu();        // after a mode change
+void fitFrameToWindow();    // after a mode change or a resize: integer or smooth scale
 void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
 // Close requests from outside (sdl_close_requests.cpp): the signals, before

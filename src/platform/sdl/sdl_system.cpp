@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/common/opener_status.h"
 #include "platform/common/web_address.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
@@ -48,14 +49,19 @@ uint32_t wallClockSeconds() {
 
 // The desktop's opener (xdg-open, found on PATH) gets the address as its one
 // argument; a thread of its own reaps it, so the game never waits for the
-// browser. False when the opener cannot be started at all.
+// browser, and notes an exit other than 0 (no browser found) for the game.
+// False when the opener cannot be started at all.
 bool openUrl(const char* url) {
   if (!isOpenableAddress(url)) return false;
   char program[] = "xdg-open";
   char* argv[] = {program, const_cast<char*>(url), nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  std::thread([child, address = std::string(url)] {
+    int status = 0;
+    if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+      noteFailedOpen(address);
+  }).detach();
   return true;
 }
 

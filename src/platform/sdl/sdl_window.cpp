@@ -1,11 +1,19 @@
 // The SDL window: created hidden at 1280 x 740 (our 20-pixel menu bar above
-// the 1280 x 720 client), software renderer without vsync, the retained
-// window picture with a dirty rectangle, and the flush that composes bar,
-// picture, drop-downs and boxes into the frame and presents it. Full screen
-// is emulated: a desktop-sized window whose logical size is the mode.
+// the 1280 x 720 client; smaller on a desktop that cannot hold that),
+// resizable, software renderer without vsync, the retained window picture
+// with the changed part of each band of rows, and the flush that composes
+// bar, picture, drop-downs and boxes into the frame and presents it. What the
+// game presents is compared with the window picture first: only the changed
+// spans of its rows are copied, composed, converted and pushed to the
+// screen. A resized window shows
+// the frame at the largest whole multiple that fits, or smoothly scaled down
+// when not even 1 x fits, centred between black bars. Full screen is
+// emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
@@ -25,6 +33,28 @@ Rect unite(Rect a, Rect b) {
               std::max(a.bottom, b.bottom)};
 }
 
+}  // namespace
+
+// Whole multiples are exact copies of every frame pixel, so changed
+// rectangles alone can go to the window; a smooth scale blends neighbours
+// and full screen keeps its mode's stretch: those copy the whole frame.
+void fitFrameToWindow() {
+  if (!st.renderer || !st.texture) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(st.renderer, &w, &h) != 0) w = h = 0;
+  int fw = 0, fh = 0;
+  SDL_RenderGetLogicalSize(st.renderer, &fw, &fh);
+  st.fittedW = w;
+  st.fittedH = h;
+  bool whole = !st.fullScreen && fw > 0 && fh > 0 && w >= fw && h >= fh;
+  SDL_RenderSetIntegerScale(st.renderer, whole ? SDL_TRUE : SDL_FALSE);
+  SDL_SetTextureScaleMode(st.texture, whole || st.fullScreen ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  st.wholeMultiple = whole;
+  markAllDirty();
+}
+
+namespace {
+
 Rect clipTo(Rect r, int w, int h) {
   return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, w), std::min(r.bottom, h)};
 }
@@ -42,9 +72,25 @@ bool resizeSurfaces() {
   st.texture = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  frameW(), frameH());
   SDL_RenderSetLogicalSize(st.renderer, frameW(), frameH());
+  st.dirtyBands.assign(static_cast<size_t>((frameH() + DIRTY_BAND_ROWS - 1) / DIRTY_BAND_ROWS), Rect{0, 0, 0, 0});
+  fitFrameToWindow();
   relayoutMenu();
   markAllDirty();
   return st.texture != nullptr;
+}
+
+// The size of a new window: 1280 x 740, or scaled down to the usable part of
+// the desktop (without the panels) when that is smaller. The frame a window
+// manager adds is not known before the window is shown.
+void initialWindowSize(int& w, int& h) {
+  w = CLIENT_W;
+  h = CLIENT_H + MENU_BAR_HEIGHT;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  double room = std::min(double(usable.w) / w, double(usable.h) / h);
+  if (room >= 1.0 || room <= 0.0) return;
+  w = std::max(1, static_cast<int>(w * room));
+  h = std::max(1, static_cast<int>(h * room));
 }
 
 void upload(Rect r) {
@@ -154,18 +200,35 @@ bool ensureSdl() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   st.sdlReady = true;
-  st.audioOpen = sdlAudioOpen();
   return true;
+}
+
+// The audio device opens once the window has shown its first picture: where
+// the first driver fails, SDL can wait a long moment before the next, and
+// nothing plays before the window is there.
+void ensureAudio() {
+  if (st.audioTried || !st.sdlReady) return;
+  st.audioTried = true;
+  st.audioOpen = sdlAudioOpen();
 }
 
 int clientTop() { return st.fullScreen ? 0 : MENU_BAR_HEIGHT; }
 
 bool overlayUp() { return st.box != nullptr || (st.menuState.active && st.menuState.open); }
 
-void markDirty(Rect r) { st.dirty = unite(st.dirty, clipTo(r, st.frame.width, st.frame.height)); }
+void markDirty(Rect r) {
+  r = clipTo(r, st.frame.width, st.frame.height);
+  if (empty(r)) return;
+  int last = std::min((r.bottom - 1) / DIRTY_BAND_ROWS, static_cast<int>(st.dirtyBands.size()) - 1);
+  for (int b = r.top / DIRTY_BAND_ROWS; b <= last; ++b) {
+    int top = b * DIRTY_BAND_ROWS;
+    Rect part{r.left, std::max(r.top, top), r.right, std::min(r.bottom, top + DIRTY_BAND_ROWS)};
+    st.dirtyBands[b] = unite(st.dirtyBands[b], part);
+  }
+}
 
 void markAllDirty() {
-  st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  markDirty(Rect{0, 0, st.frame.width, st.frame.height});
   st.redrawAll = true;
   st.barDirty = true;
 }
@@ -177,18 +240,85 @@ void relayoutMenu() {
     layoutMenu(st.menu, MENU_BAR_WIDTH, CLIENT_W, CLIENT_H + MENU_BAR_HEIGHT);
 }
 
+namespace {
+
+// SORABENI_FIRST_FRAME=1 prints when the first picture reached the screen,
+// for start-up timing from outside.
+const double processStartMs = [] {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}();
+
+void reportFirstFrame() {
+  const char* want = SDL_getenv("SORABENI_FIRST_FRAME");
+  if (!want || SDL_strcmp(want, "1") != 0) return;
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  double now = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+  std::fprintf(stderr, "sorabeni: first frame %.1f ms after start (monotonic %.3f s)\n", now - processStartMs,
+               now / 1000.0);
+}
+
+bool anyDirty() {
+  for (const Rect& r : st.dirtyBands)
+    if (!empty(r)) return true;
+  return false;
+}
+
+// The window's pixels of frame rectangle r at the current whole multiple,
+// one frame pixel wider on every side (so rounding never leaves an edge
+// out), clipped to the window.
+SDL_Rect onWindow(Rect r) {
+  float scale = 1.0f;
+  SDL_RenderGetScale(st.renderer, &scale, nullptr);
+  int k = std::max(1, static_cast<int>(scale + 0.5f));
+  int offX = (st.fittedW - st.frame.width * k) / 2, offY = (st.fittedH - st.frame.height * k) / 2;
+  int left = std::max(0, offX + (r.left - 1) * k), top = std::max(0, offY + (r.top - 1) * k);
+  int right = std::min(st.fittedW, offX + (r.right + 1) * k);
+  int bottom = std::min(st.fittedH, offY + (r.bottom + 1) * k);
+  return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// The changed rectangles to the window's surface and from there to the
+// screen: with the software renderer the surface is the window's own
+// framebuffer, so only those rectangles need pushing.
+void presentChanged() {
+  std::vector<SDL_Rect>& out = st.presentRects;
+  out.clear();
+  for (const Rect& r : st.dirtyBands) {
+    if (empty(r)) continue;
+    SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    SDL_RenderCopy(st.renderer, st.texture, &sr, &sr);
+    out.push_back(onWindow(r));
+  }
+  SDL_RendererInfo info{};
+  bool software = SDL_GetRendererInfo(st.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (!software || SDL_RenderFlush(st.renderer) != 0 ||
+      SDL_UpdateWindowSurfaceRects(st.window, out.data(), static_cast<int>(out.size())) != 0)
+    SDL_RenderPresent(st.renderer);
+}
+
+}  // namespace
+
 void flush(bool force) {
   if (!st.window || !st.shown || !st.texture || displayLost()) return;
   bool overlay = overlayUp();
-  if (empty(st.dirty) && !st.barDirty) return;
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(st.renderer, &outW, &outH) == 0 && (outW != st.fittedW || outH != st.fittedH))
+    fitFrameToWindow();  // resized (in whichever loop the event came)
+  if (!st.barDirty && !anyDirty()) return;
   uint32_t now = tickMs();
   if (!force && static_cast<uint32_t>(now - st.lastFlush) < FLUSH_INTERVAL_MS) return;
   st.lastFlush = now;
   Rect bar{0, 0, std::min(st.menu.barWidth, st.frame.width), MENU_BAR_HEIGHT};
-  if (overlay) st.dirty = Rect{0, 0, st.frame.width, st.frame.height};
+  if (overlay) markDirty(Rect{0, 0, st.frame.width, st.frame.height});
   if (st.fullScreen && st.barDirty) markDirty(bar);  // the strip appeared or went
-  composePicture(st.dirty);
-  bool barInDirty = !empty(clipTo(st.dirty, bar.right, bar.bottom));
+  bool barInDirty = false;
+  for (const Rect& r : st.dirtyBands) {
+    composePicture(r);
+    barInDirty = barInDirty || !empty(clipTo(r, bar.right, bar.bottom));
+  }
   if ((!st.fullScreen || stripShown()) && (st.barDirty || barInDirty)) {
     drawMenuBar(st.frame, st.menu, st.menuState);
     markDirty(bar);
@@ -198,21 +328,22 @@ void flush(bool force) {
     if (st.box) drawBox(st.frame, *st.box);
   }
   st.barDirty = false;
-  upload(st.dirty);
-  // Windowed, the frame maps 1:1 onto the window, whose surface keeps what
-  // it showed: only the changed part is copied. Full screen scales into
-  // black bars: the whole frame.
-  if (st.fullScreen || st.redrawAll) {
+  for (const Rect& r : st.dirtyBands)
+    if (!empty(r)) upload(r);
+  // At a whole multiple the window's surface keeps what it showed: only the
+  // changed part is copied. Otherwise the whole frame, between black bars.
+  if (!st.wholeMultiple || st.redrawAll) {
     SDL_SetRenderDrawColor(st.renderer, 0, 0, 0, 255);
     SDL_RenderClear(st.renderer);
     SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
+    SDL_RenderPresent(st.renderer);
   } else {
-    SDL_Rect r{st.dirty.left, st.dirty.top, st.dirty.right - st.dirty.left, st.dirty.bottom - st.dirty.top};
-    SDL_RenderCopy(st.renderer, st.texture, &r, &r);
+    presentChanged();
   }
   st.redrawAll = false;
-  st.dirty = Rect{0, 0, 0, 0};
-  SDL_RenderPresent(st.renderer);
+  std::fill(st.dirtyBands.begin(), st.dirtyBands.end(), Rect{0, 0, 0, 0});
+  if (!st.presented) reportFirstFrame();
+  st.presented = true;
 }
 
 }  // namespace plat::sdl
@@ -225,8 +356,10 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
   if (st.window) return true;
   if (!sdl::ensureSdl()) return false;
   std::string title = sjisToUtf8(titleSjis);
-  st.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT, SDL_WINDOW_HIDDEN);
+  int w = 0, h = 0;
+  sdl::initialWindowSize(w, h);
+  st.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!st.window) {
     std::fprintf(stderr, "sorabeni: cannot create the window: %s\n", SDL_GetError());
     return false;
@@ -255,6 +388,8 @@ void showMainWindow() {
   st.shown = true;
   st.queue.invalidate();
   sdl::markAllDirty();
+  sdl::flush(true);  // the window's first picture before the audio device
+  sdl::ensureAudio();
 }
 
 void invalidateWindow() {
@@ -283,12 +418,15 @@ Size clientSize() {
   return st.fullScreen ? Size{st.modeW, st.modeH} : Size{sdl::CLIENT_W, sdl::CLIENT_H};
 }
 
+// Only the pixels that differ from what the window holds are copied and
+// marked: a screen redrawn whole each frame costs what changed in it.
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
   if (!st.windowExists || st.picture.pixels.empty()) return;
-  blitRect(st.picture, dstX, dstY, src, srcRect);
-  int top = sdl::clientTop();
-  sdl::markDirty(Rect{dstX, dstY + top, dstX + (srcRect.right - srcRect.left),
-                      dstY + top + (srcRect.bottom - srcRect.top)});
+  auto changed = [](void*, int y, int x0, int x1) {
+    int top = sdl::clientTop();
+    sdl::markDirty(Rect{x0, y + top, x1, y + top + 1});
+  };
+  blitRectChanges(st.picture, dstX, dstY, src, srcRect, changed, nullptr);
 }
 
 void fillWindowRect(Rect r, uint32_t colorRef) {
@@ -311,6 +449,7 @@ bool enterFullScreenMode(int w, int h) {
   if (w > d.w || h > d.h) return false;  // the display must hold the whole mode
   if (!st.fullScreen) {
     SDL_GetWindowPosition(st.window, &st.savedX, &st.savedY);
+    SDL_GetWindowSize(st.window, &st.savedW, &st.savedH);
     st.savedPosition = true;
   }
   // First a borderless window over the whole display: that is all there is
@@ -323,7 +462,7 @@ bool enterFullScreenMode(int w, int h) {
   }
   if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     SDL_SetWindowBordered(st.window, SDL_TRUE);
-    SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+    SDL_SetWindowSize(st.window, st.savedW, st.savedH);
     SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
     return false;
   }
@@ -344,7 +483,11 @@ void leaveFullScreenMode() {
   st.fullScreen = false;
   st.stripVisible = false;
   closeMenu(st.menuState);
-  SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
+  // Back to the size the player had (the default when never windowed).
+  if (st.savedW > 0 && st.savedH > 0)
+    SDL_SetWindowSize(st.window, st.savedW, st.savedH);
+  else
+    SDL_SetWindowSize(st.window, sdl::CLIENT_W, sdl::CLIENT_H + MENU_BAR_HEIGHT);
   if (st.savedPosition) SDL_SetWindowPosition(st.window, st.savedX, st.savedY);
   sdl::resizeSurfaces();
   st.queue.invalidate();
