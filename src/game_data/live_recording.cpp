@@ -20,3 +20,7 @@ bool recordedBefore(const RecordedAt& a, const RecordedAt& b) {
   const uint16_t kb[7] = {b.year, b.month, b.day, b.hour, b.minute, b.second, b.milliseconds};
   return std::lexicographical_compare(ka, ka + 7, kb, kb + 7);
 }
+
+int markTally(const LiveRecording& r) {
+  return std::clamp(r.markCount, 0, MARK_CAPACITY) + (r.overlayFlag != 0 ? 1 : 0);
+}

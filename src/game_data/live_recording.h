@@ -66,6 +66,9 @@ static_assert(offsetof(LiveRecording, pressBonus) == 1764);
 // a was recorded strictly before b: year, month, day, hour, minute, second,
 // milliseconds compared in that order (the day of the week is left out).
 bool recordedBefore(const RecordedAt& a, const RecordedAt& b);
+// The marks a recording shows as its tally: its stage marks (at most the
+// list's capacity, as a damaged file may say more) and the overlay.
+int markTally(const LiveRecording& r);
 
 // Writes exactly LIVE_RECORDING_SIZE bytes, little-endian.
 void encodeLiveRecording(const LiveRecording& r, uint8_t* out);

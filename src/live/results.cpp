@@ -65,8 +65,7 @@ void buildResultsPicture() {
   setStageView(967, 216, 0);
   drawStageMarks(4);
   char tally[40];
-  std::snprintf(tally, sizeof tally, sjisText(TALLY_TEXT),
-                static_cast<int>(liveRecording.markCount + (liveRecording.overlayFlag != 0 ? 1 : 0)));
+  std::snprintf(tally, sizeof tally, sjisText(TALLY_TEXT), markTally(liveRecording));
   drawMessageText(4, tally, 1080, 680, 24, 0, TALLY_COLOUR);
   copyMaskRectMain(4, 0, screenRect, 0, 0, 0);
 }

@@ -50,7 +50,7 @@ void drawSlotTexts(int slot, const LiveRecording& r) {
   char date[64], tally[16], score[16];
   std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", r.recordedAt.year,
                 r.recordedAt.month, r.recordedAt.day, r.recordedAt.hour, r.recordedAt.minute);
-  std::snprintf(tally, sizeof tally, "%2d", r.markCount + (r.overlayFlag != 0 ? 1 : 0));
+  std::snprintf(tally, sizeof tally, "%2d", markTally(r));
   std::snprintf(score, sizeof score, "%5d", r.score);
   for (int surface : {0, 1}) {
     drawMessageText(surface, date, bx + 80, by + 32, 20, 0, surface == 0 ? TEXT_WHITE : TEXT_MAGENTA);
@@ -62,6 +62,10 @@ void drawSlotTexts(int slot, const LiveRecording& r) {
   }
 }
 
+// A slot's card is its character's picture: a recording that names no
+// character (a damaged file) has none and is not listed.
+bool namesACharacter(const LiveRecording& r) { return r.character >= 0 && r.character < TICKET_CARD_COUNT; }
+
 void drawSlot(int slot, const LiveRecording& r) {
   char name[32];
   std::snprintf(name, sizeof name, "rpbtn%d", r.character);
@@ -70,13 +74,13 @@ void drawSlot(int slot, const LiveRecording& r) {
 }
 
 // Registers and draws every kept slot; returns the newest one (the lower
-// slot on equal times).
+// slot on equal times), -1 when none is listed.
 int drawSlots() {
-  int newest = 0;
+  int newest = -1;
   for (int s = 0; s < RECORDING_COUNT; ++s) {
     const LiveRecording& r = saveRecord.recordings[s];
-    if (r.status == STATUS_EMPTY) continue;
-    if (recordedBefore(saveRecord.recordings[newest].recordedAt, r.recordedAt)) newest = s;
+    if (r.status == STATUS_EMPTY || !namesACharacter(r)) continue;
+    if (newest < 0 || recordedBefore(saveRecord.recordings[newest].recordedAt, r.recordedAt)) newest = s;
     drawSlot(s, r);
   }
   return newest;
@@ -110,9 +114,10 @@ int showList(bool& firstDisplay) {
       return -1;
     }
     const int newest = drawSlots();
-    for (int surface : {0, 1})
-      drawPngRect(surface, "new", {cellLeft(newest) + 210, cellTop(newest) + 4,
-                                   cellLeft(newest) + 310, cellTop(newest) + 54});
+    if (newest >= 0)
+      for (int surface : {0, 1})
+        drawPngRect(surface, "new", {cellLeft(newest) + 210, cellTop(newest) + 4,
+                                     cellLeft(newest) + 310, cellTop(newest) + 54});
     drawReturnButton();
     if (!firstDisplay) {
       updateScreen(0, screenRect);

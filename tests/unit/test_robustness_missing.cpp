@@ -7,15 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "assets/archive.h"
-#include "packer/archive_writer.h"
+#include "robustness_sweep.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;
@@ -24,52 +21,9 @@ using fixtures::ScenarioResult;
 
 namespace {
 
-// The entry each "not found" box names ("x.png not found!", "se.wav not
-// found!"), in order; other boxes are returned as "?" + their line.
-std::vector<std::string> missingNames(const ScenarioResult& r) {
-  std::vector<std::string> out;
-  const std::string head = "box \"File Error\" \"", tail = " not found!\" -> ok";
-  for (const std::string& line : r.lines("box ")) {
-    if (line.size() > head.size() + tail.size() && line.rfind(head, 0) == 0 &&
-        line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-      out.push_back(line.substr(head.size(), line.size() - tail.size() - head.size()));
-    else
-      out.push_back("? " + line);
-  }
-  return out;
-}
-
-// The generated archive, opened in-process to copy entries out of it.
-struct Source {
-  Source() {
-    fs::path back = fs::current_path();
-    fs::current_path(SORABENI_CONTENT_DIR);
-    opened = openArchive();
-    fs::current_path(back);
-  }
-  ~Source() { closeArchive(); }
-  bool take(const std::string& name, std::string& bytes) {
-    std::vector<uint8_t> whole;
-    if (findEntry(name.c_str()) < 0 || !readFoundEntry(whole)) return false;
-    bytes.assign(whole.begin(), whole.end());
-    return true;
-  }
-  bool opened = false;
-};
-
-// A game folder holding an archive of just these entries and the music.
-std::string folderWith(const std::map<std::string, std::string>& entries, const std::string& tag) {
-  fs::path folder = fs::temp_directory_path() / ("sorabeni-missing-" + std::to_string(getpid()) + "-" + tag);
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::vector<packer::PackEntry> list;
-  for (const auto& [name, bytes] : entries) list.push_back({name, bytes});
-  if (list.empty()) list.push_back({"placeholder.bin", "x"});
-  std::string error;
-  EXPECT_TRUE(packer::writeArchiveChain(folder.string(), list, error)) << error;
-  fs::create_directory_symlink(fs::path(SORABENI_CONTENT_DIR) / "data", folder / "data");
-  return folder.string();
-}
+using sweep::folderWith;
+using sweep::missingNames;
+using sweep::Source;
 
 ScenarioResult bootOn(const std::string& folder) {
   Scenario s;
@@ -87,7 +41,7 @@ std::map<std::string, std::string> entriesTheBootLoads(Source& source) {
     if (names.empty()) return entries;
     size_t before = entries.size();
     for (const std::string& n : names) {
-      if (n.find("box \"SCR Error\" ") != std::string::npos) continue;  // follows a missing picture
+      if (sweep::isScrError(n)) continue;  // follows a missing picture
       EXPECT_NE(n[0], '?') << "an unexpected box: " << n;
       std::string bytes;
       if (n[0] != '?' && source.take(n, bytes)) entries[n] = bytes;
@@ -131,7 +85,7 @@ TEST(MissingContent, EachEntryOfTheBootAndMenuRemovedInTurn) {
     EXPECT_TRUE(r.reachedMainMenu()) << name;
     int notFound = 0;
     for (const std::string& n : names) {
-      if (n.find("box \"SCR Error\" ") != std::string::npos) continue;
+      if (sweep::isScrError(n)) continue;
       EXPECT_EQ(n, name) << "while " << name << " is missing";
       ++notFound;
     }

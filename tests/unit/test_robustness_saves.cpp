@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game_data/save_record.h"
 #include "support/bytes.h"
+#include "support/save_summary.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;
@@ -135,3 +137,149 @@ TEST_P(ExtremeField, EachFieldAtItsExtremes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ExtremeField, ::testing::Range(0, 6));
+
+// Every scene on a damaged save: from the main menu a daily live (the
+// centre cards, no hype item), a draw in the shop, the recording of slot 0
+// played, my room with a ticket looked at, the gallery with story 3's
+// picture; right clicks after each leave whatever is still open. The run
+// must come back to the main menu after each of the five, with no box and no
+// sanitizer report, and leave a save of the right size on which the next
+// start reaches the main menu.
+namespace {
+
+// The main menu waits for its buttons (a save in full screen starts the
+// boot later).
+constexpr int MENU_WAITS = 15000;
+constexpr size_t RECORDINGS = offsetof(SaveRecord, recordings);
+
+void rightClicks(Scenario& s, int from) {
+  for (int k = 0; k < 3; ++k) s.at(from + 2500 * k, "rclick 640 600");
+}
+
+// Returns the time to run until.
+int throughEveryScene(Scenario& s) {
+  s.clicksBetween(1000, 13000, 400);
+  int t = MENU_WAITS;
+  s.at(t, "click 150 120").at(t + 2000, "click 640 224").at(t + 5000, "click 640 224");
+  s.at(t + 8000, "click 300 360").at(t + 13000, "click 617 580");  // the item screen's "none"
+  s.clicksBetween(t + 105000, t + 121000, 500);
+  rightClicks(s, t + 122000);
+  t += 129000;  // the shop
+  s.at(t, "click 470 590").at(t + 2000, "click 630 655");
+  s.clicksBetween(t + 2400, t + 11000, 400);
+  rightClicks(s, t + 12000);
+  t += 19000;  // the theater
+  s.at(t, "click 790 590").at(t + 2500, "click 160 120");
+  for (int c = 42000; c < 47000; c += 1000) s.at(t + c, "click 700 600");
+  rightClicks(s, t + 48500);
+  t += 55500;  // my room
+  s.at(t, "click 150 590").at(t + 2500, "click 360 60").at(t + 4000, "click 700 300");
+  rightClicks(s, t + 6000);
+  t += 13000;  // the gallery
+  s.at(t, "click 1110 590").at(t + 2500, "click 1120 120").at(t + 7500, "click 700 300");
+  rightClicks(s, t + 9500);
+  return t + 16000;
+}
+
+void setWords(std::string& bytes, size_t from, size_t to, int32_t v) {
+  for (size_t o = from; o + 4 <= to; o += 4) setInt(bytes, o, v);
+}
+
+// Every field of every recording at `v`, the slot's status at `status`;
+// `playable` keeps its character, outfit, hype item and song in range, so
+// that the theater plays what is left.
+void damageRecordings(std::string& bytes, int32_t status, int32_t v, bool playable) {
+  for (int slot = 0; slot < RECORDING_COUNT; ++slot) {
+    size_t at = RECORDINGS + slot * LIVE_RECORDING_SIZE;
+    setWords(bytes, at, at + LIVE_RECORDING_SIZE, v);
+    setInt(bytes, at, status);
+    if (!playable) continue;
+    for (size_t field : {offsetof(LiveRecording, character), offsetof(LiveRecording, outfit),
+                         offsetof(LiveRecording, hypeItem)})
+      setInt(bytes, at + field, 0);
+    setInt(bytes, at + offsetof(LiveRecording, song), slot % SONG_COUNT);
+  }
+}
+
+struct DamagedSave {
+  const char* name;
+  std::string (*bytes)();
+};
+
+// Every field at its largest; the ten slots locked, their fields largest too
+// but for what names the live.
+std::string allLargest() {
+  std::string bytes = realSave();
+  setWords(bytes, 4, SAVE_SIZE, INT32_MAX);
+  damageRecordings(bytes, 2, INT32_MAX, true);
+  return bytes;
+}
+
+// Every field at its smallest; the ten slots kept, their fields smallest too
+// (naming no character, they are not listed in the theater).
+std::string allSmallest() {
+  std::string bytes = realSave();
+  setWords(bytes, 4, SAVE_SIZE, INT32_MIN);
+  damageRecordings(bytes, 1, INT32_MIN, false);
+  return bytes;
+}
+
+// A player's save with every flag set, everything owned, the pool holding
+// values outside its range and its position past the end, and all ten slots
+// locked on sound recordings.
+std::string everyFlag() {
+  SaveRecord r = fixtures::returningPlayerSave();
+  r.soundEffectsOff = r.musicOff = r.fullScreen = r.noClickWait = r.subtitlesOff = 1;
+  r.characterSelectHelpShown = r.replayHelpShown = r.endingSeen = 1;
+  r.rankMaxNoticeShown = r.collectionNoticeShown = 1;
+  r.ticketCount = 5;
+  r.hypeItemCount = 3;
+  r.gachaCoins = 3;
+  for (int32_t& o : r.outfitOwned) o = 1;
+  for (int32_t& s : r.songUnlocked) s = 1;
+  for (int32_t& i : r.itemOwned) i = 1;
+  for (int32_t& s : r.storyState) s = 2;
+  for (int i = 0; i < GACHA_POOL_SIZE; ++i) r.gachaPool[i] = i % 2 ? 30 : -1;
+  r.gachaPoolPos = GACHA_POOL_SIZE;
+  for (LiveRecording& slot : r.recordings) {
+    slot = LiveRecording{};
+    slot.status = 2;
+    slot.recordedAt = {2026, 12, 1, 21, 10, 30, 0, 0};
+    slot.song = 3;
+    slot.score = 5000;
+  }
+  return fixtures::saveImage(r);
+}
+
+const DamagedSave DAMAGED_SAVES[] = {
+    {"AllLargest", allLargest},
+    {"AllSmallest", allSmallest},
+    {"EveryFlag", everyFlag},
+};
+
+void PrintTo(const DamagedSave& d, std::ostream* os) { *os << d.name; }
+
+class DamagedSaveScenes : public ::testing::TestWithParam<DamagedSave> {};
+
+TEST_P(DamagedSaveScenes, EverySceneRunsAndTheSaveLoadsAgain) {
+  REQUIRE_CONTENT();
+  ASSERT_EQ(realSave().size(), SAVE_SIZE);
+  Scenario s;
+  s.startingSaveBytes(GetParam().bytes());
+  ScenarioResult r = s.run(throughEveryScene(s));
+  const std::string what = GetParam().name;
+  EXPECT_EQ(r.exitCode, 0) << what << "\n" << r.errors.substr(0, 4000);
+  EXPECT_EQ(r.errors.find("runtime error"), std::string::npos) << r.errors.substr(0, 4000);
+  for (const std::string& line : r.lines("box ")) ADD_FAILURE() << what << ": " << line;
+  // Each scene greys the data reset while it runs; the main menu gives it back.
+  EXPECT_EQ(r.count("menu grey 32792 on", MENU_WAITS), 5) << r.dump();
+  EXPECT_EQ(r.count("menu grey 32792 off", MENU_WAITS), 5) << r.dump();
+  ASSERT_EQ(r.saveBytes().size(), SAVE_SIZE) << what;
+  startOn(r.saveBytes(), what + ", started again");
+  r.removeFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveScenes, ::testing::ValuesIn(DAMAGED_SAVES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
