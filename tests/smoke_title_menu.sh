@@ -3,7 +3,7 @@
 # game through its boot scenes (each click ends the logo's or the attention
 # screen's wait) until the title shows its logo as the headless twin draws
 # it; the window resized to 2 x and to 960 x 540 still shows that logo,
-# scaled; at 1920 x 1110 (1 x between black bars) a click on the picture
+# scaled; at 1920 x 1110 (smoothly at 1.5 x) a click on the picture
 # leads into the main menu, and the window's picture must have changed.
 # SIGTERM then ends the game through its normal shutdown (exit code 0, save
 # file written).
@@ -47,8 +47,8 @@ crop() {  # picture, region (of the picture), output; the window's bar shifts it
 crop "$tmp/twin.png" "$LIGHTS" 0 "$tmp/lights.png"
 crop "$tmp/twin.png" "$LOGO" 0 "$tmp/logo.png"
 # The window's frame (bar and picture) at 1280 x 740, whatever the window's
-# size: the largest whole multiple that fits, else scaled down to fit,
-# centred between black bars.
+# size: the largest size that fits, at the whole multiple below it when that
+# fills nine tenths of it, centred between black bars.
 win_w=1280 win_h=740  # the window's size, as last set
 frame_of() {  # output
   if [ "$win_w" = 1280 ] && [ "$win_h" = 740 ]; then
@@ -58,7 +58,7 @@ frame_of() {  # output
   import -window "$window" "$tmp/window.png" 2>/dev/null || return 1
   local geometry
   geometry=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN {
-    s = w / 1280 < h / 740 ? w / 1280 : h / 740; if (s >= 1) s = int(s)
+    s = w / 1280 < h / 740 ? w / 1280 : h / 740; if (int(s) >= 1 && int(s) >= 0.9 * s) s = int(s)
     fw = int(1280 * s + 0.5); fh = int(740 * s + 0.5)
     printf "%dx%d+%d+%d", fw, fh, int((w - fw) / 2), int((h - fh) / 2) }')
   convert "$tmp/window.png" -crop "$geometry" +repage -resize '1280x740!' "$1"
@@ -106,13 +106,13 @@ for size in "2560 1480" "960 540"; do
   done
   [ -n "$seen" ] || { echo "the title does not show in a window of ${size/ /x}"; exit 1; }
 done
-# At 1920 x 1110 the picture shows at 1 x, 320 pixels in from the left and
-# 185 down. Client (700, 300) is on no button of the menu; the window adds
-# its 20-pixel menu bar above the picture.
+# At 1920 x 1110 the frame fills the window at 1.5 x. Client (700, 300) is
+# on no button of the menu; the window adds its 20-pixel menu bar above the
+# picture.
 resize_window 1920 1110
 sleep 0.5
 frame_of "$tmp/title.png"
-xdotool mousemove --window "$window" $((320 + 700)) $((185 + 20 + 300)) click 1
+xdotool mousemove --window "$window" $((700 * 3 / 2)) $(((20 + 300) * 3 / 2)) click 1
 sleep 4
 frame_of "$tmp/menu.png"
 changed=$(compare -metric AE "$tmp/title.png" "$tmp/menu.png" null: 2>&1 | awk '{printf "%d", $1}')

@@ -251,11 +251,17 @@ TEST_F(SdlInput, InFullScreenThePointerIsInTheModesCoordinatesAndTheShownStripTa
   plat::leaveFullScreenMode();
 }
 
-// Where frame pixel (x, y) shows in a window of w x h pixels: the largest
-// whole multiple that fits, else scaled down smoothly; centred either way.
-SDL_Point onScreen(int w, int h, double x, double y) {
+// The frame's scale in a window of w x h pixels: the largest size that
+// fits, at the whole multiple below it when that fills nine tenths of it.
+double scaleIn(int w, int h) {
   double fit = std::min(w / 1280.0, h / 740.0);
-  double scale = fit >= 1.0 ? std::floor(fit) : fit;
+  double whole = std::floor(fit);
+  return whole >= 1.0 && whole >= 0.9 * fit ? whole : fit;
+}
+
+// Where frame pixel (x, y) shows in a window of w x h pixels, centred.
+SDL_Point onScreen(int w, int h, double x, double y) {
+  double scale = scaleIn(w, h);
   double left = (w - 1280 * scale) / 2, top = (h - 740 * scale) / 2;
   return SDL_Point{static_cast<int>(left + (x + 0.5) * scale), static_cast<int>(top + (y + 0.5) * scale)};
 }
@@ -265,15 +271,17 @@ TEST_F(SdlInput, AResizedWindowMapsEveryClickToThePixelUnderItAndItsBarsAreNobod
   EXPECT_LE(createdW, 1024);
   EXPECT_NEAR(createdW * 740.0 / 1280.0, createdH, 1.0);
   struct Size { int w, h; };
-  const Size sizes[] = {{1920, 1110}, {2560, 1480}, {960, 540}, {1500, 740}, {1280, 1480}, {700, 700}};
+  // 1.5 x and 2.08 x (whole: 2 x between bars) and 1.03 x; 2 x; smaller than 1 x.
+  const Size sizes[] = {{1920, 1110}, {2700, 1540}, {1320, 770}, {2560, 1480}, {960, 540},
+                        {1500, 740}, {1280, 1480}, {700, 700}};
   for (const Size& size : sizes) {
     SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
     SDL_SetWindowSize(plat::sdl::st.window, size.w, size.h);
     drain();  // the next flush fits the frame to the new size
     EXPECT_EQ(plat::clientSize().w, 1280);  // the game's coordinates do not change
-    // Scaled down, one window pixel covers more than one of ours.
-    double fit = std::min(size.w / 1280.0, size.h / 740.0);
-    int slack = fit >= 1.0 ? 0 : static_cast<int>(std::ceil(1.0 / fit));
+    // Smoothly scaled, a window pixel's centre may round to a neighbour of ours.
+    double scale = scaleIn(size.w, size.h);
+    int slack = scale == std::floor(scale) ? 0 : static_cast<int>(std::ceil(1.0 / scale));
     for (SDL_Point p : {SDL_Point{0, 21}, SDL_Point{640, 380}, SDL_Point{1279, 739}, SDL_Point{31, 500}}) {
       SDL_Point at = onScreen(size.w, size.h, p.x, p.y);
       pointer(SDL_MOUSEBUTTONDOWN, at.x, at.y);

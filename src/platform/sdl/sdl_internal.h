@@ -65,6 +65,7 @@ void markAllDirty();
 void flush(bool force);     // compose and present what changed (at most every 8 ms unless forced)
 void relayoutMenu();        // after a mode change
 void fitFrameToWindow();    // after a mode change or a resize: integer or smooth scale
+bool isWholeMultipleFit(int w, int h, int fw, int fh);  // frame fw x fh in a w x h window
 void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
 // Close requests from outside (sdl_close_requests.cpp): the signals, before

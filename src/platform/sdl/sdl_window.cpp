@@ -6,8 +6,10 @@
 // game presents is compared with the window picture first: only the changed
 // spans of its rows are copied, composed, converted and pushed to the
 // screen. A resized window shows
-// the frame at the largest whole multiple that fits, or smoothly scaled down
-// when not even 1 x fits, centred between black bars. Full screen is
+// the frame at the largest size that fits, centred between black bars: at a
+// whole multiple when one fills most of that size, else smoothly scaled
+// (a maximised window on a 1920 x 1080 desktop shows it at about 1.45 x,
+// a 2600 x 1500 window at 2 x). Full screen is
 // emulated: a desktop-sized window whose logical size is the mode.
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,16 @@ Rect unite(Rect a, Rect b) {
 
 }  // namespace
 
+// The largest whole multiple of the frame that fits is used when it fills at
+// least nine tenths of the largest size that fits (it is sharper, and its
+// changed rectangles alone can be pushed); a smaller one would leave the
+// player a small picture in a big window, so the frame is scaled smoothly.
+bool isWholeMultipleFit(int w, int h, int fw, int fh) {
+  double fit = std::min(static_cast<double>(w) / fw, static_cast<double>(h) / fh);
+  int whole = static_cast<int>(fit);
+  return whole >= 1 && whole >= 0.9 * fit;
+}
+
 // Whole multiples are exact copies of every frame pixel, so changed
 // rectangles alone can go to the window; a smooth scale blends neighbours
 // and full screen keeps its mode's stretch: those copy the whole frame.
@@ -46,7 +58,7 @@ void fitFrameToWindow() {
   SDL_RenderGetLogicalSize(st.renderer, &fw, &fh);
   st.fittedW = w;
   st.fittedH = h;
-  bool whole = !st.fullScreen && fw > 0 && fh > 0 && w >= fw && h >= fh;
+  bool whole = !st.fullScreen && fw > 0 && fh > 0 && isWholeMultipleFit(w, h, fw, fh);
   SDL_RenderSetIntegerScale(st.renderer, whole ? SDL_TRUE : SDL_FALSE);
   SDL_SetTextureScaleMode(st.texture, whole || st.fullScreen ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   st.wholeMultiple = whole;
