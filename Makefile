@@ -59,7 +59,8 @@ soak: build
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	  -DSORABENI_SANITIZE=ON -DSORABENI_CONTENT=OFF -DSORABENI_CONTENT_DIR=$(abspath $(BUILD))/game >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sorabeni-soak sorabeni-headless
-	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(abspath tests/soak/lsan.supp) \
 	  $(ASAN_BUILD)/sorabeni-soak --seeds $(SOAK_SEEDS) --lives $(SOAK_LIVES) --every-scene \
 	  --work $(abspath $(ASAN_BUILD))/test-tmp/soak
 	@cd $(BUILD) && SORABENI_SAVE_KILLS=$(SOAK_KILLS) TMPDIR=$(abspath $(BUILD))/test-tmp \

@@ -370,6 +370,7 @@ uint32_t wallClockSeconds() {
 
 [[noreturn]] void exitProcess(int code) {
   writeLogLine("exit " + std::to_string(code));
+  monkeyLeakCheck();
   takeShotsAtExit();
   if (!headlessAudioFinish()) hs.outputFailed = true;
   if (hs.outputFailed) code = 3;  // the run's results are not all there

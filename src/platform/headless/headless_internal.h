@@ -93,6 +93,7 @@ void outputFailed(const std::string& what);
 // The input monkey (--monkey): its first turn, and a turn when its event comes.
 void monkeyStart();
 void monkeyTurn();
+void monkeyLeakCheck();  // at the end of a monkey run, in the sanitizer build
 // --hang-after: stops the run when nothing was presented for that long.
 void checkForHang();
 // Text from the script or the command line in a message: at most a line's worth.

@@ -3,7 +3,8 @@
 // often than not, with presses and holds for the live, keys, Shift, box
 // answers and the menu commands it was allowed. Each action is one script
 // line, logged as "monkey LINE", so the same run replays from a script. Also
-// here: the buttons and heap lines of a monkey run, and the hang check.
+// here: the buttons and heap lines of a monkey run, its leak check at the
+// end (sanitizer build), and the hang check.
 #include <malloc.h>
 
 #include <algorithm>
@@ -20,8 +21,10 @@
 #endif
 #ifdef SORABENI_HEAP_FROM_SANITIZER
 // The sanitizer's own count of the bytes the program holds (its allocator
-// replaces malloc, so mallinfo would not see them).
+// replaces malloc, so mallinfo would not see them), and its leak check,
+// which a run ended by _exit would otherwise never reach.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" int __lsan_do_recoverable_leak_check();
 #endif
 
 namespace plat::headless {
@@ -198,6 +201,12 @@ static uint64_t heapInUse() {
   return __sanitizer_get_current_allocated_bytes();
 #else
   return mallinfo2().uordblks;
+#endif
+}
+
+void monkeyLeakCheck() {
+#ifdef SORABENI_HEAP_FROM_SANITIZER
+  if (hs.opt.monkey) __lsan_do_recoverable_leak_check();  // reports only with detect_leaks=1
 #endif
 }
 
