@@ -209,11 +209,12 @@ constexpr int VISIT_COUNT = sizeof VISITS / sizeof VISITS[0];
 // The visit, then three right clicks: a scene that a missing button picture
 // leaves without its way on is left one screen at a time (the main menu
 // ignores them).
-ScenarioResult runVisit(const Visit& v, const std::string& folder) {
+ScenarioResult runVisit(const Visit& v, const std::string& folder, void (*more)(Scenario&) = nullptr) {
   Scenario s;
   s.dataDir(folder).startingSave(v.save());
   s.clicksBetween(1000, 11400, 400);
   const int end = v.script(s);
+  if (more) more(s);
   if (v.script == menuOnly) return s.run(end);
   for (int k = 0; k < 3; ++k) s.at(end + 2500 * k, "rclick 640 600");
   return s.run(end + 6000);
@@ -470,6 +471,7 @@ std::string shareName(const ::testing::TestParamInfo<Share>& info) {
 INSTANTIATE_TEST_SUITE_P(Visits, MissingShare, ::testing::ValuesIn(allShares()), shareName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MissingShare);
 
+#if !defined(__SANITIZE_ADDRESS__)
 // What the live plays, from its start to its finish (both "se_kansei2").
 std::vector<LogLine> liveSounds(const ScenarioResult& r) {
   std::vector<LogLine> out;
@@ -484,14 +486,29 @@ std::vector<LogLine> liveSounds(const ScenarioResult& r) {
   return out;
 }
 
+// Space pressed for 100 ms every 200 ms all through the live: the beats it
+// meets are hit, with their drums.
+void pressesThroughTheLive(Scenario& s) {
+  for (int t = ENTER + 20000; t < ENTER + 100000; t += 200) s.at(t, "space down").at(t + 100, "space up");
+}
+
+int drums(const std::vector<LogLine>& sounds) {
+  int n = 0;
+  for (const LogLine& l : sounds)
+    for (const char* d : {"se_bassdrum", "se_snare", "se_cymbal"})
+      n += l.text.rfind(std::string("sound play \"") + d + "\"", 0) == 0;
+  return n;
+}
+
 // The daily live's track missing: its "MP3 Error" box is the only one, and
-// the live runs on its clock, so everything it plays comes when it comes
-// with the track (within a frame). The comparison with the track is made in
-// the optimised build; the sanitizer build runs the live without it.
+// the live runs on its clock, so everything it plays, the drums of the beats
+// a steady player hits among it, comes when it comes with the track (within
+// a frame). It checks the clock, not memory: the optimised build alone runs
+// it, to keep the sanitizer build's time for the sweeps.
 TEST(MissingMusic, TheLiveRunsOnItsClockWithoutItsTrack) {
   REQUIRE_CONTENT();
   const Visit& v = VISITS[2];
-  ScenarioResult without = runVisit(v, sweep::contentWithoutTrack("06", "track"));
+  ScenarioResult without = runVisit(v, sweep::contentWithoutTrack("06", "track"), pressesThroughTheLive);
   // The song select's preview and the live each ask for the track once.
   EXPECT_EQ(without.lines("box "), std::vector<std::string>(2, "box \"MP3 Error\" \"data\\\\06 error!\" -> ok"));
   EXPECT_EQ(without.exitCode, 0) << without.errors;
@@ -499,19 +516,18 @@ TEST(MissingMusic, TheLiveRunsOnItsClockWithoutItsTrack) {
   EXPECT_EQ(without.saveBytes().size(), SAVE_RECORD_SIZE);
   EXPECT_EQ(without.savedRecord().recordings[1].song, 0) << "the live was kept";
   EXPECT_EQ(without.savedRecord().recordings[1].status, 1) << "the live was kept";
-#if !defined(__SANITIZE_ADDRESS__)
-  ScenarioResult with = runVisit(v, SORABENI_CONTENT_DIR);
+  ScenarioResult with = runVisit(v, SORABENI_CONTENT_DIR, pressesThroughTheLive);
   std::vector<LogLine> a = liveSounds(with), b = liveSounds(without);
-  ASSERT_GT(a.size(), 10u) << with.dump();
+  ASSERT_GT(drums(a), 5) << with.dump();
   ASSERT_EQ(a.size(), b.size()) << without.dump();
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].text, b[i].text) << i;
     EXPECT_NEAR(a[i].ms, b[i].ms, 100) << a[i].text;
   }
   with.removeFiles();
-#endif
   without.removeFiles();
   fs::remove_all(fs::temp_directory_path() / ("sorabeni-missing-" + std::to_string(getpid()) + "-track"));
 }
+#endif
 
 }  // namespace
