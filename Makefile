@@ -87,8 +87,10 @@ deb: build
 	@rm -rf $(BUILD)/packages/_CPack_Packages
 	@ls $(BUILD)/packages/*.deb
 
+# Every figure of the benchmark report in one run, ending with its table
+# (also $(BUILD)/bench/report.md); a few minutes.
 bench: build
-	@$(BUILD)/benchmarks
+	@./bench/report.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

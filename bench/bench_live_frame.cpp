@@ -69,6 +69,10 @@ void BM_BusiestLiveFrame(benchmark::State& state) {
   }
   ImageBlock stagePicture = loadPngEntry("sord1_08");
   ImageBlock framePicture = loadPngEntry("sorpn3");
+  // The live keeps these blocks from frame to frame: their pixels are decoded
+  // by the time of the busiest frame (a block keeps them from its second draw).
+  for (int k = 0; k < 2; ++k)
+    for (const ImageBlock* kept : {&stagePicture, &framePicture}) drawPngBlock(0, *kept, {0, 0, 0, 0});
   startSparkleBurst(400);
   clearCrowdTexts();
   for (int k = 0; k < CROWD_TEXT_SLOTS; ++k) addCrowdReaction();

@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick libx11-dev
+  pulseaudio pulseaudio-utils
   desktop-file-utils dpkg-dev fakeroot
 )
 

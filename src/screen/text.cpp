@@ -1,6 +1,7 @@
 // Text: the glyph renderer draws the string white at twice the size on a
 // private black canvas; 2 x 2 blocks are averaged into a mask, through which
-// the colour is blended onto the destination with the mask-copy arithmetic.
+// the colour is blended onto the destination with the mask-copy arithmetic,
+// over the spans of each mask row that hold ink.
 // The scratch pictures are private buffers, so the surface table is left
 // untouched by text.
 #include "screen/text.h"
@@ -31,8 +32,20 @@ plat::Surface canvas;
 // live redraws the same crowd texts and score every frame; rendering the
 // glyphs again would cost most of a frame. A mask depends only on the bytes
 // and the size. The cache is emptied when it is full.
+// Each mask row keeps the spans worth blending: zero gaps shorter than
+// MIN_SKIPPED_GAP stay inside a span (a zero blends to no change).
 constexpr size_t MASK_CACHE_ENTRIES = 2048;
-std::unordered_map<std::string, std::vector<uint8_t>> maskCache;  // key: size, bytes
+constexpr int MIN_SKIPPED_GAP = 8;
+struct TextMask {
+  int width = 0;
+  std::vector<uint8_t> alpha;      // width x size, 0..255
+  std::vector<int32_t> spans;      // begin, end pairs of columns
+  std::vector<uint32_t> rowSpans;  // row i's pairs are spans[2 x rowSpans[i]] .. spans[2 x rowSpans[i + 1]]
+};
+std::unordered_map<std::string, TextMask> maskCache;  // key: size, bytes
+// A glyph is drawn twice in a row (shadow, then face): the last mask found.
+std::string lastKey;
+const TextMask* lastMask = nullptr;
 
 std::string maskKey(const char* sjis, int size) {
   std::string key(reinterpret_cast<const char*>(&size), sizeof size);
@@ -43,6 +56,69 @@ bool prepareCanvas(int w, int h) {
   if (canvas.width != w || canvas.height != h) return plat::allocSurface(canvas, w, h);
   std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0);
   return true;
+}
+
+void findMaskSpans(TextMask& m, int rows) {
+  m.rowSpans.assign(1, 0);
+  for (int i = 0; i < rows; ++i) {
+    const uint8_t* row = m.alpha.data() + static_cast<size_t>(i) * m.width;
+    for (int j = 0; j < m.width;) {
+      while (j < m.width && row[j] == 0) ++j;
+      if (j == m.width) break;
+      int end = j;
+      for (int gap = 0; end + gap < m.width && gap < MIN_SKIPPED_GAP;)
+        if (row[end + gap] != 0) end += gap + 1, gap = 0;
+        else ++gap;
+      m.spans.push_back(j);
+      m.spans.push_back(end);
+      j = end;
+    }
+    m.rowSpans.push_back(static_cast<uint32_t>(m.spans.size() / 2));
+  }
+}
+
+// The mask of the text at that size, rendered now or kept from before.
+const TextMask* maskFor(const char* sjis, int size, int w) {
+  std::string key = maskKey(sjis, size);
+  if (lastMask && key == lastKey) return lastMask;
+  auto cached = maskCache.find(key);
+  if (cached == maskCache.end()) {
+    if (!prepareCanvas(2 * w, 2 * size)) return nullptr;
+    plat::drawTextSjis(canvas, 0, 0, sjis, cellHeight(size * 8 / 5), WHITE);
+    // Mask = the 2 x 2 average of the canvas's red bytes (the text is white, so
+    // every channel averages alike and the blend reads only red).
+    if (maskCache.size() >= MASK_CACHE_ENTRIES) {
+      maskCache.clear();
+      lastMask = nullptr;
+    }
+    TextMask fresh;
+    fresh.width = w;
+    fresh.alpha.resize(static_cast<size_t>(w) * size);
+    for (int i = 0; i < size; ++i) {
+      const uint8_t* top = canvas.at(0, 2 * i);
+      const uint8_t* bottom = canvas.at(0, 2 * i + 1);
+      uint8_t* m = fresh.alpha.data() + static_cast<size_t>(i) * w;
+      for (int j = 0; j < w; ++j)
+        m[j] = static_cast<uint8_t>((top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] +
+                                     bottom[6 * j + 5]) / 4);
+    }
+    findMaskSpans(fresh, size);
+    cached = maskCache.emplace(key, std::move(fresh)).first;
+  }
+  lastKey = std::move(key);
+  lastMask = &cached->second;
+  return lastMask;
+}
+
+// n pixels of colour c (B, G, R) through n mask values: out of 256, a zero
+// leaves the pixel as it is.
+void blendThroughMask(uint8_t* p, const uint8_t* m, int n, const int c[3]) {
+  for (int j = 0; j < n; ++j, p += 3) {
+    const int a = m[j], keep = 256 - a;
+    p[0] = static_cast<uint8_t>((c[0] * a + p[0] * keep) >> 8);
+    p[1] = static_cast<uint8_t>((c[1] * a + p[1] * keep) >> 8);
+    p[2] = static_cast<uint8_t>((c[2] * a + p[2] * keep) >> 8);
+  }
 }
 
 }  // namespace
@@ -66,26 +142,8 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
   if (drawingStopped() || !sjis) return;
   int w = smoothTextWidth(static_cast<int>(std::strlen(sjis)), size);
   if (w < 1 || size < 2) return;  // nothing to draw, and no empty canvas to make
-  std::string key = maskKey(sjis, size);
-  auto cached = maskCache.find(key);
-  if (cached == maskCache.end()) {
-    if (!prepareCanvas(2 * w, 2 * size)) return;
-    plat::drawTextSjis(canvas, 0, 0, sjis, cellHeight(size * 8 / 5), WHITE);
-    // Mask = the 2 x 2 average of the canvas's red bytes (the text is white, so
-    // every channel averages alike and the blend reads only red).
-    if (maskCache.size() >= MASK_CACHE_ENTRIES) maskCache.clear();
-    std::vector<uint8_t> fresh(static_cast<size_t>(w) * size);
-    for (int i = 0; i < size; ++i) {
-      const uint8_t* top = canvas.at(0, 2 * i);
-      const uint8_t* bottom = canvas.at(0, 2 * i + 1);
-      uint8_t* m = fresh.data() + static_cast<size_t>(i) * w;
-      for (int j = 0; j < w; ++j)
-        m[j] = static_cast<uint8_t>((top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] +
-                                     bottom[6 * j + 5]) / 4);
-    }
-    cached = maskCache.emplace(std::move(key), std::move(fresh)).first;
-  }
-  const std::vector<uint8_t>& mask = cached->second;
+  const TextMask* mask = maskFor(sjis, size, w);
+  if (!mask) return;
   if (drawingStopped()) return;
   plat::Surface* d = surfaceAt(dest);
   if (!d) {
@@ -100,13 +158,10 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
   const int c[3] = {static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                     static_cast<int>(colour & 0xFF)};
   for (int i = i0; i < i1; ++i) {
-    const uint8_t* m = mask.data() + static_cast<size_t>(i) * w;
-    uint8_t* p = d->at(x + j0, y + i);
-    for (int j = j0; j < j1; ++j, p += 3) {
-      int a = m[j];
-      if (a == 0) continue;
-      for (int ch = 0; ch < 3; ++ch)
-        p[ch] = static_cast<uint8_t>((c[ch] * a + p[ch] * (256 - a)) >> 8);
+    const uint8_t* m = mask->alpha.data() + static_cast<size_t>(i) * w;
+    for (uint32_t k = mask->rowSpans[i]; k < mask->rowSpans[i + 1]; ++k) {
+      int begin = std::max(j0, mask->spans[2 * k]), end = std::min(j1, mask->spans[2 * k + 1]);
+      if (begin < end) blendThroughMask(d->at(x + begin, y + i), m + begin, end - begin, c);
     }
   }
 }

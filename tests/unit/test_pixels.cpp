@@ -3,6 +3,8 @@
 // stretches and the PNG writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <cstdio>
@@ -128,7 +130,7 @@ TEST(DrawImage, AlphaScaleAndRounding) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.src) << "/" << int(c.alpha) << " x " << c.scale);
-    plat::Image img{1, 1, {c.src, c.src, c.src, c.alpha}, {}, {}};
+    plat::Image img{1, 1, {c.src, c.src, c.src, c.alpha}, {}, {}, {}, {}};
     plat::Surface s;
     plat::allocSurface(s, 1, 1);
     s.pixels[0] = s.pixels[1] = s.pixels[2] = c.under;
@@ -138,7 +140,7 @@ TEST(DrawImage, AlphaScaleAndRounding) {
 }
 
 TEST(DrawImage, ClipsToSurfaceAndImage) {
-  plat::Image img{3, 3, {}, {}, {}};
+  plat::Image img{3, 3, {}, {}, {}, {}, {}};
   img.rgba = fixtures::flatRgba(3, 3, 9, 8, 7, 255);
   plat::Surface s;
   plat::allocSurface(s, 4, 4);
@@ -156,7 +158,7 @@ TEST(DrawImage, ClipsToSurfaceAndImage) {
 }
 
 TEST(DrawImage, ScaledDrawIsBilinearWithSoftEdges) {
-  plat::Image img{2, 2, fixtures::flatRgba(2, 2, 255, 255, 255, 255), {}, {}};
+  plat::Image img{2, 2, fixtures::flatRgba(2, 2, 255, 255, 255, 255), {}, {}, {}, {}};
   plat::Surface s;
   plat::allocSurface(s, 6, 6);
   plat::drawImage(s, img, {1, 1, 5, 5}, {0, 0, 2, 2}, 1.0f);
@@ -274,7 +276,7 @@ TEST(SavePng, WritesTheSurfaceAsRgb) {
 // The ink bounds only skip transparent pixels: a picture with transparent
 // margins draws the same with and without them, clipped or not.
 TEST(DrawImage, InkBoundsSkipOnlyTransparentPixels) {
-  plat::Image withInk{9, 7, std::vector<uint8_t>(9 * 7 * 4, 0), {}, {}};
+  plat::Image withInk{9, 7, std::vector<uint8_t>(9 * 7 * 4, 0), {}, {}, {}, {}};
   uint32_t seed = 7;
   for (int y = 1; y < 6; ++y)
     for (int x = 2 + y % 2; x < 8 - y % 3; ++x) {
@@ -298,4 +300,72 @@ TEST(DrawImage, InkBoundsSkipOnlyTransparentPixels) {
     }
     EXPECT_EQ(a.pixels, b.pixels);
   }
+}
+
+// The blend without a division gives (s x a + d x (255 - a) + 127) / 255 for
+// every colour, alpha and colour beneath, through clear, solid and mixed rows,
+// and through the alpha map of a translucent draw.
+TEST(DrawImage, BlendIsTheRoundedDivisionForEveryValue) {
+  plat::Image img{256, 256, std::vector<uint8_t>(256 * 256 * 4), {}, {}, {}, {}};
+  for (int a = 0; a < 256; ++a)
+    for (int s = 0; s < 256; ++s) {
+      uint8_t* p = &img.rgba[(a * 256 + s) * 4];
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(s);
+      p[3] = static_cast<uint8_t>(a);
+    }
+  plat::findImageInk(img);
+  plat::Surface surface;
+  plat::allocSurface(surface, 256, 256);
+  int wrong = 0;
+  auto check = [&](int under, float scale) {
+    std::fill(surface.pixels.begin(), surface.pixels.end(), static_cast<uint8_t>(under));
+    plat::drawImage(surface, img, {0, 0, 256, 256}, {0, 0, 256, 256}, scale);
+    for (int a = 0; a < 256; ++a) {
+      int weight = static_cast<int>(std::lround(a * static_cast<double>(scale)));
+      for (int s = 0; s < 256; ++s) {
+        int expected = (s * weight + under * (255 - weight) + 127) / 255;
+        const uint8_t* d = surface.at(s, a);
+        if (d[0] != expected || d[1] != expected || d[2] != expected) ++wrong;
+      }
+    }
+  };
+  for (int under = 0; under < 256; ++under) check(under, 1.0f);
+  for (int under : {0, 1, 127, 254, 255}) check(under, 0.5f);
+  EXPECT_EQ(wrong, 0);
+}
+
+// Rows made of long and short clear, solid and mixed stretches draw the same
+// by their alpha runs as pixel by pixel, clipped or not, opaque or translucent.
+TEST(DrawImage, AlphaRunsDrawAsPixelByPixel) {
+  const int w = 48, h = 6;
+  plat::Image withRuns{w, h, std::vector<uint8_t>(w * h * 4), {}, {}, {}, {}};
+  uint32_t seed = 11;
+  auto next = [&] { return seed = seed * 214013 + 2531011, static_cast<int>(seed >> 16 & 0x7FFF); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w;) {
+      int length = 1 + next() % 14, kind = next() % 3;
+      for (int k = 0; k < length && x < w; ++k, ++x) {
+        uint8_t* p = &withRuns.rgba[(y * w + x) * 4];
+        p[0] = static_cast<uint8_t>(next());
+        p[1] = static_cast<uint8_t>(next());
+        p[2] = static_cast<uint8_t>(next());
+        p[3] = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : next() % 256);
+      }
+    }
+  plat::Image plain = withRuns;
+  plat::findImageInk(withRuns);
+  ASSERT_EQ(withRuns.rowRuns.size(), size_t(h + 1));
+  const plat::Rect places[][2] = {{{0, 0, w, h}, {0, 0, w, h}},      {{-9, 1, w - 9, h + 1}, {0, 0, w, h}},
+                                  {{3, -2, 40, 4}, {5, 0, 42, 6}},    {{2, 0, w + 2, h}, {-2, 0, w, h}},
+                                  {{30, 2, 30 + w, 2 + h}, {0, 0, w, h}}};
+  for (const auto& place : places)
+    for (float scale : {1.0f, 0.6f}) {
+      plat::Surface a, b;
+      plat::allocSurface(a, 50, 8);
+      for (size_t i = 0; i < a.pixels.size(); ++i) a.pixels[i] = static_cast<uint8_t>(i * 37);
+      b = a;
+      plat::drawImage(a, withRuns, place[0], place[1], scale);
+      plat::drawImage(b, plain, place[0], place[1], scale);
+      EXPECT_EQ(a.pixels, b.pixels) << place[0].left << "," << place[0].top << " x " << scale;
+    }
 }

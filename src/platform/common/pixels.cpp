@@ -1,7 +1,8 @@
 // Pixel primitives on 24-bit bottom-up surfaces: allocation, clipped and
 // overlap-safe block copies, nearest-neighbour stretches, fills, and drawing
-// of straight-alpha RGBA images with an alpha scale (1:1 copies exact,
-// scaled draws bilinear in premultiplied alpha).
+// of straight-alpha RGBA images with an alpha scale (1:1 copies exact and
+// walked by the image's alpha runs, scaled draws bilinear in premultiplied
+// alpha).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -24,11 +25,16 @@ bool clipToSurface(const Surface& s, Rect& r) {
   return r.left < r.right && r.top < r.bottom;
 }
 
-// Source-over of one straight-alpha pixel onto a BGR pixel, weight out of 255.
+// x / 255 rounded down, for 0 <= x < 65535, without a division.
+inline int divide255(int x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Source-over of one straight-alpha pixel onto a BGR pixel, weight out of 255:
+// each channel becomes (s x a + d x (255 - a) + 127) / 255.
 inline void blendPixel(uint8_t* d, int r, int g, int b, int a) {
-  d[0] = static_cast<uint8_t>((b * a + d[0] * (255 - a) + 127) / 255);
-  d[1] = static_cast<uint8_t>((g * a + d[1] * (255 - a) + 127) / 255);
-  d[2] = static_cast<uint8_t>((r * a + d[2] * (255 - a) + 127) / 255);
+  const int keep = 255 - a;
+  d[0] = static_cast<uint8_t>(divide255(b * a + d[0] * keep + 127));
+  d[1] = static_cast<uint8_t>(divide255(g * a + d[1] * keep + 127));
+  d[2] = static_cast<uint8_t>(divide255(r * a + d[2] * keep + 127));
 }
 
 // A value rounded half up to a byte; below 0 (and NaN) gives 0.
@@ -44,9 +50,106 @@ inline int scaledAlpha(int a, float alphaScale) {
   return static_cast<int>(std::clamp<long>(v, 0, 255));
 }
 
+// Solid and clear stretches shorter than this are blended with their
+// neighbours: a short run saves less than the branch that ends it costs.
+constexpr int MIN_PLAIN_RUN = 8;
+
+inline AlphaRunKind kindOfAlpha(uint8_t a) {
+  return a == 0 ? AlphaRunKind::Clear : a == 255 ? AlphaRunKind::Solid : AlphaRunKind::Mixed;
+}
+
+inline uint64_t load64(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Where the stretch from x on whose alphas all equal a (0 or 255) ends; two
+// pixels are tested at a time.
+inline int endOfUniform(const uint8_t* row, int x, int width, uint8_t a) {
+  constexpr uint64_t ALPHAS = 0xFF000000FF000000ull;
+  const uint64_t want = a ? ALPHAS : 0;
+  while (x + 2 <= width && (load64(row + 4 * x) & ALPHAS) == want) x += 2;
+  while (x < width && row[4 * x + 3] == a) ++x;
+  return x;
+}
+
+// Appends row y's runs.
+void findRowRuns(Image& img, int y) {
+  const uint8_t* row = img.rgba.data() + static_cast<size_t>(y) * img.width * 4;
+  for (int x = 0; x < img.width;) {
+    const uint8_t a = row[x * 4 + 3];
+    AlphaRunKind kind = kindOfAlpha(a);
+    int end = x + 1;
+    if (kind == AlphaRunKind::Mixed)
+      while (end < img.width && kindOfAlpha(row[end * 4 + 3]) == AlphaRunKind::Mixed) ++end;
+    else
+      end = endOfUniform(row, end, img.width, a);
+    if (kind != AlphaRunKind::Mixed && end - x < MIN_PLAIN_RUN) kind = AlphaRunKind::Mixed;
+    bool continues = img.runs.size() > img.rowRuns.back() && img.runs.back().kind == kind;
+    if (!continues) img.runs.push_back({x, kind});
+    x = end;
+  }
+}
+
+// Opaque RGBA pixels copied as BGR.
+inline void copySolid(uint8_t* d, const uint8_t* s, int n) {
+  for (int k = 0; k < n; ++k, s += 4, d += 3) {
+    d[0] = s[2];
+    d[1] = s[1];
+    d[2] = s[0];
+  }
+}
+
+// Every pixel blended with its own alpha; alpha 0 and 255 come out exact, so
+// no pixel needs a branch.
+inline void blendMixed(uint8_t* d, const uint8_t* s, int n) {
+  for (int k = 0; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], s[3]);
+}
+
+// The same through an alpha map (a scaled draw's alphas).
+inline void blendMapped(uint8_t* d, const uint8_t* s, int n, const uint8_t* alphaOf) {
+  for (int k = 0; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], alphaOf[s[3]]);
+}
+
+// Solid pixels at one alpha below 255.
+inline void blendAtAlpha(uint8_t* d, const uint8_t* s, int n, int a) {
+  for (int k = 0; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], a);
+}
+
+// One stretch of one kind: n pixels from s onto d, alphas through alphaOf
+// unless it is the identity (nullptr).
+inline void drawStretch(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
+  if (kind == AlphaRunKind::Clear) return;
+  if (kind == AlphaRunKind::Solid && !alphaOf) copySolid(d, s, n);
+  else if (kind == AlphaRunKind::Solid) blendAtAlpha(d, s, n, alphaOf[255]);
+  else if (!alphaOf) blendMixed(d, s, n);
+  else blendMapped(d, s, n, alphaOf);
+}
+
+// Columns [from, to) of image row `row` onto d, run by run.
+void drawRowByRuns(uint8_t* d, const Image& img, int row, int from, int to, const uint8_t* alphaOf) {
+  const uint8_t* s = img.rgba.data() + static_cast<size_t>(row) * img.width * 4;
+  const uint32_t first = img.rowRuns[row], last = img.rowRuns[row + 1];
+  for (uint32_t r = first; r < last; ++r) {
+    int begin = std::max(from, img.runs[r].begin);
+    int end = std::min(to, r + 1 < last ? img.runs[r + 1].begin : img.width);
+    if (end <= begin) {
+      if (begin >= to) return;
+      continue;
+    }
+    drawStretch(d + 3 * (begin - from), s + 4 * begin, end - begin, img.runs[r].kind, alphaOf);
+  }
+}
+
+bool runsKnown(const Image& img) {
+  return img.rowRuns.size() == static_cast<size_t>(img.height) + 1 && img.rowRuns.back() == img.runs.size();
+}
+
 void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
   const bool inkKnown = img.inkBegin.size() == static_cast<size_t>(img.height) &&
                         img.inkEnd.size() == static_cast<size_t>(img.height);
+  const bool byRuns = runsKnown(img);
   // Pixels outside the image are transparent; pixels outside the surface are skipped.
   int dx = dstRect.left, dy = dstRect.top;
   int w = srcRect.right - srcRect.left, h = srcRect.bottom - srcRect.top;
@@ -55,8 +158,10 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   int i1 = std::min({w, img.width - srcRect.left, dst.width - dx});
   int j1 = std::min({h, img.height - srcRect.top, dst.height - dy});
   if (i0 >= i1 || j0 >= j1) return;
+  if (scaledAlpha(255, alphaScale) == 0) return;  // every pixel maps to transparent
   uint8_t alphaOf[256];  // the scaled alpha of every source alpha
   for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
+  const uint8_t* map = alphaScale == 1.0f ? nullptr : alphaOf;
   for (int j = j0; j < j1; ++j) {
     int row = srcRect.top + j, from = i0, to = i1;
     if (inkKnown) {
@@ -64,18 +169,12 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
       to = std::min(i1, img.inkEnd[row] - srcRect.left);
     }
     if (from >= to) continue;
-    const uint8_t* s = img.rgba.data() + (static_cast<size_t>(row) * img.width + srcRect.left + from) * 4;
     uint8_t* d = dst.at(dx + from, dy + j);
-    for (int i = from; i < to; ++i, s += 4, d += 3) {
-      int a = alphaOf[s[3]];
-      if (a == 0) continue;
-      if (a == 255) {
-        d[0] = s[2];
-        d[1] = s[1];
-        d[2] = s[0];
-      } else {
-        blendPixel(d, s[0], s[1], s[2], a);
-      }
+    if (byRuns) {
+      drawRowByRuns(d, img, row, srcRect.left + from, srcRect.left + to, map);
+    } else {
+      const uint8_t* s = img.rgba.data() + (static_cast<size_t>(row) * img.width + srcRect.left + from) * 4;
+      drawStretch(d, s, to - from, AlphaRunKind::Mixed, map);
     }
   }
 }
@@ -93,23 +192,38 @@ void findImageInk(Image& img) {
     img.inkBegin[y] = begin;
     img.inkEnd[y] = end;
   }
+  img.runs.clear();
+  img.rowRuns.assign(1, 0);
+  for (int y = 0; y < img.height; ++y) {
+    findRowRuns(img, y);
+    img.rowRuns.push_back(static_cast<uint32_t>(img.runs.size()));
+  }
 }
 
 namespace {
 
-// One premultiplied texel, transparent outside the image.
-inline void texel(const Image& img, int x, int y, float& r, float& g, float& b, float& a) {
-  if (x < 0 || y < 0 || x >= img.width || y >= img.height) {
+// One premultiplied texel from its straight RGBA bytes (nullptr: outside the
+// image, transparent).
+inline void texel(const uint8_t* p, float& r, float& g, float& b, float& a) {
+  if (!p) {
     r = g = b = a = 0.0f;
     return;
   }
-  const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * img.width + x) * 4;
   a = p[3];
   float k = a * (1.0f / 255.0f);
   r = p[0] * k;
   g = p[1] * k;
   b = p[2] * k;
 }
+
+inline uint8_t alphaAt(const uint8_t* p) { return p ? p[3] : 0; }
+
+// Where a destination column samples the source: its left texel and the
+// weight of the right one.
+struct ColumnSample {
+  int x0;
+  float fx;
+};
 
 void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
   int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
@@ -118,21 +232,34 @@ void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, floa
   if (scale == 0.0f) return;
   int i0 = std::max(0, -dstRect.left), j0 = std::max(0, -dstRect.top);
   int i1 = std::min(dw, dst.width - dstRect.left), j1 = std::min(dh, dst.height - dstRect.top);
+  if (i0 >= i1 || j0 >= j1) return;
+  // Sample at pixel centres: destination centre i + 0.5 maps into the source.
+  std::vector<ColumnSample> columns(static_cast<size_t>(i1 - i0));
+  for (int i = i0; i < i1; ++i) {
+    float u = srcRect.left + (i + 0.5f) * sw / dw - 0.5f;
+    int x0 = static_cast<int>(std::floor(u));
+    columns[i - i0] = {x0, u - x0};
+  }
+  const size_t imagePitch = static_cast<size_t>(img.width) * 4;
+  auto rowAt = [&](int y) { return y >= 0 && y < img.height ? img.rgba.data() + y * imagePitch : nullptr; };
+  auto at = [&](const uint8_t* row, int x) -> const uint8_t* {
+    return row && x >= 0 && x < img.width ? row + x * 4 : nullptr;
+  };
   for (int j = j0; j < j1; ++j) {
-    // Sample at pixel centres: destination centre j + 0.5 maps into the source.
     float v = srcRect.top + (j + 0.5f) * sh / dh - 0.5f;
     int y0 = static_cast<int>(std::floor(v));
     float fy = v - y0;
+    const uint8_t* upper = rowAt(y0);
+    const uint8_t* lower = rowAt(y0 + 1);
+    if (!upper && !lower) continue;
     uint8_t* d = dst.at(dstRect.left + i0, dstRect.top + j);
     for (int i = i0; i < i1; ++i, d += 3) {
-      float u = srcRect.left + (i + 0.5f) * sw / dw - 0.5f;
-      int x0 = static_cast<int>(std::floor(u));
-      float fx = u - x0;
+      const auto [x0, fx] = columns[i - i0];
+      const uint8_t* p[4] = {at(upper, x0), at(upper, x0 + 1), at(lower, x0), at(lower, x0 + 1)};
+      // Four transparent texels blend to nothing.
+      if ((alphaAt(p[0]) | alphaAt(p[1]) | alphaAt(p[2]) | alphaAt(p[3])) == 0) continue;
       float r[4], g[4], b[4], a[4];
-      texel(img, x0, y0, r[0], g[0], b[0], a[0]);
-      texel(img, x0 + 1, y0, r[1], g[1], b[1], a[1]);
-      texel(img, x0, y0 + 1, r[2], g[2], b[2], a[2]);
-      texel(img, x0 + 1, y0 + 1, r[3], g[3], b[3], a[3]);
+      for (int t = 0; t < 4; ++t) texel(p[t], r[t], g[t], b[t], a[t]);
       float w0 = (1 - fx) * (1 - fy), w1 = fx * (1 - fy), w2 = (1 - fx) * fy, w3 = fx * fy;
       float pa = a[0] * w0 + a[1] * w1 + a[2] * w2 + a[3] * w3;
       if (pa <= 0.0f) continue;

@@ -37,12 +37,23 @@ void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
 
 // Straight alpha. inkBegin/inkEnd (one per row, or empty: unknown) bound the
 // columns of each row whose alpha is not 0, so draws skip transparent margins.
+// The alpha runs split each row, left to right, into clear (alpha 0), solid
+// (alpha 255) and mixed stretches, so that draws skip the clear ones, copy the
+// solid ones and blend only the rest; empty when unknown.
+enum class AlphaRunKind : uint8_t { Clear, Solid, Mixed };
+struct AlphaRun {
+  int32_t begin;  // first column; the run ends where the row's next run begins
+  AlphaRunKind kind;
+};
 struct Image {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
   std::vector<int32_t> inkBegin, inkEnd;
+  std::vector<uint32_t> rowRuns;  // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1]]
+  std::vector<AlphaRun> runs;
 };
-void findImageInk(Image& img);  // fills inkBegin/inkEnd from the alpha bytes
+// Fills the ink bounds and the alpha runs from the alpha bytes.
+void findImageInk(Image& img);
 bool decodePng(const uint8_t* bytes, size_t size, Image& out);
 bool pngSize(const uint8_t* bytes, size_t size, int& w, int& h);  // header only
 void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale);

@@ -1,0 +1,226 @@
+// Plays through the game's SDL audio output (its glue and mixer) into
+// whatever sound server SDL finds, and records that server's monitor of the
+// output in the same process, so that both sides share one clock: an effect,
+// then a track whose first kick comes 500 ms into it. Prints whether each
+// reached the monitor, and when the kick was recorded against the tick the
+// music clock says it should sound (its start tick + 500 ms). Run by
+// tests/sound_server.sh against a private PulseAudio with a null sink.
+//   sound_server_probe WORK_FOLDER
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <lame/lame.h>
+
+#include "platform/common/mixer.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+#include "support/media.h"
+
+namespace {
+
+constexpr int RATE = 48000;
+constexpr int KICK_MS = 500;        // the track's first kick
+constexpr float HEARD = 0.05f;      // a sample this loud is sound, not silence
+
+double nowMs() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The recording and, per callback, when it came and how many frames it had
+// delivered by then: a frame's capture time is at most the callback's time
+// less the frames after it.
+std::mutex recordLock;
+std::vector<float> recorded;  // mono
+struct Delivery {
+  double atMs;
+  size_t framesSoFar;
+};
+std::vector<Delivery> deliveries;
+
+void SDLCALL capture(void*, Uint8* stream, int len) {
+  const double at = nowMs();
+  const float* s = reinterpret_cast<const float*>(stream);
+  const int frames = len / static_cast<int>(2 * sizeof(float));
+  std::lock_guard<std::mutex> hold(recordLock);
+  for (int i = 0; i < frames; ++i) recorded.push_back(0.5f * (s[2 * i] + s[2 * i + 1]));
+  deliveries.push_back({at, recorded.size()});
+}
+
+double captureTimeMs(size_t frame) {
+  double best = 1e300;
+  for (const Delivery& d : deliveries)
+    if (d.framesSoFar > frame) best = std::min(best, d.atMs - (d.framesSoFar - frame) * 1000.0 / RATE);
+  return best;
+}
+
+// The first onset of sound (after at least 100 ms of silence) whose capture
+// time lies in [fromMs, toMs); -1 if none.
+long firstOnsetBetween(double fromMs, double toMs) {
+  size_t quiet = 0;
+  for (size_t f = 0; f < recorded.size(); ++f) {
+    if (std::fabs(recorded[f]) <= HEARD) {
+      ++quiet;
+      continue;
+    }
+    const bool onset = quiet >= RATE / 10;
+    quiet = 0;
+    if (!onset) continue;
+    const double at = captureTimeMs(f);
+    if (at >= toMs) return -1;
+    if (at >= fromMs) return static_cast<long>(f);
+  }
+  return -1;
+}
+
+// 2.5 s of track at 44.1 kHz: silence, then a 40 ms 1 kHz kick every 500 ms
+// from KICK_MS on. LAME's tag frame lets the decoder cut the encoder's delay.
+std::string kickTrack() {
+  const int rate = 44100, frames = rate * 5 / 2;
+  std::vector<short> pcm(static_cast<size_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    int ms = i * 1000 / rate;
+    bool kick = ms >= KICK_MS && (ms - KICK_MS) % 500 < 40;
+    short v = kick ? static_cast<short>(std::lround(0.6 * 32767 * std::sin(2 * M_PI * 1000.0 * i / rate))) : 0;
+    pcm[2 * i] = pcm[2 * i + 1] = v;
+  }
+  lame_global_flags* gf = lame_init();
+  lame_set_in_samplerate(gf, rate);
+  lame_set_out_samplerate(gf, rate);
+  lame_set_num_channels(gf, 2);
+  lame_set_brate(gf, 128);
+  lame_set_bWriteVbrTag(gf, 1);
+  lame_init_params(gf);
+  std::vector<unsigned char> buf(static_cast<size_t>(frames) * 5 / 4 + 7200);
+  std::string out;
+  int k = lame_encode_buffer_interleaved(gf, pcm.data(), frames, buf.data(), static_cast<int>(buf.size()));
+  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
+  k = lame_encode_flush(gf, buf.data(), static_cast<int>(buf.size()));
+  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
+  // The tag frame (written first in the stream) is filled in at the end.
+  std::vector<unsigned char> tag(4096);
+  size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
+  if (tagSize > 0 && tagSize <= out.size()) out.replace(0, tagSize, reinterpret_cast<char*>(tag.data()), tagSize);
+  lame_close(gf);
+  return out;
+}
+
+SDL_AudioDeviceID openMonitor() {
+  SDL_AudioSpec want, have;
+  SDL_zero(want);
+  want.freq = RATE;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 240;  // 5 ms
+  want.callback = capture;
+  const char* chosen = nullptr;
+  for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i) {
+    const char* name = SDL_GetAudioDeviceName(i, 1);
+    if (name && std::strstr(name, "Monitor")) chosen = name;
+  }
+  std::printf("monitor: %s\n", chosen ? chosen : "(the default capture device)");
+  return SDL_OpenAudioDevice(chosen, 1, &want, &have, 0);
+}
+
+void waitMs(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "sound-server-probe";
+  fs::create_directories(work / "data");
+  std::ofstream(work / "data" / "01", std::ios::binary) << kickTrack();
+  fs::current_path(work);
+
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::printf("no audio: %s\n", SDL_GetError());
+    return 2;
+  }
+  SDL_AudioDeviceID monitor = openMonitor();
+  if (!monitor) {
+    std::printf("no monitor to record: %s\n", SDL_GetError());
+    return 2;
+  }
+  if (!sdlAudioOpen()) {
+    std::printf("no output: %s\n", SDL_GetError());
+    return 2;
+  }
+  SdlAudioInfo info = sdlAudioInfo();
+  std::printf("output: driver %s, %d Hz, buffer %d frames, assumed latency %.1f ms\n", info.driver, info.rate,
+              info.bufferFrames, info.outputLatencyMs);
+  SDL_PauseAudioDevice(monitor, 0);
+  // The recording takes a while to start: 300 ms of it before anything plays.
+  for (int k = 0; k < 500; ++k) {
+    {
+      std::lock_guard<std::mutex> hold(recordLock);
+      if (recorded.size() >= RATE * 3 / 10) break;
+    }
+    waitMs(10);
+  }
+
+  // An effect: 200 ms of 2 kHz at 22.05 kHz.
+  std::string wav = fixtures::makeWav(22050, 1, 16, 22050 / 5, [](int i, int) {
+    return 0.6 * std::sin(2 * M_PI * 2000.0 * i / 22050);
+  });
+  const double effectAt = nowMs();
+  plat::playSoundMemory(reinterpret_cast<const uint8_t*>(wav.data()), wav.size(), false, "probe");
+  waitMs(700);
+
+  plat::mp3Init();
+  if (!plat::mp3Open("data\\01")) {
+    std::printf("track did not open\n");
+    return 2;
+  }
+  const double musicAt = nowMs();
+  plat::mp3Play();
+  for (int k = 0; k < 400 && plat::mp3PlayState() != 0; ++k) waitMs(10);
+  const uint32_t startTick = plat::mp3StartTick();
+  waitMs(300);
+  SDL_PauseAudioDevice(monitor, 1);
+  SDL_LockAudioDevice(monitor);
+
+  // plat::tickMs() and nowMs() are both the monotonic clock; the tick is whole ms.
+  const double tickToNow = nowMs() - plat::tickMs();
+  long effect = firstOnsetBetween(effectAt - 1, musicAt);
+  long kick = firstOnsetBetween(musicAt + KICK_MS / 2, 1e300);
+  std::printf("recorded %.2f s in %zu deliveries\n", recorded.size() / double(RATE), deliveries.size());
+  if (std::getenv("PROBE_TRACE")) {
+    bool on = false;
+    for (size_t f = 0; f < recorded.size(); f += 48) {
+      bool loud = false;
+      for (size_t g = f; g < f + 48 && g < recorded.size(); ++g) loud |= std::fabs(recorded[g]) > HEARD;
+      if (loud != on)
+        std::printf("  %s at tick %.1f (start tick %u)\n", loud ? "sound" : "silence", captureTimeMs(f) - tickToNow, startTick);
+      on = loud;
+    }
+    std::printf("  effect started at tick %.1f, music played at tick %.1f\n", effectAt - tickToNow, musicAt - tickToNow);
+  }
+  if (effect >= 0)
+    std::printf("effect: heard %.1f ms after it was started\n", captureTimeMs(static_cast<size_t>(effect)) - effectAt);
+  else
+    std::printf("effect: not heard\n");
+  if (kick < 0) {
+    std::printf("music: not heard\n");
+    return 1;
+  }
+  const double heardAt = captureTimeMs(static_cast<size_t>(kick)) - tickToNow;
+  const double expected = startTick + KICK_MS;
+  std::printf("music: first kick recorded at tick %.1f, the music clock says %.1f: error %+.1f ms\n", heardAt,
+              expected, heardAt - expected);
+  SDL_UnlockAudioDevice(monitor);
+  SDL_CloseAudioDevice(monitor);
+  sdlAudioClose();
+  return 0;
+}
