@@ -338,17 +338,28 @@ Loaded grow(int k, const std::vector<Loaded>& before, sweep::Source& source) {
       if (known.insert(n).second) source.take(n, entries[n]);
   Loaded out;
   for (int round = 0; round < 12; ++round) {
+    std::set<std::string> families;
+    for (const auto& [n, bytes] : entries) families.insert(family(n));
     ScenarioResult r = runVisit(v, sweep::folderWith(entries, "grow"));
     std::vector<std::string> found;
+    bool fresh = false;  // a name of a family not met yet
     for (const std::string& n : sweep::missingNames(r)) {
       std::string bytes;
       if (sweep::isScrError(n) || n[0] == '?' || entries.count(n)) continue;
       if (source.take(n, bytes)) {
         entries[n] = bytes;
         found.push_back(n);
+        fresh |= !families.count(family(n));
       }
     }
     if (k > 0 && round == 0) out.problems = problems(v, r, found);
+    // Past the first round, members of known families alone are the random
+    // draws taking another turn: the set is complete for the sweep, which
+    // allows for them.
+    if (round > 0 && !fresh && !found.empty() && r.exitCode == 0) {
+      r.removeFiles();
+      return complete(out, entries);
+    }
     if (found.empty()) {
       if (sweep::missingNames(r).size() > 0 || r.exitCode != 0)
         out.problems += "boxes that no entry of the archive answers, or exit " + std::to_string(r.exitCode) +
@@ -486,10 +497,11 @@ std::vector<LogLine> liveSounds(const ScenarioResult& r) {
   return out;
 }
 
-// Space pressed for 100 ms every 200 ms all through the live: the beats it
-// meets are hit, with their drums.
+// Space pressed for 100 ms every 200 ms through the live's two rhythm
+// sections: the beats it meets are hit, with their drums.
 void pressesThroughTheLive(Scenario& s) {
-  for (int t = ENTER + 20000; t < ENTER + 100000; t += 200) s.at(t, "space down").at(t + 100, "space up");
+  for (int from : {ENTER + 40000, ENTER + 76000})
+    for (int t = from; t < from + 17000; t += 200) s.at(t, "space down").at(t + 100, "space up");
 }
 
 int drums(const std::vector<LogLine>& sounds) {
