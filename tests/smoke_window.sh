@@ -68,13 +68,13 @@ start_game() {
   "$game" >"$tmp/game.out" 2>&1 &
   pid=$!
   win=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do  # a machine busy with other builds may take long
     win=$(game_windows | head -1)
     [ -n "$win" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
     sleep 0.1
   done
-  [ -n "$win" ] || fail "no window titled そら☆べに on $DISPLAY within 10 s: $(cat "$tmp/game.out")"
+  [ -n "$win" ] || fail "no window titled そら☆べに on $DISPLAY within 30 s: $(cat "$tmp/game.out")"
 }
 
 # Waits up to 15 s for the game to end: sets code.

@@ -31,10 +31,12 @@ plat::Surface canvas;
 // Masks of recent texts: the message markup draws glyph by glyph, and a
 // live redraws the same crowd texts and score every frame; rendering the
 // glyphs again would cost most of a frame. A mask depends only on the bytes
-// and the size. The cache is emptied when it is full.
+// and the size. The cache holds at most MASK_CACHE_BYTES of masks: once full
+// it stays about that size (old masks go as new ones come), so a long
+// session reaches its working size early and then holds steady.
 // Each mask row keeps the spans worth blending: zero gaps shorter than
 // MIN_SKIPPED_GAP stay inside a span (a zero blends to no change).
-constexpr size_t MASK_CACHE_ENTRIES = 2048;
+constexpr size_t MASK_CACHE_BYTES = 2u << 20;
 constexpr int MIN_SKIPPED_GAP = 8;
 struct TextMask {
   int width = 0;
@@ -43,6 +45,7 @@ struct TextMask {
   std::vector<uint32_t> rowSpans;  // row i's pairs are spans[2 x rowSpans[i]] .. spans[2 x rowSpans[i + 1]]
 };
 std::unordered_map<std::string, TextMask> maskCache;  // key: size, bytes
+size_t maskCacheBytes = 0;  // what the masks of maskCache hold
 // A glyph is drawn twice in a row (shadow, then face): the last mask found.
 std::string lastKey;
 const TextMask* lastMask = nullptr;
@@ -77,6 +80,19 @@ void findMaskSpans(TextMask& m, int rows) {
   }
 }
 
+size_t maskBytes(const TextMask& m) {
+  return m.alpha.size() + m.spans.size() * sizeof(int32_t) + m.rowSpans.size() * sizeof(uint32_t);
+}
+
+// Old masks go until one of `bytes` fits; the last mask found may be one.
+void makeRoomForMask(size_t bytes) {
+  while (maskCacheBytes + bytes > MASK_CACHE_BYTES && !maskCache.empty()) {
+    if (lastMask == &maskCache.begin()->second) lastMask = nullptr;
+    maskCacheBytes -= maskBytes(maskCache.begin()->second);
+    maskCache.erase(maskCache.begin());
+  }
+}
+
 // The mask of the text at that size, rendered now or kept from before.
 const TextMask* maskFor(const char* sjis, int size, int w) {
   std::string key = maskKey(sjis, size);
@@ -87,10 +103,6 @@ const TextMask* maskFor(const char* sjis, int size, int w) {
     plat::drawTextSjis(canvas, 0, 0, sjis, cellHeight(size * 8 / 5), WHITE);
     // Mask = the 2 x 2 average of the canvas's red bytes (the text is white, so
     // every channel averages alike and the blend reads only red).
-    if (maskCache.size() >= MASK_CACHE_ENTRIES) {
-      maskCache.clear();
-      lastMask = nullptr;
-    }
     TextMask fresh;
     fresh.width = w;
     fresh.alpha.resize(static_cast<size_t>(w) * size);
@@ -103,6 +115,8 @@ const TextMask* maskFor(const char* sjis, int size, int w) {
                                      bottom[6 * j + 5]) / 4);
     }
     findMaskSpans(fresh, size);
+    makeRoomForMask(maskBytes(fresh));
+    maskCacheBytes += maskBytes(fresh);
     cached = maskCache.emplace(key, std::move(fresh)).first;
   }
   lastKey = std::move(key);

@@ -24,7 +24,10 @@ namespace plat {
 namespace {
 
 constexpr char32_t kKanaProbe = 0x3042;  // HIRAGANA LETTER A
-constexpr size_t kMaxCachedGlyphs = 8192;
+// The glyph cache holds at most this many bytes of ink: once full it stays
+// about that size (one old glyph goes for each new one), so a long session
+// reaches its working size early and then holds steady.
+constexpr size_t kMaxCachedInkBytes = 2u << 20;
 constexpr int kMaxDrawnCell = 512;  // larger cells only advance: a bitmap that big is a mistake
 
 struct Glyph {
@@ -42,6 +45,7 @@ std::string overrideFile;
 std::string faceFile;
 int sizedCell = 0;
 std::unordered_map<uint32_t, Glyph> glyphCache;
+size_t cachedInkBytes = 0;  // the ink held by glyphCache
 std::unordered_map<int, int> baselineCache;
 
 void dropFace() {
@@ -50,6 +54,7 @@ void dropFace() {
   faceFile.clear();
   sizedCell = 0;
   glyphCache.clear();
+  cachedInkBytes = 0;
   baselineCache.clear();
 }
 
@@ -174,7 +179,6 @@ const Glyph& glyphFor(const unsigned char* bytes, int len, int cell) {
   uint32_t key = static_cast<uint32_t>(cell) << 16 | code;
   auto it = glyphCache.find(key);
   if (it != glyphCache.end()) return it->second;
-  if (glyphCache.size() >= kMaxCachedGlyphs) glyphCache.clear();
   Glyph g;
   g.advance = len == 2 ? cell : cell / 2;
   char32_t cp = sjisCharToUnicode(bytes, len);
@@ -190,6 +194,11 @@ const Glyph& glyphFor(const unsigned char* bytes, int len, int cell) {
       copyInk(face->glyph->bitmap, g);
     }
   }
+  while (cachedInkBytes + g.ink.size() > kMaxCachedInkBytes && !glyphCache.empty()) {
+    cachedInkBytes -= glyphCache.begin()->second.ink.size();
+    glyphCache.erase(glyphCache.begin());
+  }
+  cachedInkBytes += g.ink.size();
   return glyphCache.emplace(key, std::move(g)).first->second;
 }
 
