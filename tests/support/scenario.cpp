@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game_data/idol_rank.h"
 #include "resources/menu109.h"
 #include "support/bytes.h"
 #include "support/save_summary.h"
@@ -124,6 +125,19 @@ SaveRecord returningPlayerSave() {
   r.songUnlocked[0] = 1;
   r.menuIntroShown = r.menuGuideShown = 1;
   buildGachaPool(r);
+  return r;
+}
+
+SaveRecord rankOneBeforeADrawSave() {
+  SaveRecord r{};
+  r.initialized = 1;
+  r.volumeLevel = 4;
+  r.rankPoints = rankThresholds[1];
+  r.ticketCount = 1;
+  r.outfitOwned[0] = r.outfitOwned[1] = 1;
+  r.songUnlocked[0] = 1;
+  r.gachaCoins = 1;
+  r.menuIntroShown = r.menuGuideShown = 1;
   return r;
 }
 

@@ -99,6 +99,10 @@ class Scenario {
 // main menu's introduction and guide seen, the gacha pool built.
 SaveRecord returningPlayerSave();
 
+// Rank 1 just reached with one coin and no gacha pool yet: the next draw's
+// progress check gives ticket 2 (and saves it).
+SaveRecord rankOneBeforeADrawSave();
+
 // A temporary folder under TMPDIR, created; removed by the caller.
 std::string freshTempFolder(const std::string& stem);
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 #include "support/headless_run.h"
 #include "support/scenario.h"
@@ -31,15 +30,7 @@ int findLine(const HeadlessResult& r, const std::string& tail, int from = 0) {
 
 TEST(ProgressScenario, AGachaDrawAtRankOnePlaysTicketStoryOneAndSavesTheTicket) {
   REQUIRE_CONTENT();
-  SaveRecord r{};
-  r.initialized = 1;
-  r.volumeLevel = 4;
-  r.rankPoints = rankThresholds[1];
-  r.ticketCount = 1;
-  r.outfitOwned[0] = r.outfitOwned[1] = 1;
-  r.songUnlocked[0] = 1;
-  r.gachaCoins = 1;
-  r.menuIntroShown = r.menuGuideShown = 1;
+  SaveRecord r = fixtures::rankOneBeforeADrawSave();
 
   HeadlessRun run;
   run.homeDir = (fs::temp_directory_path() / "sorabeni_progress_scenario").string();

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 #include "resources/menu109.h"
 #include "shell/app_globals.h"
@@ -99,19 +98,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Rank 1 reached and one coin: the draw's progress check gives ticket 2.
-SaveRecord saveBeforeTheDraw() {
-  SaveRecord r{};
-  r.initialized = 1;
-  r.volumeLevel = 4;
-  r.rankPoints = rankThresholds[1];
-  r.ticketCount = 1;
-  r.outfitOwned[0] = r.outfitOwned[1] = 1;
-  r.songUnlocked[0] = 1;
-  r.gachaCoins = 1;
-  r.menuIntroShown = r.menuGuideShown = 1;
-  return r;
-}
 
 // The boot, the gacha entry, one draw, then clicks on a quiet spot through the
 // prize, the ticket story and the notice; the window closes soon after.
@@ -196,7 +182,7 @@ TEST(SaveKill, TheGameKilledWhileItsProgressCheckSavesLeavesAWholeSaveAndStartsA
   const std::string home = root + "/home", saves = home + "/sorabeni", save = saves + "/SORABENI_PREF";
   const std::string scriptPath = root + "/draw.script", logPath = root + "/log.txt";
   std::ofstream(scriptPath) << drawScript();
-  const std::string before = saveImage(saveBeforeTheDraw());
+  const std::string before = saveImage(fixtures::rankOneBeforeADrawSave());
   auto putOldSave = [&] {
     fs::create_directories(saves);
     std::ofstream(save, std::ios::binary | std::ios::trunc) << before;

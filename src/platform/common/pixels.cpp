@@ -343,15 +343,7 @@ void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect r, C
 }
 
 void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect r) {
-  if (r.left < 0) { dx -= r.left; r.left = 0; }
-  if (r.top < 0) { dy -= r.top; r.top = 0; }
-  r.right = std::min(r.right, src.width);
-  r.bottom = std::min(r.bottom, src.height);
-  if (dx < 0) { r.left -= dx; dx = 0; }
-  if (dy < 0) { r.top -= dy; dy = 0; }
-  r.right = std::min(r.right, r.left + (dst.width - dx));
-  r.bottom = std::min(r.bottom, r.top + (dst.height - dy));
-  if (r.left >= r.right || r.top >= r.bottom) return;
+  if (!clipCopy(dst, dx, dy, src, r)) return;
   size_t rowBytes = static_cast<size_t>(r.right - r.left) * 3;
   int rows = r.bottom - r.top;
   // Within one surface, copying downwards must start with the lowest row so
