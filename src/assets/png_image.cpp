@@ -53,8 +53,7 @@ void resetColorMatrix() {
 
 void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const plat::Rect* src) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(surface);
-  if (!s) {
+  if (!surfaceAt(surface)) {
     showErrorBox("SCR Error", "draw_png");
     return;
   }
@@ -65,7 +64,7 @@ void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const pl
   plat::Rect from = src ? *src : plat::Rect{0, 0, img->width, img->height};
   if (dst.right == 0 && dst.bottom == 0)
     dst = {dst.left, dst.top, dst.left + img->width, dst.top + img->height};
-  plat::drawImage(*s, *img, dst, from, colorMatrix[3][3]);
+  plat::drawImage(*surfaceToDraw(surface, dst), *img, dst, from, colorMatrix[3][3]);
 }
 
 ImageBlock loadPngEntry(const char* name) {
@@ -91,9 +90,9 @@ void decodePngToSurface(int surface, const char* name) {
   // one has already been reported); it never becomes a 0 x 0 surface.
   if (!decodeBlock(block, img)) return;
   initScreen(surface, img.width, img.height);
-  plat::Surface* s = surfaceAt(surface);
-  if (!s || s->width != img.width || s->height != img.height) return;
   plat::Rect whole = {0, 0, img.width, img.height};
+  plat::Surface* s = surfaceToDraw(surface, whole);
+  if (!s || s->width != img.width || s->height != img.height) return;
   plat::drawImage(*s, img, whole, whole, 1.0f);
 }
 

@@ -54,6 +54,7 @@ class Transitions : public testing::Test {
   void TearDown() override { setPresentObserver(nullptr); }
   static void fill(int slot, uint8_t v) {
     std::fill(surfaces[slot].pixels.begin(), surfaces[slot].pixels.end(), v);
+    noteSurfaceRewritten(slot);
   }
   fixtures::GameHarness game;
   std::unique_ptr<EventCapture> events;
