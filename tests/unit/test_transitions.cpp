@@ -43,6 +43,7 @@ class Transitions : public testing::Test {
   void SetUp() override {
     fixtures::HarnessOptions o;
     o.window = fixtures::HarnessOptions::Window::Bare;  // a window that ignores its messages
+    o.keepPicture = true;  // the shake's uncovered strip is read back
     ASSERT_NO_FATAL_FAILURE(game.start(o));
     events = std::make_unique<EventCapture>();
     presents.clear();
