@@ -9,7 +9,7 @@
 
 #include "assets/archive.h"
 
-constexpr size_t PICTURE_CACHE_BYTES = size_t(40) << 20;  // decoded pixels kept at most
+constexpr size_t PICTURE_CACHE_BYTES = size_t(24) << 20;  // decoded pixels kept at most
 
 using SharedPicture = std::shared_ptr<const plat::Image>;
 
