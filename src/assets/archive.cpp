@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "assets/picture_cache.h"
 #include "platform/platform.h"
 #include "shell/error_box.h"
 
@@ -31,6 +32,13 @@ struct ArchiveFile {
 };
 
 std::vector<ArchiveFile> chain;
+unsigned opening = 0;  // counts openings and closings: entry keys hold it
+
+// The chain changes (or its files close): pictures kept from it go.
+void startNewOpening() {
+  ++opening;
+  forgetKeptPictures();
+}
 
 uint32_t readLe32(const unsigned char* b) {
   return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
@@ -65,6 +73,7 @@ std::string chainFileName(int k) {
 bool openArchive() {
   closeArchive();
   chain.clear();
+  startNewOpening();
   lastFoundEntry = -1;
   lastFoundArchive = -1;
   for (int k = 0;; ++k) {
@@ -80,6 +89,8 @@ bool openArchive() {
   }
   return !chain.empty();
 }
+
+EntryKey lastFoundKey() { return EntryKey{lastFoundArchive, lastFoundEntry, opening}; }
 
 int findEntry(const char* name) {
   if (!name || !name[0]) return -1;  // empty slots hold the empty name
@@ -138,6 +149,7 @@ EntryBlock loadEntry(const char* name) {
     return block;
   }
   block.loaded = readFoundEntry(block.bytes);
+  if (block.loaded) block.key = lastFoundKey();
   return block;
 }
 
@@ -145,6 +157,7 @@ EntryBlock loadEntry(const char* name) {
 // shutdown and the end of the process still finds its names, and its reads
 // fail quietly instead of reporting every name as missing.
 void closeArchive() {
+  startNewOpening();
   for (ArchiveFile& f : chain) {
     plat::closeFileForReading(f.file);
     f.file = -1;

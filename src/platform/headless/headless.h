@@ -33,9 +33,10 @@ struct HeadlessOptions {
   bool hasUntil = false;
   uint32_t untilMs = 0;
   std::vector<HeadlessShot> shots;
-  // False: presents and fills do not reach the window picture (a run that
-  // takes no shot never reads it); in-process users keep it for their checks.
-  bool keepPicture = true;
+  // Presents and fills reach the window picture only when someone looks at
+  // it: a shot is asked, or an in-process user reads headlessWindowPicture()
+  // and sets this. Otherwise a present costs no copy.
+  bool keepPicture = false;
   std::string logPath;         // "" writes the log to stdout
   bool logToMemory = false;    // keep the lines for headlessLogLines() instead
   std::string audioPath;       // "" for no WAV
@@ -84,7 +85,7 @@ bool headlessAppendScript(const std::string& text, std::string& error);
 // game shuts down normally and writes its save; a second one ends the run.
 void headlessCloseOnSignals();
 
-const Surface& headlessWindowPicture();  // client-sized
+const Surface& headlessWindowPicture();  // client-sized; see keepPicture
 uint32_t headlessNow();                  // virtual ms since start
 const std::vector<std::string>& headlessLogLines();  // with logToMemory
 

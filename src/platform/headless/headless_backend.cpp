@@ -246,6 +246,7 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
   appendClosingEvent();
   if (options.monkey) monkeyStart();
   hs.shotTaken.assign(options.shots.size(), false);
+  hs.pictureKept = options.keepPicture || !options.shots.empty();
   resetWindow();
   if (!options.logPath.empty() && !options.logToMemory) {
     hs.log = fopen(options.logPath.c_str(), "w");

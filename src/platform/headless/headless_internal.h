@@ -60,6 +60,7 @@ struct State {
   bool stripVisible = false;
   int clientW = 1280, clientH = 720;
   Surface picture;
+  bool pictureKept = false;    // presents and fills reach `picture` (a shot or a reader wants it)
   std::vector<MenuEntry> menu;
   std::vector<bool> shotTaken;
   uint64_t tickReads = 0;      // tickMs() calls since time last moved or a message came

@@ -116,12 +116,12 @@ bool mainWindowExists() { return hs.windowExists; }
 Size clientSize() { return Size{hs.clientW, hs.clientH}; }
 
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
-  if (hs.opt.keepPicture) blitRect(hs.picture, dstX, dstY, src, srcRect);
+  if (hs.pictureKept) blitRect(hs.picture, dstX, dstY, src, srcRect);
   hs.lastPresentMs = relNow();
 }
 
 void fillWindowRect(Rect r, uint32_t colorRef) {
-  if (hs.opt.keepPicture) fillRect(hs.picture, r, colorRef);
+  if (hs.pictureKept) fillRect(hs.picture, r, colorRef);
   hs.lastPresentMs = relNow();
 }
 

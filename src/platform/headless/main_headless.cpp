@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   plat::HeadlessOptions options;
   std::string error;
   if (!plat::parseHeadlessOptions(argc, argv, options, error)) return usage(error);
-  options.keepPicture = !options.shots.empty();  // only a shot reads the window picture
   if (!plat::headlessStart(options, error)) {
     fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());
     return 2;
