@@ -57,6 +57,11 @@ bool mainWindowExists();
 struct Size { int w, h; };
 Size clientSize();
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY);
+// The same for the whole of a picture that changed since its last whole
+// present only inside the rectangles given (its own coordinates): the backend
+// may look only there when nothing else reached the window since.
+void presentChangesToWindow(const Surface& src, Rect srcRect, int dstX, int dstY, const Rect* changed,
+                            int count);
 void fillWindowRect(Rect r, uint32_t colorRef);
 struct DisplayMode { int w, h, bitsPerPixel, refreshHz; };
 DisplayMode desktopMode();

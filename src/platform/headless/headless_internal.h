@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/common/message_queue.h"
+#include "platform/common/present_mirror.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -61,6 +62,7 @@ struct State {
   int clientW = 1280, clientH = 720;
   Surface picture;
   bool pictureKept = false;    // presents and fills reach `picture` (a shot or a reader wants it)
+  PresentMirror presentMirror;  // what `picture` holds of the last picture presented whole
   std::vector<MenuEntry> menu;
   std::vector<bool> shotTaken;
   uint64_t tickReads = 0;      // tickMs() calls since time last moved or a message came
