@@ -244,11 +244,19 @@ bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src, plat::Rec
   return true;
 }
 
+// A present of a whole slot names what changed in it since its last whole
+// present, so that the backend compares only that.
 static void present(int slot, const plat::Surface& s, plat::Rect dst, plat::Rect src) {
   plat::Rect from;
   int x = 0, y = 0;
   if (!clipPresent(dst, s.width, s.height, src, from, x, y)) return;
-  plat::presentToWindow(s, from, x + screenOffsetX, y + screenOffsetY);
+  static std::vector<plat::Rect> changed;
+  bool whole = from.left == 0 && from.top == 0 && from.right == s.width && from.bottom == s.height;
+  if (whole && takeChangesSincePresent(slot, changed))
+    plat::presentChangesToWindow(s, from, x + screenOffsetX, y + screenOffsetY, changed.data(),
+                                 static_cast<int>(changed.size()));
+  else
+    plat::presentToWindow(s, from, x + screenOffsetX, y + screenOffsetY);
   if (presentObserver) presentObserver(slot, from, x, y);
 }
 

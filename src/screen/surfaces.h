@@ -19,7 +19,8 @@ extern int surfaceExists[SURFACE_SLOTS];       // 1 while the slot holds a surfa
 // The slot's surface, or nullptr when the slot is out of range or empty.
 const plat::Surface* surfaceAt(int slot);
 // The same for drawing into area of it (which may reach outside the
-// surface): the area counts as written.
+// surface): the area counts as written, so write it before the slot is next
+// copied whole or presented.
 plat::Surface* surfaceToDraw(int slot, plat::Rect area);
 
 void initScreen(int slot, int w, int h);   // same size: kept, pixels included; else replaced

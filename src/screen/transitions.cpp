@@ -107,10 +107,11 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
   int j0 = std::max({0, -y, -rect.top});
   int k1 = std::min({w, widthOf(0) - x, widthOf(2) - x, widthOf(source) - rect.left});
   int j1 = std::min({h, heightOf(0) - y, heightOf(2) - y, heightOf(source) - rect.top});
-  if (k0 < k1 && j0 < j1) noteSurfaceWrite(0, plat::Rect{x + k0, y + j0, x + k1, y + j1});
   for (int i = 1; i <= steps; ++i) {
     if (drawingStopped()) break;
     int alpha = 256 * i / steps;
+    // Each step's present counts changes afresh: each step tells its own.
+    if (k0 < k1 && j0 < j1) noteSurfaceWrite(0, plat::Rect{x + k0, y + j0, x + k1, y + j1});
     bool interrupted = false;
     for (int j = j0; j < j1 && k0 < k1; ++j) {
       if (drawingStopped()) {

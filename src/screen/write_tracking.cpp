@@ -78,21 +78,32 @@ void begin(int source, int dest, const plat::Surface& s) {
   ++mirrorsInUse;
 }
 
-// Copies the marked cells of m from source to dest.
-void copyMarked(const Mirror& m, const plat::Surface& src, plat::Surface& dst) {
-  for (size_t b = 0; b < m.bands.size(); ++b) {
-    uint32_t bits = m.bands[b];
+// Calls visit with the marked cells of m as rectangles: each run of marked
+// cells in a band, taken down through the bands below that have the same
+// marks.
+template <typename Visit>
+void forEachMarked(const Mirror& m, Visit visit) {
+  const size_t bands = m.bands.size();
+  for (size_t b = 0; b < bands;) {
+    uint32_t marks = m.bands[b];
+    size_t end = b + 1;
+    while (end < bands && m.bands[end] == marks) ++end;
     int top = static_cast<int>(b) * TRACKED_BAND_ROWS;
-    int bottom = std::min(top + TRACKED_BAND_ROWS, m.height);
-    while (bits != 0) {
+    int bottom = std::min(static_cast<int>(end) * TRACKED_BAND_ROWS, m.height);
+    for (uint32_t bits = marks; bits != 0;) {
       int c0 = __builtin_ctz(bits);
       int c1 = c0;
       while (c1 + 1 < 32 && (bits >> (c1 + 1) & 1u)) ++c1;
       bits &= ~columnBits(c0, c1);
-      int left = c0 * m.cellW, right = std::min((c1 + 1) * m.cellW, m.width);
-      plat::blitRect(dst, left, top, src, plat::Rect{left, top, right, bottom});
+      visit(plat::Rect{c0 * m.cellW, top, std::min((c1 + 1) * m.cellW, m.width), bottom});
     }
+    b = end;
   }
+}
+
+// Copies the marked cells of m from source to dest.
+void copyMarked(const Mirror& m, const plat::Surface& src, plat::Surface& dst) {
+  forEachMarked(m, [&](plat::Rect r) { plat::blitRect(dst, r.left, r.top, src, r); });
 }
 
 }  // namespace
@@ -113,6 +124,25 @@ void forgetSurfaceMirrors(int slot) {
   if (mirrorsInUse == 0) return;
   for (Mirror& m : mirrors)
     if (involves(m, slot)) release(m);
+}
+
+bool takeChangesSincePresent(int slot, std::vector<plat::Rect>& changed) {
+  changed.clear();
+  const plat::Surface* s = surfaceAt(slot);
+  if (!s) return false;
+  Mirror* m = find(slot, WINDOW_PICTURE);
+  if (m && (m->width != s->width || m->height != s->height)) {
+    release(*m);
+    m = nullptr;
+  }
+  if (!m) {
+    begin(slot, WINDOW_PICTURE, *s);
+    return false;
+  }
+  forEachMarked(*m, [&](plat::Rect r) { changed.push_back(r); });
+  std::fill(m->bands.begin(), m->bands.end(), 0u);
+  m->lastUse = ++useClock;
+  return true;
 }
 
 void copyWholeSurface(int source, int dest) {

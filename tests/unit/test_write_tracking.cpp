@@ -1,7 +1,8 @@
-// Whole copies that copy only what changed: after every kind of write to the
-// copy or to its source, the next whole copy gives exactly what a full copy
-// gives; the copy really is elided; chains of copies and mirrors that end
-// (deletion, resizing, a copy from another slot) stay exact.
+// Whole copies and presents that copy only what changed: after every kind of
+// write to the copy or to its source, the next whole copy gives exactly what
+// a full copy gives, and a whole present leaves the window holding slot 0;
+// the copy really is elided; chains of copies, mirrors that end (deletion,
+// resizing, a copy from another slot) and other presents in between stay exact.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "assets/png_image.h"
+#include "scenes/boot.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
@@ -64,9 +66,11 @@ class WriteTracking : public testing::Test {
  protected:
   void SetUp() override {
     game.archive.picture("blob", gradientPng(90, 70));
+    game.archive.picture("logo1", gradientPng(200, 120));
     game.archive.picture("screen", screenPng(game));
     fixtures::HarnessOptions o;
     o.window = fixtures::HarnessOptions::Window::Bare;
+    o.keepPicture = true;
     ASSERT_NO_FATAL_FAILURE(game.start(o));
     for (int slot : {0, 1, 2, 3, 5, 6}) initScreen(slot, SCREEN_W, SCREEN_H);
     // Pictures unlike each other in every pixel.
@@ -97,9 +101,15 @@ class WriteTracking : public testing::Test {
 
 void copyWhole(int source, int dest) { copyMaskRectMain(source, 0, screenRect, dest, 0, 0); }
 
-bool samePixels(int a, int b) {
-  const std::vector<uint8_t>&pa = surfaces[a].pixels, &pb = surfaces[b].pixels;
-  return pa.size() == pb.size() && std::memcmp(pa.data(), pb.data(), pa.size()) == 0;
+bool samePixels(const plat::Surface& a, const plat::Surface& b) {
+  return a.pixels.size() == b.pixels.size() && std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size()) == 0;
+}
+bool samePixels(int a, int b) { return samePixels(surfaces[a], surfaces[b]); }
+
+// Slot 0 presented whole: the window holds it.
+bool presentsSlotZero() {
+  updateScreen(0, screenRect);
+  return samePixels(plat::headlessWindowPicture(), surfaces[0]);
 }
 
 struct WriteCase {
@@ -150,8 +160,11 @@ const std::vector<WriteCase>& writeCases() {
          fixtures::setPixel(surfaces[t], 640, 360, 1, 2, 3);
          noteSurfaceRewritten(t);
        }},
-      {"cross-fade", false, [](int) { crossFade(5, {0, 0, 300, 200}, 500, 300, 1); }},
-      {"fade to white", false, [](int) { fadeToWhite(1); }},
+      {"cross-fade", false, [](int) { crossFade(5, {0, 0, 300, 200}, 500, 300, 2); }},
+      {"cross-fade of the screen", false, [](int) { crossFade(5, screenRect, 0, 0, 2); }},
+      {"fade to white", false, [](int) { fadeToWhite(2); }},
+      {"fade to black", false, [](int) { fadeToBlack(); }},
+      {"logo fade-in", false, [](int) { fadeInLogo(3); }},
   };
   return cases;
 }
@@ -167,14 +180,18 @@ TEST_F(WriteTracking, EveryWriteBeforeAWholeCopyGivesWhatAFullCopyGives) {
       copyWhole(1, 0);  // the mirror begins
       copyWhole(1, 0);  // nothing to copy
       ASSERT_TRUE(samePixels(0, 1));
+      ASSERT_TRUE(presentsSlotZero());
       c.write(target);
       ASSERT_EQ(surfaces[target].width, SCREEN_W);
+      EXPECT_TRUE(presentsSlotZero()) << "the write itself presented";
       copyWhole(1, 0);
       EXPECT_TRUE(samePixels(0, 1));
+      EXPECT_TRUE(presentsSlotZero());
       // The next round of the same write is caught the same way.
       c.write(target);
       copyWhole(1, 0);
       EXPECT_TRUE(samePixels(0, 1));
+      EXPECT_TRUE(presentsSlotZero());
     }
   }
 }
@@ -218,5 +235,32 @@ TEST_F(WriteTracking, ChainsAndSnapshotsStayExact) {
   for (int slot = 10; slot < 22; ++slot) {
     copyWhole(5, slot);
     EXPECT_TRUE(samePixels(slot, 5)) << slot;
+  }
+}
+
+TEST_F(WriteTracking, PresentsOfOtherPicturesOrPlacesInBetweenStayExact) {
+  struct Between {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Between betweens[] = {
+      {"a part of slot 0", [] { updateScreen(0, {100, 100, 300, 200}); }},
+      {"another slot", [] { updateScreenRect({0, 0, 400, 300}, 5, {0, 0, 400, 300}); }},
+      {"another slot whole", [] { updateScreen(5, screenRect); }},
+      {"slot 0 shifted", [] { updateScreenRect({7, -5, SCREEN_W + 7, SCREEN_H - 5}, 0, screenRect); }},
+      {"a fill of the window", [] { plat::fillWindowRect({0, 0, 640, 360}, 0x00FF00); }},
+      {"a display mode and back",
+       [] {
+         plat::enterFullScreenMode(1366, 768);
+         plat::leaveFullScreenMode();
+       }},
+  };
+  for (const Between& b : betweens) {
+    SCOPED_TRACE(b.name);
+    plat::presentToWindow(surfaces[0], screenRect, 0, 0);  // each case from a window that holds slot 0
+    ASSERT_TRUE(presentsSlotZero());
+    paintScreen(0, 0x0000FF, {600, 300, 700, 340});
+    b.act();
+    EXPECT_TRUE(presentsSlotZero());
   }
 }
