@@ -104,6 +104,7 @@ int findEntry(const char* name) {
     // The key holds its NUL within 16 bytes, so a slot without one never matches.
     for (int i = 0; i < ARCHIVE_MAX_ENTRIES; ++i) {
       if (!f.valid[i] || std::strncmp(f.names[i], key, ARCHIVE_NAME_BYTES) != 0) continue;
+      if (plat::withholdEntry(name)) return -1;
       lastFoundArchive = static_cast<int>(k);
       lastFoundEntry = i;
       return static_cast<int>(f.offsets[i + 1] - f.offsets[i]);

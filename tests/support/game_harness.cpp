@@ -111,6 +111,7 @@ void GameHarness::start(const HarnessOptions& o) {
   h.desktopH = o.desktopH;
   h.shots = o.shots;
   h.keepPicture = o.keepPicture;
+  h.hangAfterMs = o.hangAfterMs;
   ASSERT_TRUE(plat::headlessStart(h, error)) << error;
   ASSERT_TRUE(plat::headlessEnterFolders(h, error)) << error;
   setExitHook(o.ending == HarnessOptions::Ending::Throw ? endByThrowing : endProcess);

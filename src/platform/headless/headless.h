@@ -50,6 +50,17 @@ struct HeadlessOptions {
   uint32_t monkeySeed = 0;
   std::vector<int> monkeyMenu;  // --monkey-menu ID,ID...: the commands it may send
   uint32_t hangAfterMs = 0;     // --hang-after MS: 0 for never
+  // Missing-content sweeps (see headless_withhold.cpp): --withhold NAME,...
+  // withholds those entries from the start; --withhold-each DIR forks a run
+  // that withholds one entry at each entry's first lookup (but not the names
+  // of --withhold-each-skip FILE), with at most --withhold-each-jobs N of them running at once;
+  // --withhold-each-sample families forks for the first entry of each family
+  // only (the name with its digits blanked: the frames of one animation).
+  std::vector<std::string> withhold;
+  std::string withholdEachDir;
+  std::vector<std::string> withholdEachSkip;
+  uint32_t withholdEachJobs = 1;
+  bool withholdEachFamilies = false;
 };
 
 // Parses the command line. On bad input returns false with a one-line message.

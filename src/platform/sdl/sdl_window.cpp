@@ -569,5 +569,7 @@ void showCursor() {
 }
 
 void noteButtons(const Rect*, int, int) {}
+bool withholdEntry(const char*) { return false; }
+void noteWaitingForPlayer(bool) {}
 
 }  // namespace plat
