@@ -20,7 +20,7 @@ struct Mirror {
   int dest = -1, source = -1;   // dest equals source outside the marked cells; -1: unused
   uint32_t lastUse = 0;         // for giving the least recently copied one up
   int width = 0, height = 0, cellW = 1;
-  std::vector<uint32_t> bands;  // per band of rows: bit c = cell column c may differ
+  std::vector<uint64_t> bands;  // per band of rows: bit c = cell column c may differ
 };
 
 Mirror mirrors[MAX_MIRRORS];
@@ -29,10 +29,10 @@ uint32_t useClock = 0;
 
 bool involves(const Mirror& m, int slot) { return m.source >= 0 && (m.dest == slot || m.source == slot); }
 
-// Bits c0 .. c1 (0 <= c0 <= c1 < 32).
-uint32_t columnBits(int c0, int c1) {
-  uint64_t upTo = (uint64_t(1) << (c1 + 1)) - 1;
-  return static_cast<uint32_t>(upTo & ~((uint64_t(1) << c0) - 1));
+// Bits c0 .. c1 (0 <= c0 <= c1 < 64).
+uint64_t columnBits(int c0, int c1) {
+  uint64_t upTo = c1 == 63 ? ~uint64_t(0) : (uint64_t(1) << (c1 + 1)) - 1;
+  return upTo & ~((uint64_t(1) << c0) - 1);
 }
 
 void mark(Mirror& m, plat::Rect r) {
@@ -41,7 +41,7 @@ void mark(Mirror& m, plat::Rect r) {
   r.right = std::min(r.right, m.width);
   r.bottom = std::min(r.bottom, m.height);
   if (r.left >= r.right || r.top >= r.bottom) return;
-  uint32_t bits = columnBits(r.left / m.cellW, (r.right - 1) / m.cellW);
+  uint64_t bits = columnBits(r.left / m.cellW, (r.right - 1) / m.cellW);
   for (int b = r.top / TRACKED_BAND_ROWS; b <= (r.bottom - 1) / TRACKED_BAND_ROWS; ++b) m.bands[b] |= bits;
 }
 
@@ -85,15 +85,15 @@ template <typename Visit>
 void forEachMarked(const Mirror& m, Visit visit) {
   const size_t bands = m.bands.size();
   for (size_t b = 0; b < bands;) {
-    uint32_t marks = m.bands[b];
+    uint64_t marks = m.bands[b];
     size_t end = b + 1;
     while (end < bands && m.bands[end] == marks) ++end;
     int top = static_cast<int>(b) * TRACKED_BAND_ROWS;
     int bottom = std::min(static_cast<int>(end) * TRACKED_BAND_ROWS, m.height);
-    for (uint32_t bits = marks; bits != 0;) {
-      int c0 = __builtin_ctz(bits);
+    for (uint64_t bits = marks; bits != 0;) {
+      int c0 = __builtin_ctzll(bits);
       int c1 = c0;
-      while (c1 + 1 < 32 && (bits >> (c1 + 1) & 1u)) ++c1;
+      while (c1 + 1 < TRACKED_COLUMN_CELLS && (bits >> (c1 + 1) & 1u)) ++c1;
       bits &= ~columnBits(c0, c1);
       visit(plat::Rect{c0 * m.cellW, top, std::min((c1 + 1) * m.cellW, m.width), bottom});
     }
@@ -117,7 +117,7 @@ void noteSurfaceWrite(int slot, plat::Rect r) {
 void noteSurfaceRewritten(int slot) {
   if (mirrorsInUse == 0) return;
   for (Mirror& m : mirrors)
-    if (involves(m, slot)) std::fill(m.bands.begin(), m.bands.end(), ~0u);
+    if (involves(m, slot)) std::fill(m.bands.begin(), m.bands.end(), ~uint64_t(0));
 }
 
 void forgetSurfaceMirrors(int slot) {
@@ -140,7 +140,7 @@ bool takeChangesSincePresent(int slot, std::vector<plat::Rect>& changed) {
     return false;
   }
   forEachMarked(*m, [&](plat::Rect r) { changed.push_back(r); });
-  std::fill(m->bands.begin(), m->bands.end(), 0u);
+  std::fill(m->bands.begin(), m->bands.end(), uint64_t(0));
   m->lastUse = ++useClock;
   return true;
 }
@@ -169,6 +169,6 @@ void copyWholeSurface(int source, int dest) {
     if (&other == m || !involves(other, dest)) continue;
     for (size_t b = 0; b < other.bands.size(); ++b) other.bands[b] |= m->bands[b];
   }
-  std::fill(m->bands.begin(), m->bands.end(), 0u);
+  std::fill(m->bands.begin(), m->bands.end(), uint64_t(0));
   m->lastUse = ++useClock;
 }

@@ -1,7 +1,7 @@
 // Write tracking of the surface table, so that a whole copy of one slot into
 // another costs what changed: a few mirrors, each a pair of same-sized slots
 // of which one was made a whole copy of the other, with the cells (16 rows by
-// 1/32 of the width) where either has been written since; likewise a slot
+// 1/64 of the width) where either has been written since; likewise a slot
 // and the window's picture, for presents. Every write path of
 // the screen code reports what it may have changed; one that cannot say
 // reports the whole surface.
@@ -13,7 +13,7 @@
 
 // Rows and column cells in which a mirror keeps what may differ.
 constexpr int TRACKED_BAND_ROWS = 16;
-constexpr int TRACKED_COLUMN_CELLS = 32;
+constexpr int TRACKED_COLUMN_CELLS = 64;
 
 // The slot's pixels inside r (which may reach outside the surface) changed.
 void noteSurfaceWrite(int slot, plat::Rect r);
