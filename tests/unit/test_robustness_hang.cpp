@@ -62,6 +62,19 @@ const Case CASES[] = {
     // After a long wait the loop still has its 30 s, no more and no less.
     {"a frame loop after a click wait", "40000 click 5 5\n", [] { waitClick(); frameLoopShowingNothing(); },
      "hang: nothing was presented for 30000 ms outside a wait at 70100 ms"},
+    // A loop that a tick starts inside a wait is outside it: only the wait's
+    // own retrieval of messages is idle.
+    {"a frame loop inside a wait for any input", "", [] {
+       setSceneTick([] {
+         static bool running = false;  // the loop's own waits dispatch later ticks
+         if (running) return;
+         running = true;
+         frameLoopShowingNothing();
+       });
+       plat::setTimer(TICK_TIMER, TICK_PERIOD_MS);
+       waitTimedFromNow(0, nullptr);
+     },
+     "hang: nothing was presented for 30000 ms outside a wait at 30200 ms"},
     {"a click wait", "60000 click 5 5\n", [] { waitClick(); }, "returned at 60000"},
     {"a wait for any input", "90000 click 5 5\n", [] { waitTimedFromNow(0, nullptr); }, "returned at 90000"},
     {"a timed wait", "", [] { waitTimedFromNow(45000, nullptr); }, "returned at 45000"},
