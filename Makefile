@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench soak clean install uninstall deb
+.PHONY: all deps configure build run test test-fast test-asan golden fuzz bench soak sweep clean install uninstall deb
 
 all: build
 
@@ -64,6 +64,12 @@ soak: build
 	  --work $(abspath $(ASAN_BUILD))/test-tmp/soak
 	@cd $(BUILD) && SORABENI_SAVE_KILLS=$(SOAK_KILLS) TMPDIR=$(abspath $(BUILD))/test-tmp \
 	  ./unit_tests --gtest_filter='SaveKill.*' --gtest_brief=1
+
+# The whole missing-content sweep, not part of `make test` (which withholds
+# the first entry of each family): every entry that the boot, the main menu
+# and each scene behind it load, withheld alone (optimised tree).
+sweep: build
+	@cd $(BUILD) && SORABENI_SWEEP=all ctest -j $(JOBS) --output-on-failure -R 'MissingEntry'
 
 fuzz: deps
 	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS) $(JOBS)

@@ -31,6 +31,7 @@ bool startLiveScene() {
   o.dataDir = SORABENI_CONTENT_DIR;
   o.homeDir = "/tmp/sorabeni-bench-home";
   o.logToMemory = true;
+  o.keepPicture = true;  // the frame's presentation copies into the window picture
   std::string error;
   if (!plat::headlessStart(o, error) || !plat::headlessEnterFolders(o, error) || !openArchive())
     return false;

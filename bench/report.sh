@@ -56,7 +56,7 @@ simplified=$(bm BM_LibpngSimplifiedGamePictures)
 adler=$(bm BM_Adler32GamePictures)
 row "PNG decode of 10 of the game's pictures (our reader, output allocated per picture)" \
   "<= libpng simplified" "$(fmt "$ours" 2) ms" \
-  "libpng simplified $(fmt "$simplified" 2) ms; ours skips zlib's Adler-32 (it would cost $(fmt "$adler" 2) ms) and adds the ink and alpha runs" \
+  "libpng simplified $(fmt "$simplified" 2) ms; ours inflates 8-bit RGB and RGBA whole with libdeflate (every CRC and the Adler-32 checked; zlib's Adler-32 alone costs $(fmt "$adler" 2) ms) and unfilters them itself, leaves the rest to libpng, and adds the ink and alpha runs" \
   "$(holds "$ours" "$simplified")"
 
 kept=$(bm BM_RedrawKeptPicture)

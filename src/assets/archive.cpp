@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "assets/picture_cache.h"
 #include "platform/platform.h"
 #include "shell/error_box.h"
 
@@ -31,6 +32,13 @@ struct ArchiveFile {
 };
 
 std::vector<ArchiveFile> chain;
+unsigned opening = 0;  // counts openings and closings: entry keys hold it
+
+// The chain changes (or its files close): pictures kept from it go.
+void startNewOpening() {
+  ++opening;
+  forgetKeptPictures();
+}
 
 uint32_t readLe32(const unsigned char* b) {
   return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
@@ -65,6 +73,7 @@ std::string chainFileName(int k) {
 bool openArchive() {
   closeArchive();
   chain.clear();
+  startNewOpening();
   lastFoundEntry = -1;
   lastFoundArchive = -1;
   for (int k = 0;; ++k) {
@@ -81,6 +90,8 @@ bool openArchive() {
   return !chain.empty();
 }
 
+EntryKey lastFoundKey() { return EntryKey{lastFoundArchive, lastFoundEntry, opening}; }
+
 int findEntry(const char* name) {
   if (!name || !name[0]) return -1;  // empty slots hold the empty name
   char key[ARCHIVE_NAME_BYTES] = {};
@@ -93,6 +104,7 @@ int findEntry(const char* name) {
     // The key holds its NUL within 16 bytes, so a slot without one never matches.
     for (int i = 0; i < ARCHIVE_MAX_ENTRIES; ++i) {
       if (!f.valid[i] || std::strncmp(f.names[i], key, ARCHIVE_NAME_BYTES) != 0) continue;
+      if (plat::withholdEntry(name)) return -1;
       lastFoundArchive = static_cast<int>(k);
       lastFoundEntry = i;
       return static_cast<int>(f.offsets[i + 1] - f.offsets[i]);
@@ -137,6 +149,7 @@ EntryBlock loadEntry(const char* name) {
     return block;
   }
   block.loaded = readFoundEntry(block.bytes);
+  if (block.loaded) block.key = lastFoundKey();
   return block;
 }
 
@@ -144,6 +157,7 @@ EntryBlock loadEntry(const char* name) {
 // shutdown and the end of the process still finds its names, and its reads
 // fail quietly instead of reporting every name as missing.
 void closeArchive() {
+  startNewOpening();
   for (ArchiveFile& f : chain) {
     plat::closeFileForReading(f.file);
     f.file = -1;

@@ -17,6 +17,15 @@ constexpr int ARCHIVE_NAME_CHARS = 15;     // lookups cut names to this length
 constexpr int ARCHIVE_TABLES_BYTES = ARCHIVE_SLOTS * ARCHIVE_NAME_BYTES + ARCHIVE_SLOTS * 4;
 constexpr int ENTRY_BUFFER_BYTES = 61200;  // the shared buffer of readEntryToBuffer
 
+// Where an entry sits: its file in the chain and its slot there, for one
+// opening of the archive (an entry of an earlier opening never matches).
+struct EntryKey {
+  int file = -1;
+  int slot = -1;
+  unsigned opening = 0;
+  bool valid() const { return slot >= 0; }
+};
+
 // The whole bytes of one entry, owned by whoever loaded it; never changed
 // once loaded. False when the load failed. A picture block that is drawn
 // again keeps its decoded pixels with it (for the block's lifetime), so
@@ -24,7 +33,8 @@ constexpr int ENTRY_BUFFER_BYTES = 61200;  // the shared buffer of readEntryToBu
 struct EntryBlock {
   std::vector<uint8_t> bytes;
   bool loaded = false;
-  mutable int decodes = 0;                          // draws that decoded it
+  EntryKey key;                                     // where it was loaded from
+  mutable int draws = 0;                            // draws of its picture so far
   mutable std::shared_ptr<const plat::Image> decoded;  // kept from the second draw on
   explicit operator bool() const { return loaded; }
 };
@@ -37,6 +47,7 @@ extern uint8_t entryBuffer[ENTRY_BUFFER_BYTES];  // filled by readEntryToBuffer
 // data.bin is missing or shorter than its tables (the caller reports it).
 bool openArchive();
 int findEntry(const char* name);          // size in bytes, or -1
+EntryKey lastFoundKey();                  // the entry of the last successful findEntry
 int readEntryToBuffer(const char* path);  // path stripped to its last part; size or -1
 EntryBlock loadEntry(const char* name);   // "%s not found!" / "File Error" on failure
 // The entry of the last successful findEntry, whole; false when it cannot be read.

@@ -1,14 +1,15 @@
-// PNG image blocks and their drawing: a draw decodes the block with the
-// platform's decoder (a block drawn repeatedly keeps its decoded pixels) and
-// composites it through the alpha scale of the global colour matrix (the only
-// element the game changes); decoding into a surface sizes the surface to the
-// picture first.
+// PNG image blocks and their drawing: a draw takes the entry's picture from
+// the cache of decoded pictures or decodes it with the platform's decoder (a
+// block drawn repeatedly keeps its decoded pixels) and composites it through
+// the alpha scale of the global colour matrix (the only element the game
+// changes); decoding into a surface sizes the surface to the picture first.
 #include "assets/png_image.h"
 
 #include <cassert>
 #include <memory>
 #include <string>
 
+#include "assets/picture_cache.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
@@ -29,19 +30,55 @@ namespace {
   return true;
 }
 
-bool decodeBlock(const ImageBlock& block, plat::Image& img) {
-  return block && plat::decodePng(block.bytes.data(), block.bytes.size(), img);
+SharedPicture decodeBytes(const std::vector<uint8_t>& bytes) {
+  auto img = std::make_shared<plat::Image>();
+  if (!plat::decodePng(bytes.data(), bytes.size(), *img)) return nullptr;
+  return img;
 }
 
-// The block's picture, decoded now or kept from an earlier draw: a block
-// drawn a second time keeps its pixels, since the caller is holding it for
-// repeated drawing. nullptr when it does not decode.
-const plat::Image* pictureOf(const ImageBlock& block, plat::Image& scratch) {
-  if (block.decoded) return block.decoded.get();
-  if (!decodeBlock(block, scratch)) return nullptr;
-  if (++block.decodes < 2) return &scratch;
-  block.decoded = std::make_shared<const plat::Image>(std::move(scratch));
-  return block.decoded.get();
+// The picture of a loaded entry: kept from an earlier draw of any block of
+// the same entry, else decoded now and kept. nullptr when it does not decode.
+SharedPicture pictureOfEntry(const ImageBlock& block) {
+  if (!block) return nullptr;
+  if (SharedPicture kept = findKeptPicture(block.key)) return kept;
+  SharedPicture img = decodeBytes(block.bytes);
+  keepPicture(block.key, img);
+  return img;
+}
+
+// A block drawn a second time holds its picture itself, since the caller is
+// keeping it for repeated drawing: it never waits on the cache again.
+SharedPicture pictureOf(const ImageBlock& block) {
+  if (block.decoded) return block.decoded;
+  SharedPicture img = pictureOfEntry(block);
+  if (img && ++block.draws >= 2) block.decoded = img;
+  return img;
+}
+
+// The picture of the named entry, from the cache without reading the entry
+// when it is kept. A missing entry is reported (every time) as loadEntry
+// reports it; nullptr then, or when the picture does not decode.
+SharedPicture pictureNamed(const char* name) {
+  std::string entry = std::string(name ? name : "") + ".png";
+  if (findEntry(entry.c_str()) >= 0)
+    if (SharedPicture kept = findKeptPicture(lastFoundKey())) return kept;
+  return pictureOfEntry(loadEntry(entry.c_str()));
+}
+
+// Draws src of the picture (nullptr: all of it) into dst; a missing surface
+// is reported even when there is no picture to draw.
+void drawPicture(int surface, const plat::Image* img, plat::Rect dst, const plat::Rect* src) {
+  if (drawingStopped()) return;
+  if (!surfaceAt(surface)) {
+    showErrorBox("SCR Error", "draw_png");
+    return;
+  }
+  assert(onlyAlphaScaleChanged());
+  if (!img) return;  // undecodable pictures draw nothing, silently
+  plat::Rect from = src ? *src : plat::Rect{0, 0, img->width, img->height};
+  if (dst.right == 0 && dst.bottom == 0)
+    dst = {dst.left, dst.top, dst.left + img->width, dst.top + img->height};
+  plat::drawImage(*surfaceToDraw(surface, dst), *img, dst, from, colorMatrix[3][3]);
 }
 
 }  // namespace
@@ -53,19 +90,8 @@ void resetColorMatrix() {
 
 void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const plat::Rect* src) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(surface);
-  if (!s) {
-    showErrorBox("SCR Error", "draw_png");
-    return;
-  }
-  assert(onlyAlphaScaleChanged());
-  plat::Image scratch;
-  const plat::Image* img = pictureOf(block, scratch);
-  if (!img) return;  // undecodable pictures draw nothing, silently
-  plat::Rect from = src ? *src : plat::Rect{0, 0, img->width, img->height};
-  if (dst.right == 0 && dst.bottom == 0)
-    dst = {dst.left, dst.top, dst.left + img->width, dst.top + img->height};
-  plat::drawImage(*s, *img, dst, from, colorMatrix[3][3]);
+  if (!surfaceAt(surface)) return drawPicture(surface, nullptr, dst, src);
+  drawPicture(surface, pictureOf(block).get(), dst, src);
 }
 
 ImageBlock loadPngEntry(const char* name) {
@@ -79,22 +105,21 @@ void draw_png(int surface, const char* name, int x, int y) {
 
 void drawPngRect(int surface, const char* name, plat::Rect dst) {
   if (drawingStopped()) return;
-  ImageBlock block = loadPngEntry(name);
-  drawPngBlock(surface, block, dst);
+  SharedPicture img = pictureNamed(name);
+  drawPicture(surface, img.get(), dst, nullptr);
 }
 
 void decodePngToSurface(int surface, const char* name) {
   if (drawingStopped()) return;
-  ImageBlock block = loadPngEntry(name);
-  plat::Image img;
   // A missing or broken picture leaves the surface as it was (the missing
   // one has already been reported); it never becomes a 0 x 0 surface.
-  if (!decodeBlock(block, img)) return;
-  initScreen(surface, img.width, img.height);
-  plat::Surface* s = surfaceAt(surface);
-  if (!s || s->width != img.width || s->height != img.height) return;
-  plat::Rect whole = {0, 0, img.width, img.height};
-  plat::drawImage(*s, img, whole, whole, 1.0f);
+  SharedPicture img = pictureNamed(name);
+  if (!img) return;
+  initScreen(surface, img->width, img->height);
+  plat::Rect whole = {0, 0, img->width, img->height};
+  plat::Surface* s = surfaceToDraw(surface, whole);
+  if (!s || s->width != img->width || s->height != img->height) return;
+  plat::drawImage(*s, *img, whole, whole, 1.0f);
 }
 
 void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out) {

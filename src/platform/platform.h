@@ -57,6 +57,11 @@ bool mainWindowExists();
 struct Size { int w, h; };
 Size clientSize();
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY);
+// The same for the whole of a picture that changed since its last whole
+// present only inside the rectangles given (its own coordinates): the backend
+// may look only there when nothing else reached the window since.
+void presentChangesToWindow(const Surface& src, Rect srcRect, int dstX, int dstY, const Rect* changed,
+                            int count);
 void fillWindowRect(Rect r, uint32_t colorRef);
 struct DisplayMode { int w, h, bitsPerPixel, refreshHz; };
 DisplayMode desktopMode();
@@ -73,6 +78,11 @@ void showCursor();
 // it ended. The window ignores them; the headless twin aims its input monkey
 // at them.
 void noteButtons(const Rect* rects, int count, int cancel);
+// The game waits for the player: a click, a button, or a set time that an
+// input may cut short. Told around each message retrieval of those waits
+// (not around the handling of what comes), since while it waits there nothing
+// new need be shown; the headless twin's hang check does not count that time.
+void noteWaitingForPlayer(bool waiting);
 
 // ---- input state ----------------------------------------------------------
 enum class Key { LeftButton, RightButton, Space, Shift };
@@ -131,6 +141,10 @@ int openFileForReading(const std::string& path);
 uint64_t openFileSize(int file);
 bool readFileAt(int file, uint64_t offset, void* out, size_t size);
 void closeFileForReading(int file);
+// The headless twin's missing-content sweeps: true when the archive must
+// answer a lookup of `name` (an entry it holds) as if the entry were not
+// there. The window never withholds an entry.
+bool withholdEntry(const char* name);
 [[noreturn]] void exitProcess(int code);
 
 // ---- clock, date, random ---------------------------------------------------

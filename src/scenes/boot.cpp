@@ -4,6 +4,7 @@
 // functions set logoActive / titleAnimation only once every picture exists.
 #include "scenes/boot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/music.h"
@@ -33,6 +34,10 @@ constexpr int LOGO_SCROLL_PERIOD = 1360;  // the backdrop repeats after this
 constexpr int TITLE_ANIMATING = 13;
 constexpr int TITLE_LOGO_X = 15, TITLE_LOGO_Y = 161;
 constexpr int START_BUTTON_X = 342, START_BUTTON_Y = 568;
+// The title background with the logo drawn on it, composed once: a tick then
+// copies what changed of it and draws the logo again only where balls pass
+// beneath it.
+constexpr int TITLE_PICTURE_SLOT = 97;
 constexpr plat::Rect LOGO_CANVAS = {0, 0, LOGO_W, LOGO_H};
 
 // An optional line drawn once onto the title background (slot 1). Empty:
@@ -46,6 +51,8 @@ constexpr uint32_t TITLE_LINE_COLOUR = 0xFFFFFF;
 ImageBlock logoMascot, logoName, logoWhite;
 ImageBlock logoFrameBlocks[LOGO_FRAMES];
 ImageBlock titleLogo, titleStartButton;
+plat::Rect titleLogoRect;         // where the logo lies on the title
+int ballExtent[4] = {0, 0, 0, 0};  // the larger of each kind's nominal size and its picture's side
 
 plat::Rect at(int x, int y) { return {x, y, 0, 0}; }  // the picture at its own size
 
@@ -108,12 +115,58 @@ void logoTick() {
   updateScreenRect(logoRect, 4, LOGO_CANVAS);
 }
 
+plat::Rect intersect(plat::Rect a, plat::Rect b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+bool isEmpty(const plat::Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// Where this tick's balls (at their next places) meet the logo: a bounding
+// rectangle, possibly larger than needed (a ball leaving the screen is not
+// drawn); empty when none does.
+plat::Rect ballsOverLogo(plat::Rect logo) {
+  plat::Rect cover{0, 0, 0, 0};
+  for (int i = 0; i < FLOATING_BALL_COUNT; ++i) {
+    int z = ballExtent[ballKind[i] & 3], y = ballY[i] + ballVy[i];
+    plat::Rect part = intersect({ballX[i], y, ballX[i] + z, y + z}, logo);
+    if (isEmpty(part)) continue;
+    cover = isEmpty(cover) ? part
+                           : plat::Rect{std::min(cover.left, part.left), std::min(cover.top, part.top),
+                                        std::max(cover.right, part.right), std::max(cover.bottom, part.bottom)};
+  }
+  return cover;
+}
+
+// The background, the balls, the logo over them and the blinking button, as
+// if drawn in that order over slot 1: from the composed picture, with the
+// background, the balls and the logo drawn again where balls meet the logo.
 void titleTick() {
-  copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+  const plat::Rect logo = titleLogoRect;
+  const bool composed = surfaceAt(TITLE_PICTURE_SLOT) != nullptr;
+  plat::Rect under = composed ? ballsOverLogo(logo) : plat::Rect{0, 0, 0, 0};
+  copyMaskRectMain(composed ? TITLE_PICTURE_SLOT : 1, 0, screenRect, 0, 0, 0);
+  if (!isEmpty(under)) copyMaskRectMain(1, 0, under, 0, under.left, under.top);
   drawFloatingBalls();
-  drawPngBlock(0, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
+  if (!composed) {
+    drawPngBlock(0, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
+  } else if (!isEmpty(under)) {
+    plat::Rect part = {under.left - logo.left, under.top - logo.top, under.right - logo.left, under.bottom - logo.top};
+    drawPngBlock(0, titleLogo, under, &part);
+  }
   if ((blinkTick / 8) % 2 == 1) drawPngBlock(0, titleStartButton, at(START_BUTTON_X, START_BUTTON_Y));
   updateScreen(0, screenRect);
+}
+
+// Slot 1 with the logo on it, for the ticks (slot 1 stays as it is while the
+// title animates), and the sizes the ticks go by.
+void composeTitlePicture() {
+  plat::Rect size;
+  pngSizeOfBlock(titleLogo, size);
+  titleLogoRect = {TITLE_LOGO_X, TITLE_LOGO_Y, TITLE_LOGO_X + size.right, TITLE_LOGO_Y + size.bottom};
+  for (int k = 0; k < 4; ++k) ballExtent[k] = std::max(ballSizes[k], floatingBallPictureSide(k));
+  initScreen(TITLE_PICTURE_SLOT, SCREEN_W, SCREEN_H);
+  if (!surfaceAt(TITLE_PICTURE_SLOT)) return;
+  copyMaskRectMain(1, 0, screenRect, TITLE_PICTURE_SLOT, 0, 0);
+  drawPngBlock(TITLE_PICTURE_SLOT, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
 }
 
 }  // namespace
@@ -197,6 +250,7 @@ void titleScene() {
   }
   titleLogo = loadPngEntry("logo1");
   titleStartButton = loadPngEntry("startbtn");
+  composeTitlePicture();
   titleAnimation = TITLE_ANIMATING;
   playMusic(7, 1);
   startWaitClock();
@@ -216,4 +270,5 @@ void titleScene() {
 void bootTick() {
   if (logoActive == 1 && waitState == WAIT_TIMED) logoTick();
   if (titleAnimation != 0) titleTick();
+  else if (surfaceAt(TITLE_PICTURE_SLOT)) deleteScreen(TITLE_PICTURE_SLOT);  // the title has ended
 }

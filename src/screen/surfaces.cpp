@@ -3,6 +3,8 @@
 // the two tone operations and presentation at the letterbox offset. Every
 // pixel loop is clipped to the real sizes of all surfaces it touches, so a
 // picture of an unexpected size never makes it read or write outside one.
+// Every write tells the write tracking what it may have changed, and a copy
+// of a whole slot into one of its size goes through it.
 #include "screen/surfaces.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
 #include "shell/waits.h"
+#include "screen/write_tracking.h"
 
 plat::Surface surfaces[SURFACE_SLOTS];
 int surfaceExists[SURFACE_SLOTS];
@@ -73,8 +76,14 @@ plat::Surface snapshotOf(const plat::Surface& s, plat::Rect r) {
 
 }  // namespace
 
-plat::Surface* surfaceAt(int slot) {
+const plat::Surface* surfaceAt(int slot) {
   if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot]) return nullptr;
+  return &surfaces[slot];
+}
+
+plat::Surface* surfaceToDraw(int slot, plat::Rect area) {
+  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot]) return nullptr;
+  noteSurfaceWrite(slot, area);
   return &surfaces[slot];
 }
 
@@ -89,6 +98,7 @@ void initScreen(int slot, int w, int h) {
     return;
   }
   deleteScreen(slot);
+  forgetSurfaceMirrors(slot);
   for (int failed = 0;;) {
     if (plat::allocSurface(s, w, h)) {
       surfaceExists[slot] = 1;
@@ -104,6 +114,7 @@ void initScreen(int slot, int w, int h) {
 
 void deleteScreen(int slot) {
   if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot]) return;
+  forgetSurfaceMirrors(slot);
   plat::Surface().pixels.swap(surfaces[slot].pixels);  // releases the memory
   surfaces[slot] = plat::Surface();
   surfaceExists[slot] = 0;
@@ -115,7 +126,7 @@ void shutdownScreen() {
 
 void paintScreen(int slot, uint32_t colour, plat::Rect rect) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(slot);
+  plat::Surface* s = surfaceToDraw(slot, rect);
   if (!s) {
     scrError("paintScreen");
     return;
@@ -125,11 +136,11 @@ void paintScreen(int slot, uint32_t colour, plat::Rect rect) {
 
 void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y) {
   if (drawingStopped()) return;
-  plat::Surface* src = surfaceAt(source);
+  const plat::Surface* src = surfaceAt(source);
   if (!src) return scrErrorSlot("copyMaskRectMain(source=%d)", source);
-  plat::Surface* dst = surfaceAt(dest);
+  plat::Surface* dst = surfaceToDraw(dest, plat::Rect{0, 0, 0, 0});  // marked once clipped
   if (!dst) return scrErrorSlot("copyMaskRectMain(dest=%d)", dest);
-  plat::Surface* msk = nullptr;
+  const plat::Surface* msk = nullptr;
   if (mask != 0) {
     msk = surfaceAt(mask);
     if (!msk) return scrErrorSlot("copyMaskRectMain(mask=%d)", mask);
@@ -150,6 +161,12 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
   if (x + (r.right - r.left) > dst->width) r.right = r.left + (dst->width - x);
   if (y + (r.bottom - r.top) > dst->height) r.bottom = r.top + (dst->height - y);
   if (r.left >= r.right || r.top >= r.bottom) return;
+  if (!msk && src != dst && x == 0 && y == 0 && r.left == 0 && r.top == 0 && r.right == dst->width &&
+      r.bottom == dst->height && src->width == dst->width && src->height == dst->height) {
+    copyWholeSurface(source, dest);
+    return;
+  }
+  noteSurfaceWrite(dest, plat::Rect{x, y, x + (r.right - r.left), y + (r.bottom - r.top)});
   if (!msk) {
     plat::blitRect(*dst, x, y, *src, r);
     return;
@@ -169,9 +186,9 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
 
 void copyStretchRect(plat::Rect src, plat::Rect dst) {
   if (drawingStopped()) return;
-  plat::Surface* from = surfaceAt(3);
+  const plat::Surface* from = surfaceAt(3);
   if (!from) return scrErrorSlot("copyStretchRect(source=%d)", 3);
-  plat::Surface* to = surfaceAt(0);
+  plat::Surface* to = surfaceToDraw(0, dst);
   if (!to) return scrErrorSlot("copyStretchRect(dest=%d)", 0);
   if (!clipToSurface(*from, src)) return;
   plat::stretchRectNearest(*to, dst, *from, src);
@@ -179,7 +196,7 @@ void copyStretchRect(plat::Rect src, plat::Rect dst) {
 
 void darkenRect(int slot, plat::Rect rect, int percent) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(slot);
+  plat::Surface* s = surfaceToDraw(slot, rect);
   if (!s) return;  // a missing slot has no pixels to darken: nothing happens
   if (!clipToSurface(*s, rect)) return;
   int f = percent * 256 / 100;
@@ -191,7 +208,7 @@ void darkenRect(int slot, plat::Rect rect, int percent) {
 
 void tintRectBlue(plat::Rect rect) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(1);
+  plat::Surface* s = surfaceToDraw(1, rect);
   if (!s || !clipToSurface(*s, rect)) return;
   for (int y = rect.top; y < rect.bottom; ++y) {
     uint8_t* p = s->at(rect.left, y);
@@ -227,17 +244,25 @@ bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src, plat::Rec
   return true;
 }
 
+// A present of a whole slot names what changed in it since its last whole
+// present, so that the backend compares only that.
 static void present(int slot, const plat::Surface& s, plat::Rect dst, plat::Rect src) {
   plat::Rect from;
   int x = 0, y = 0;
   if (!clipPresent(dst, s.width, s.height, src, from, x, y)) return;
-  plat::presentToWindow(s, from, x + screenOffsetX, y + screenOffsetY);
+  static std::vector<plat::Rect> changed;
+  bool whole = from.left == 0 && from.top == 0 && from.right == s.width && from.bottom == s.height;
+  if (whole && takeChangesSincePresent(slot, changed))
+    plat::presentChangesToWindow(s, from, x + screenOffsetX, y + screenOffsetY, changed.data(),
+                                 static_cast<int>(changed.size()));
+  else
+    plat::presentToWindow(s, from, x + screenOffsetX, y + screenOffsetY);
   if (presentObserver) presentObserver(slot, from, x, y);
 }
 
 void updateScreenRect(plat::Rect dst, int slot, plat::Rect src) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(slot);
+  const plat::Surface* s = surfaceAt(slot);
   if (!s) return scrError("updateScreenRect");
   present(slot, *s, dst, src);
 }
@@ -250,7 +275,7 @@ void updateScreen(int slot, plat::Rect rect) {
 
 void paintWindow() {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(0);
+  const plat::Surface* s = surfaceAt(0);
   if (!s) return;
   present(0, *s, screenRect, screenRect);
 }

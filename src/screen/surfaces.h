@@ -11,11 +11,17 @@
 
 constexpr int SURFACE_SLOTS = 100;
 
-extern plat::Surface surfaces[SURFACE_SLOTS];  // the pictures; only meaningful where surfaceExists
+// The pictures; only meaningful where surfaceExists. Code that writes pixels
+// of one directly tells screen/write_tracking.h (surfaceToDraw does).
+extern plat::Surface surfaces[SURFACE_SLOTS];
 extern int surfaceExists[SURFACE_SLOTS];       // 1 while the slot holds a surface
 
 // The slot's surface, or nullptr when the slot is out of range or empty.
-plat::Surface* surfaceAt(int slot);
+const plat::Surface* surfaceAt(int slot);
+// The same for drawing into area of it (which may reach outside the
+// surface): the area counts as written, so write it before the slot is next
+// copied whole or presented.
+plat::Surface* surfaceToDraw(int slot, plat::Rect area);
 
 void initScreen(int slot, int w, int h);   // same size: kept, pixels included; else replaced
 void deleteScreen(int slot);

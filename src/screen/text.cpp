@@ -144,7 +144,7 @@ int smoothTextWidth(int bytes, int size) {
 
 void draw_text(const char* sjis, int size) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceAt(TEXT_SLOT);
+  plat::Surface* s = surfaceToDraw(TEXT_SLOT, plat::Rect{0, 0, 1 << 30, 1 << 30});
   if (!s) {
     showErrorBox("SCR Error", "draw_text");
     return;
@@ -159,7 +159,7 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
   const TextMask* mask = maskFor(sjis, size, w);
   if (!mask) return;
   if (drawingStopped()) return;
-  plat::Surface* d = surfaceAt(dest);
+  plat::Surface* d = surfaceToDraw(dest, plat::Rect{x, y, x + w, y + size});
   if (!d) {
     char text[48];
     std::snprintf(text, sizeof text, "copyMaskRectMain(dest=%d)", dest);

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "screen/write_tracking.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
 #include "shell/random_below.h"
@@ -28,11 +29,11 @@ constexpr int STRIPE_DELAY = 3;  // steps between the starts of neighbouring str
 constexpr int FLASH_SLOT = 99;
 
 int widthOf(int slot) {
-  plat::Surface* s = surfaceAt(slot);
+  const plat::Surface* s = surfaceAt(slot);
   return s ? s->width : 0;
 }
 int heightOf(int slot) {
-  plat::Surface* s = surfaceAt(slot);
+  const plat::Surface* s = surfaceAt(slot);
   return s ? s->height : 0;
 }
 
@@ -56,8 +57,8 @@ void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint
 // Slot 0 = (slot 2 x mul + add) / 256 over the screen area both slots really
 // have, row by row, stopping early when drawing stops.
 bool toneFromSnapshot(int mul, int add) {
-  plat::Surface* screen = surfaceAt(0);
-  plat::Surface* snap = surfaceAt(2);
+  plat::Surface* screen = surfaceToDraw(0, screenRect);
+  const plat::Surface* snap = surfaceAt(2);
   if (!screen || !snap) return !drawingStopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
   int h = std::min({SCREEN_H, screen->height, snap->height});
@@ -109,6 +110,8 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
   for (int i = 1; i <= steps; ++i) {
     if (drawingStopped()) break;
     int alpha = 256 * i / steps;
+    // Each step's present counts changes afresh: each step tells its own.
+    if (k0 < k1 && j0 < j1) noteSurfaceWrite(0, plat::Rect{x + k0, y + j0, x + k1, y + j1});
     bool interrupted = false;
     for (int j = j0; j < j1 && k0 < k1; ++j) {
       if (drawingStopped()) {
@@ -127,7 +130,7 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
 
 void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
   if (drawingStopped()) return;  // after the window is gone nothing is drawn or reported
-  plat::Surface* src = surfaceAt(4);
+  const plat::Surface* src = surfaceAt(4);
   if (!src) {
     showErrorBox("SCR Error", "copyBlendMain(source=4)");
     return;

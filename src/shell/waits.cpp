@@ -54,24 +54,32 @@ void dispatchGameMessage(const plat::Msg& m) {
   plat::dispatchMessage(m);
 }
 
-// Blocks until a message is there and dispatches it. With a data reset
-// pending the wait must end without time passing, so it only polls.
+// Blocks until a message is there and dispatches it; the waits that call it
+// wait for the player. With a data reset pending the wait must end without
+// time passing, so it only polls.
 static void dispatchNextMessage() {
   plat::Msg m;
   if (dataResetPending) {
     if (plat::peekMessage(m, false, plat::tickMs())) dispatchGameMessage(m);
     return;
   }
-  if (!plat::getMessage(m)) exitFromWait(m.a);
+  plat::noteWaitingForPlayer(true);
+  bool got = plat::getMessage(m);
+  plat::noteWaitingForPlayer(false);
+  if (!got) exitFromWait(m.a);
   dispatchGameMessage(m);
 }
 
 // Dispatches one waiting message, if any; with none the platform may let
 // time pass until the deadline (not when a data reset already ends the wait).
-static void dispatchWaitingMessage(uint32_t deadline) {
+// `forPlayer`: a timed wait that an input may cut short, not a paced frame.
+static void dispatchWaitingMessage(uint32_t deadline, bool forPlayer) {
   plat::Msg m;
   uint32_t idleUntil = dataResetPending ? plat::tickMs() : deadline;
-  if (plat::peekMessage(m, false, idleUntil)) dispatchGameMessage(m);
+  if (forPlayer) plat::noteWaitingForPlayer(true);
+  bool got = plat::peekMessage(m, false, idleUntil);
+  if (forPlayer) plat::noteWaitingForPlayer(false);
+  if (got) dispatchGameMessage(m);
 }
 
 int waitTimed(int ms, const char* sound) {
@@ -81,7 +89,7 @@ int waitTimed(int ms, const char* sound) {
   const uint32_t span = static_cast<uint32_t>(ms);
   for (;;) {
     if (ms == 0) dispatchNextMessage();
-    else dispatchWaitingMessage(waitStart + span);
+    else dispatchWaitingMessage(waitStart + span, true);
     if (quitting) exitFromWait(0);
     if (waitState != WAIT_TIMED) return 1;
     if (dataResetPending || (ms != 0 && tickReached(plat::tickMs(), waitStart, span))) {
@@ -133,7 +141,7 @@ int waitButtons() {
 void waitFrame(int ms) {
   const uint32_t span = static_cast<uint32_t>(ms);
   for (;;) {
-    dispatchWaitingMessage(frameClock + span);
+    dispatchWaitingMessage(frameClock + span, false);
     if (quitting) exitFromWait(0);
     if (tickReached(plat::tickMs(), frameClock, span)) return;
     if (dataResetPending) return;

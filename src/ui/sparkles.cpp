@@ -3,6 +3,7 @@
 // when they leave the screen.
 #include "ui/sparkles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -107,4 +108,10 @@ void drawFloatingBalls() {
     const ImageBlock& block = floatingBalls[ballKind[i] & 3];
     if (block) drawPngBlock(0, block, plat::Rect{ballX[i], ballY[i], 0, 0});
   }
+}
+
+int floatingBallPictureSide(int kind) {
+  plat::Rect size;
+  pngSizeOfBlock(floatingBalls[kind & 3], size);
+  return std::max(size.right, size.bottom);
 }

@@ -26,3 +26,5 @@ void startSparkleBurst(int size);
 void drawSparkleBurst(int slot, int x, int y, int step);
 void startFloatingBalls(int speed);
 void drawFloatingBalls();
+// The larger side of the loaded picture of that kind of ball (0: none).
+int floatingBallPictureSide(int kind);

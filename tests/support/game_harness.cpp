@@ -110,6 +110,8 @@ void GameHarness::start(const HarnessOptions& o) {
   h.desktopW = o.desktopW;
   h.desktopH = o.desktopH;
   h.shots = o.shots;
+  h.keepPicture = o.keepPicture;
+  h.hangAfterMs = o.hangAfterMs;
   ASSERT_TRUE(plat::headlessStart(h, error)) << error;
   ASSERT_TRUE(plat::headlessEnterFolders(h, error)) << error;
   setExitHook(o.ending == HarnessOptions::Ending::Throw ? endByThrowing : endProcess);

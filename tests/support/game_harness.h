@@ -23,6 +23,8 @@ struct HarnessOptions {
   uint32_t startTick = 3600000;           // tickMs() at virtual time 0
   int desktopW = 1920, desktopH = 1080;
   std::vector<plat::HeadlessShot> shots;  // pictures of the window to save
+  bool keepPicture = false;               // the test reads plat::headlessWindowPicture()
+  uint32_t hangAfterMs = 0;               // the twin's --hang-after (0: none)
   // A content folder to run in (e.g. SORABENI_CONTENT_DIR, the generated
   // content) instead of the harness's own archive; it is not written to.
   std::string contentDir;

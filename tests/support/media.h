@@ -23,6 +23,7 @@ struct PngSpec {
   int bitDepth = 8;
   const uint8_t* trnsRgb = nullptr;  // 3 bytes: the transparent colour
   bool interlaced = false;
+  int filters = 0;  // PNG_FILTER_* flags the writer may use; 0: libpng's own choice
 };
 
 inline void pngAppend(png_structp png, png_bytep data, png_size_t n) {
@@ -39,6 +40,7 @@ inline std::string makePng(int w, int h, const std::vector<uint8_t>& rgba, PngSp
     return {};
   }
   png_set_write_fn(png, &out, pngAppend, nullptr);
+  if (spec.filters) png_set_filter(png, 0, spec.filters);
   png_set_IHDR(png, info, w, h, spec.bitDepth, spec.colourType,
                spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

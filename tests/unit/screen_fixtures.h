@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "screen/write_tracking.h"
 #include "support/archive_builder.h"
 #include "support/event_capture.h"
 #include "support/media.h"
@@ -26,6 +27,7 @@ inline void fillPattern(int slot, uint8_t marker) {
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x)
       setPixel(s, x, y, static_cast<uint8_t>(x), static_cast<uint8_t>(y), marker);
+  noteSurfaceRewritten(slot);
 }
 
 }  // namespace fixtures

@@ -74,7 +74,7 @@ TEST(HeadlessCli, HangAfterStopsARunWhosePictureStandsStill) {
   run.options = {"--until", "20000", "--hang-after", "50"};
   HeadlessResult r = runHeadless(run);
   EXPECT_EQ(r.exitCode, 3);
-  EXPECT_NE(r.errors.find("hang: nothing was presented for 50 ms at "), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find("hang: nothing was presented for 50 ms outside a wait at "), std::string::npos) << r.errors;
 }
 
 TEST(HeadlessCli, ABadLineIsEchoedCutToALine) {

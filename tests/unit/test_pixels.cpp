@@ -74,6 +74,56 @@ TEST(DecodePng, EveryColourTypeGivesStraightRgba) {
   }
 }
 
+// Pixels that differ in every channel from their neighbours, so that each
+// row filter leaves other bytes than the raw ones; rows 2-3 of
+// every four take only four levels, so that the Paeth predictor meets its ties.
+std::vector<uint8_t> busyPixels(int w, int h) {
+  std::vector<uint8_t> px(size_t(w) * h * 4);
+  for (size_t i = 0; i < px.size(); ++i) {
+    uint32_t x = static_cast<uint32_t>(i) * 2654435761u;
+    x ^= x >> 15;
+    x *= 2246822519u;
+    uint8_t v = static_cast<uint8_t>(x ^ (x >> 13));
+    px[i] = (i / (size_t(w) * 4)) % 4 >= 2 ? v & 0xC0 : v;
+  }
+  return px;
+}
+
+// libpng's own reading (its simplified API) as the reference.
+std::vector<uint8_t> readByLibpng(const std::string& png) {
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<uint8_t> out;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
+  image.format = PNG_FORMAT_RGBA;
+  out.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) out.clear();
+  return out;
+}
+
+TEST(DecodePng, EveryRowFilterOfRgbAndRgbaReadsAsLibpngReadsIt) {
+  const int w = 33, h = 8;
+  const std::vector<uint8_t> px = busyPixels(w, h);
+  const std::pair<const char*, int> filters[] = {
+      {"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},     {"up", PNG_FILTER_UP},
+      {"average", PNG_FILTER_AVG}, {"paeth", PNG_FILTER_PAETH}, {"adaptive", PNG_ALL_FILTERS},
+  };
+  for (int colourType : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGBA})
+    for (const auto& [name, flags] : filters) {
+      SCOPED_TRACE(std::string(name) + (colourType == PNG_COLOR_TYPE_RGB ? " rgb" : " rgba"));
+      PngSpec spec;
+      spec.colourType = colourType;
+      spec.filters = flags;
+      std::string png = makePng(w, h, px, spec);
+      std::vector<uint8_t> expected = readByLibpng(png);
+      ASSERT_EQ(expected.size(), size_t(w) * h * 4);
+      plat::Image img = decoded(png);
+      EXPECT_EQ(img.width, w);
+      EXPECT_EQ(img.height, h);
+      EXPECT_TRUE(img.rgba == expected);
+    }
+}
+
 TEST(DecodePng, DamagedInputFailsQuietly) {
   std::string good = makePng(2, 2, QUAD);
   std::string badCrc = good;

@@ -4,6 +4,7 @@
 // sizes, and the logo fade.
 #include <gtest/gtest.h>
 
+#include "assets/picture_cache.h"
 #include "assets/png_image.h"
 #include "scenes/boot.h"
 #include "screen_fixtures.h"
@@ -188,4 +189,63 @@ TEST_F(Pictures, KeptBlocksDrawTheSameFromTheirDecodedPixels) {
   drawPngBlock(4, block, {0, 0, 0, 0});  // from the kept pixels
   drawPngBlock(5, loadPngEntry("holes"), {0, 0, 0, 0});
   EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+}
+
+// A picture drawn again is taken from the kept pictures and draws exactly as
+// a fresh decode; the archive opened anew (other bytes in the same slot)
+// never shows a picture kept from before, while a block loaded before still
+// draws its own bytes.
+TEST_F(Pictures, KeptPicturesMatchTheirEntryAcrossArchiveOpenings) {
+  initScreen(4, 8, 8);
+  initScreen(5, 8, 8);
+  colorMatrix[3][3] = 0.6f;
+  draw_png(4, "holes", 1, 1);
+  EXPECT_GT(keptPictureBytes(), 0u);
+  draw_png(4, "holes", 2, 3);  // from the kept picture
+  ImageBlock fresh = loadPngEntry("holes");
+  drawPngBlock(5, fresh, {1, 1, 0, 0});
+  drawPngBlock(5, loadPngEntry("holes"), {2, 3, 0, 0});
+  resetColorMatrix();
+  EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+
+  ImageBlock oldWhite = loadPngEntry("white");
+  draw_png(4, "white", 0, 0);
+  ASSERT_TRUE(fixtures::packAndOpen({
+      {"white.png", makePng(3, 2, flatRgba(3, 2, 0, 0, 255, 255))},  // now blue, same slot
+  }));
+  EXPECT_EQ(keptPictureBytes(), 0u);
+  paintScreen(4, 0, {0, 0, 8, 8});
+  draw_png(4, "white", 0, 0);
+  EXPECT_EQ(surfaces[4].at(0, 0)[0], 255);  // blue (the surface is BGR)
+  EXPECT_EQ(surfaces[4].at(0, 0)[2], 0);
+  drawPngBlock(4, oldWhite, {4, 4, 0, 0});
+  EXPECT_EQ(surfaces[4].at(4, 4)[2], 255);  // the old block keeps its white
+  EXPECT_TRUE(events.boxes().empty());
+}
+
+// The kept pictures stay within their bound by dropping those used longest
+// ago; one larger than the bound is never kept.
+TEST(KeptPictures, StayWithinTheirBoundDroppingTheLeastRecentlyUsed) {
+  forgetKeptPictures();
+  auto picture = [](size_t mib) {
+    auto img = std::make_shared<plat::Image>();
+    img->rgba.resize(mib << 20);
+    return SharedPicture(img);
+  };
+  const int count = static_cast<int>(PICTURE_CACHE_BYTES >> 20) / 8 + 3;  // 8 MiB each, past the bound
+  auto key = [](int slot) { return EntryKey{0, slot, 7}; };
+  for (int k = 0; k < count; ++k) {
+    keepPicture(key(k), picture(8));
+    findKeptPicture(key(0));  // the first stays in use
+    EXPECT_LE(keptPictureBytes(), PICTURE_CACHE_BYTES);
+  }
+  EXPECT_TRUE(findKeptPicture(key(0)));
+  EXPECT_FALSE(findKeptPicture(key(1)));  // the oldest unused one went first
+  EXPECT_TRUE(findKeptPicture(key(count - 1)));
+  EXPECT_FALSE(findKeptPicture(EntryKey{0, count - 1, 8}));  // another opening's slot
+  keepPicture(key(1000), picture((PICTURE_CACHE_BYTES >> 20) + 1));
+  EXPECT_FALSE(findKeptPicture(key(1000)));
+  EXPECT_TRUE(findKeptPicture(key(count - 1)));  // nothing dropped for it
+  forgetKeptPictures();
+  EXPECT_EQ(keptPictureBytes(), 0u);
 }

@@ -6,9 +6,11 @@
 // that play a whole live, with a few others) and the visit must still end at
 // the main menu with no crash or hang, with a "not found" box for every
 // removed entry and no other box but the "SCR Error" that follows a picture
-// that never loaded, and leave a save file that loads. Without its music
-// track the live runs on its clock: everything it plays comes when it comes
-// with the track.
+// that never loaded, and leave a save file that loads. In the optimised
+// build each own entry is also withheld alone, in a fork of one run of the
+// visit on the whole content (all of them with SORABENI_SWEEP=all, else the
+// first of each family). Without its music track the live runs on its
+// clock: everything it plays comes when it comes with the track.
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -209,9 +211,11 @@ constexpr int VISIT_COUNT = sizeof VISITS / sizeof VISITS[0];
 // The visit, then three right clicks: a scene that a missing button picture
 // leaves without its way on is left one screen at a time (the main menu
 // ignores them).
-ScenarioResult runVisit(const Visit& v, const std::string& folder, void (*more)(Scenario&) = nullptr) {
+ScenarioResult runVisit(const Visit& v, const std::string& folder, void (*more)(Scenario&) = nullptr,
+                        const std::vector<std::string>& options = {}) {
   Scenario s;
   s.dataDir(folder).startingSave(v.save());
+  for (size_t i = 0; i + 1 < options.size(); i += 2) s.option(options[i], options[i + 1]);
   s.clicksBetween(1000, 11400, 400);
   const int end = v.script(s);
   if (more) more(s);
@@ -240,9 +244,10 @@ std::string family(std::string name) {
 // removed entry (or be an "SCR Error", or a family member of an entry the
 // archive lacks), each removed entry must have had its box (with several
 // removed, one missing button may close the way to the others: one box is
-// enough), and the save file must be whole.
+// enough; an entry whose lookup is `quiet`, a mask, has none), and the save
+// file must be whole.
 std::string problems(const Visit& v, const ScenarioResult& r, const std::vector<std::string>& removed,
-                     const std::vector<std::string>& present = {}) {
+                     const std::vector<std::string>& present = {}, bool quiet = false) {
   std::ostringstream out;
   if (r.exitCode != 0) out << "exit " << r.exitCode << "\n" << r.errors.substr(0, 2000) << "\n";
   const bool backAtMenu =
@@ -258,7 +263,9 @@ std::string problems(const Visit& v, const ScenarioResult& r, const std::vector<
     if (!isRemoved && !variant) out << "another box: " << n << "\n";
     if (isRemoved) asked.insert(n);
   }
-  if (removed.size() == 1 || present.empty()) {
+  if (quiet) {
+    // nothing tells of it
+  } else if (removed.size() == 1 || present.empty()) {
     for (const std::string& n : removed)
       if (!asked.count(n)) out << n << " was never asked for\n";
   } else if (asked.empty()) {
@@ -483,6 +490,115 @@ INSTANTIATE_TEST_SUITE_P(Visits, MissingShare, ::testing::ValuesIn(allShares()),
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MissingShare);
 
 #if !defined(__SANITIZE_ADDRESS__)
+// One entry withheld at a time. The visit runs once on the whole content and
+// forks at the first lookup of each entry that no earlier visit loads: the
+// fork plays on without that one entry, the run goes on with it, so no case
+// replays the boot and the part of the visit before its entry. make test
+// withholds the first entry of each family (the frames of one animation go
+// through the same code); SORABENI_SWEEP=all (make sweep) withholds every one.
+struct Forked {
+  std::string name;
+  ScenarioResult run;
+};
+
+ScenarioResult forkedRun(const fs::path& folder) {
+  ScenarioResult r;
+  r.folder = folder.string();
+  r.home = (folder / "home").string();
+  r.errors = readWholeFile((folder / "stderr.txt").string());
+  std::istringstream end(readWholeFile((folder / "end").string()));
+  std::string how;
+  int code = -1;
+  if (end >> how >> code && how == "exit") r.exitCode = code;
+  else r.errors += "ended: " + how + " " + std::to_string(code) + "\n";
+  std::istringstream log(readWholeFile((folder / "log.txt").string()));
+  for (std::string line; std::getline(log, line);) {
+    std::istringstream fields(line);
+    LogLine l;
+    if (!(fields >> l.ms)) continue;
+    std::getline(fields >> std::ws, l.text);
+    r.log.push_back(l);
+  }
+  return r;
+}
+
+// The forks of a --withhold-each run, in the order of their lookups.
+std::vector<Forked> forkedRuns(const fs::path& forks) {
+  std::vector<Forked> out;
+  std::istringstream list(readWholeFile((forks / "entries").string()));
+  std::string index, name;
+  unsigned ms = 0;
+  while (list >> index >> ms >> name) out.push_back({name, forkedRun(forks / index)});
+  return out;
+}
+
+bool wholeSweep() {
+  const char* what = std::getenv("SORABENI_SWEEP");
+  return what && std::string(what) == "all";
+}
+
+class MissingEntry : public ::testing::TestWithParam<int> {};
+
+TEST_P(MissingEntry, EachEntryWithheldAloneTheVisitEndsAtTheMainMenu) {
+  REQUIRE_CONTENT();
+  sweep::Source source;
+  ASSERT_TRUE(source.opened);
+  const int k = GetParam();
+  const Visit& v = VISITS[k];
+  std::vector<Loaded> loaded = loadedUpTo(k, source);
+  std::set<std::string> grownFamilies;
+  for (const std::string& n : loaded.back().names) grownFamilies.insert(family(n));
+  const fs::path dir = fixtures::freshTempFolder("sorabeni-withhold");
+  {
+    std::ofstream skip(dir / "skip");
+    if (k > 0)
+      for (const std::string& n : loaded[k - 1].names) skip << n << "\n";
+  }
+  std::vector<std::string> options = {"--withhold-each", (dir / "forks").string(), "--withhold-each-skip",
+                                      (dir / "skip").string(), "--withhold-each-jobs", "2"};
+  if (!wholeSweep()) options.insert(options.end(), {"--withhold-each-sample", "families"});
+  ScenarioResult whole = runVisit(v, SORABENI_CONTENT_DIR, nullptr, options);
+  EXPECT_EQ(problems(v, whole, {}), "") << "with every entry";
+  std::vector<Forked> forks = forkedRuns(dir / "forks");
+  std::set<std::string> withheld, families;
+  for (const Forked& f : forks) {
+    withheld.insert(f.name);
+    families.insert(family(f.name));
+    // A lookup whose failure tells nothing (a placement mask) is of a family
+    // the growing, which follows the boxes, never met.
+    const bool quiet = !grownFamilies.count(family(f.name));
+    EXPECT_EQ(problems(v, f.run, {f.name}, {}, quiet), "")
+        << "replay: the visit's script with --withhold " << f.name;
+  }
+  // A fork is the run a fresh start with that entry withheld makes.
+  if (k == 0 && !forks.empty()) {
+    const Forked& f = forks[forks.size() / 2];
+    ScenarioResult fresh = runVisit(v, SORABENI_CONTENT_DIR, nullptr, {"--withhold", f.name});
+    EXPECT_EQ(fresh.dump(), f.run.dump()) << "withheld: " << f.name;
+    fresh.removeFiles();
+  }
+  // Each entry the growing found that the run looks up is withheld, or (a
+  // sample takes one of each family) one of its family is; one the run does
+  // not look up is a random draw taking another turn: a member of its family
+  // is looked up instead.
+  std::set<std::string> lookedUp, lookedUpFamilies;
+  std::istringstream lookups(readWholeFile((dir / "forks" / "lookups").string()));
+  unsigned ms = 0;
+  for (std::string name; lookups >> ms >> name;) {
+    lookedUp.insert(name);
+    lookedUpFamilies.insert(family(name));
+  }
+  for (const std::string& n : ownOf(loaded)) {
+    if (lookedUp.count(n)) EXPECT_TRUE(wholeSweep() ? withheld.count(n) : families.count(family(n))) << n << " was never withheld";
+    else EXPECT_TRUE(lookedUpFamilies.count(family(n))) << "nothing of the family of " << n << " was looked up";
+  }
+  RecordProperty("withheld", static_cast<int>(forks.size()));
+  whole.removeFiles();
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, MissingEntry, ::testing::Range(0, VISIT_COUNT), visitName);
+
 // What the live plays, from its start to its finish (both "se_kansei2").
 std::vector<LogLine> liveSounds(const ScenarioResult& r) {
   std::vector<LogLine> out;

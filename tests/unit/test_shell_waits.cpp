@@ -52,6 +52,7 @@ void startRun(const RunSetup& s) {
   o.desktopW = s.desktopW;
   o.desktopH = s.desktopH;
   o.ending = fixtures::HarnessOptions::Ending::Exit;
+  o.keepPicture = true;  // the display tests read the window picture
   ASSERT_NO_FATAL_FAILURE(game->start(o));
 }
 

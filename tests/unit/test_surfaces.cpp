@@ -27,6 +27,7 @@ void fillSlot(int slot, int w, int h, uint8_t value) {
   initScreen(slot, w, h);
   auto& px = surfaces[slot].pixels;
   std::fill(px.begin(), px.end(), value);
+  noteSurfaceRewritten(slot);
 }
 
 }  // namespace

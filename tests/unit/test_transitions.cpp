@@ -43,6 +43,7 @@ class Transitions : public testing::Test {
   void SetUp() override {
     fixtures::HarnessOptions o;
     o.window = fixtures::HarnessOptions::Window::Bare;  // a window that ignores its messages
+    o.keepPicture = true;  // the shake's uncovered strip is read back
     ASSERT_NO_FATAL_FAILURE(game.start(o));
     events = std::make_unique<EventCapture>();
     presents.clear();
@@ -54,6 +55,7 @@ class Transitions : public testing::Test {
   void TearDown() override { setPresentObserver(nullptr); }
   static void fill(int slot, uint8_t v) {
     std::fill(surfaces[slot].pixels.begin(), surfaces[slot].pixels.end(), v);
+    noteSurfaceRewritten(slot);
   }
   fixtures::GameHarness game;
   std::unique_ptr<EventCapture> events;

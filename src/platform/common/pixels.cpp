@@ -8,6 +8,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/common/pixels.h"
 
 namespace plat {
@@ -92,9 +96,74 @@ void findRowRuns(Image& img, int y) {
   }
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time in 16-bit lanes, with the scalar loops' arithmetic
+// to the bit: s x a + d x (255 - a) + 127 never exceeds 65152, and the
+// division by 255 is the same add-and-shift.
+
+// Four BGR pixels (12 bytes) as B, G, R, 0 in 32-bit lanes, and back.
+inline __m128i loadBgr4(const uint8_t* d) {
+  uint32_t last;
+  std::memcpy(&last, d + 8, 4);
+  __m128i x = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
+                           _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(last)), 8));
+  const __m128i lane0 = _mm_set_epi32(0, 0, 0, 0x00FFFFFF);
+  return _mm_or_si128(_mm_or_si128(_mm_and_si128(x, lane0), _mm_and_si128(_mm_slli_si128(x, 1), _mm_slli_si128(lane0, 4))),
+                      _mm_or_si128(_mm_and_si128(_mm_slli_si128(x, 2), _mm_slli_si128(lane0, 8)),
+                                   _mm_and_si128(_mm_slli_si128(x, 3), _mm_slli_si128(lane0, 12))));
+}
+
+inline void storeBgr4(uint8_t* d, __m128i bgrx) {
+  const __m128i lane0 = _mm_set_epi32(0, 0, 0, 0x00FFFFFF);
+  __m128i x = _mm_or_si128(
+      _mm_or_si128(_mm_and_si128(bgrx, lane0), _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 4)), 1)),
+      _mm_or_si128(_mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 8)), 2),
+                   _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 12)), 3)));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
+  uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
+  std::memcpy(d + 8, &last, 4);
+}
+
+// R, G, B, A in 16-bit lanes to B, G, R, A, and to A, A, A, A.
+inline __m128i bgraOf(__m128i rgba16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+inline __m128i alphasOf(__m128i rgba16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels: colours c and weights a over d, all 16-bit lanes.
+inline __m128i blend2(__m128i c, __m128i a, __m128i d) {
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+  __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+}
+
+// Four RGBA pixels (their alpha bytes the weights) over four BGR pixels.
+inline void blend4(uint8_t* d, __m128i rgba) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i under = loadBgr4(d);
+  __m128i lo = _mm_unpacklo_epi8(rgba, zero), hi = _mm_unpackhi_epi8(rgba, zero);
+  __m128i outLo = blend2(bgraOf(lo), alphasOf(lo), _mm_unpacklo_epi8(under, zero));
+  __m128i outHi = blend2(bgraOf(hi), alphasOf(hi), _mm_unpackhi_epi8(under, zero));
+  storeBgr4(d, _mm_packus_epi16(outLo, outHi));
+}
+
+inline __m128i load4(const uint8_t* s) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)); }
+#endif
+
 // Opaque RGBA pixels copied as BGR.
 inline void copySolid(uint8_t* d, const uint8_t* s, int n) {
-  for (int k = 0; k < n; ++k, s += 4, d += 3) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 4 <= n; k += 4, s += 16, d += 12) {
+    __m128i rgba = load4(s);
+    __m128i lo = bgraOf(_mm_unpacklo_epi8(rgba, zero)), hi = bgraOf(_mm_unpackhi_epi8(rgba, zero));
+    storeBgr4(d, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; k < n; ++k, s += 4, d += 3) {
     d[0] = s[2];
     d[1] = s[1];
     d[2] = s[0];
@@ -104,17 +173,35 @@ inline void copySolid(uint8_t* d, const uint8_t* s, int n) {
 // Every pixel blended with its own alpha; alpha 0 and 255 come out exact, so
 // no pixel needs a branch.
 inline void blendMixed(uint8_t* d, const uint8_t* s, int n) {
-  for (int k = 0; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], s[3]);
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 4 <= n; k += 4, s += 16, d += 12) blend4(d, load4(s));
+#endif
+  for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], s[3]);
 }
 
 // The same through an alpha map (a scaled draw's alphas).
 inline void blendMapped(uint8_t* d, const uint8_t* s, int n, const uint8_t* alphaOf) {
-  for (int k = 0; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], alphaOf[s[3]]);
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 4 <= n; k += 4, s += 16, d += 12) {
+    alignas(16) uint8_t mapped[16];
+    std::memcpy(mapped, s, 16);
+    for (int p = 3; p < 16; p += 4) mapped[p] = alphaOf[mapped[p]];
+    blend4(d, _mm_load_si128(reinterpret_cast<const __m128i*>(mapped)));
+  }
+#endif
+  for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], alphaOf[s[3]]);
 }
 
 // Solid pixels at one alpha below 255.
 inline void blendAtAlpha(uint8_t* d, const uint8_t* s, int n, int a) {
-  for (int k = 0; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], a);
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i colours = _mm_set1_epi32(0x00FFFFFF), alpha = _mm_set1_epi32(a << 24);
+  for (; k + 4 <= n; k += 4, s += 16, d += 12) blend4(d, _mm_or_si128(_mm_and_si128(load4(s), colours), alpha));
+#endif
+  for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], a);
 }
 
 // One stretch of one kind: n pixels from s onto d, alphas through alphaOf

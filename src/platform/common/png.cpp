@@ -1,5 +1,6 @@
 // PNG reading and writing with libpng: decoding any colour type (palette,
-// grey, 16-bit, tRNS) to straight 8-bit RGBA from memory, the size from the
+// grey, 16-bit, tRNS) to straight 8-bit RGBA from memory (the plain 8-bit
+// RGB and RGBA pictures through the direct path first), the size from the
 // header alone, and writing a surface as an RGB file. Errors are silent:
 // a picture that will not decode is simply not there.
 #include <png.h>
@@ -10,6 +11,7 @@
 #include <new>
 
 #include "platform/common/pixels.h"
+#include "platform/common/png_direct.h"
 
 namespace plat {
 
@@ -78,6 +80,15 @@ bool readRows(Decoder& d, png_bytep* rows) {
 
 bool decodePng(const uint8_t* bytes, size_t size, Image& out) {
   if (!bytes || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
+  int width = 0, height = 0;
+  std::vector<uint8_t> direct;
+  if (decodePngDirect(bytes, size, width, height, direct)) {
+    out.width = width;
+    out.height = height;
+    out.rgba.swap(direct);
+    findImageInk(out);
+    return true;
+  }
   Decoder d;
   d.reader = {bytes, size, 0};
   d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);

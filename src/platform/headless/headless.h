@@ -33,9 +33,10 @@ struct HeadlessOptions {
   bool hasUntil = false;
   uint32_t untilMs = 0;
   std::vector<HeadlessShot> shots;
-  // False: presents and fills do not reach the window picture (a run that
-  // takes no shot never reads it); in-process users keep it for their checks.
-  bool keepPicture = true;
+  // Presents and fills reach the window picture only when someone looks at
+  // it: a shot is asked, or an in-process user reads headlessWindowPicture()
+  // and sets this. Otherwise a present costs no copy.
+  bool keepPicture = false;
   std::string logPath;         // "" writes the log to stdout
   bool logToMemory = false;    // keep the lines for headlessLogLines() instead
   std::string audioPath;       // "" for no WAV
@@ -49,6 +50,17 @@ struct HeadlessOptions {
   uint32_t monkeySeed = 0;
   std::vector<int> monkeyMenu;  // --monkey-menu ID,ID...: the commands it may send
   uint32_t hangAfterMs = 0;     // --hang-after MS: 0 for never
+  // Missing-content sweeps (see headless_withhold.cpp): --withhold NAME,...
+  // withholds those entries from the start; --withhold-each DIR forks a run
+  // that withholds one entry at each entry's first lookup (but not the names
+  // of --withhold-each-skip FILE), with at most --withhold-each-jobs N of them running at once;
+  // --withhold-each-sample families forks for the first entry of each family
+  // only (the name with its digits blanked: the frames of one animation).
+  std::vector<std::string> withhold;
+  std::string withholdEachDir;
+  std::vector<std::string> withholdEachSkip;
+  uint32_t withholdEachJobs = 1;
+  bool withholdEachFamilies = false;
 };
 
 // Parses the command line. On bad input returns false with a one-line message.
@@ -73,7 +85,7 @@ bool headlessAppendScript(const std::string& text, std::string& error);
 // game shuts down normally and writes its save; a second one ends the run.
 void headlessCloseOnSignals();
 
-const Surface& headlessWindowPicture();  // client-sized
+const Surface& headlessWindowPicture();  // client-sized; see keepPicture
 uint32_t headlessNow();                  // virtual ms since start
 const std::vector<std::string>& headlessLogLines();  // with logToMemory
 

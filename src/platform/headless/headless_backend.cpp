@@ -49,6 +49,7 @@ void outputFailed(const std::string& what) {
   takeShotsAtExit();
   if (hs.log) fflush(hs.log);
   fflush(stdout);
+  withholdFinish();
   _exit(3);
 }
 
@@ -154,6 +155,7 @@ static void stepTo(uint32_t tick) {
   headlessAudioAdvance(from, tick);
   if (uint64_t{relNow()} > uint64_t{closingTime()} + kShutdownGraceMs)
     abortRun("the game did not shut down after the window was closed");
+  countForHang(from, tick);
   checkForHang();
   admit();
 }
@@ -244,6 +246,7 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
   appendClosingEvent();
   if (options.monkey) monkeyStart();
   hs.shotTaken.assign(options.shots.size(), false);
+  hs.pictureKept = options.keepPicture || !options.shots.empty();
   resetWindow();
   if (!options.logPath.empty() && !options.logToMemory) {
     hs.log = fopen(options.logPath.c_str(), "w");
@@ -264,7 +267,7 @@ bool headlessEnterFolders(const HeadlessOptions& options, std::string& error) {
   }
   setAppDataFolderOverride(options.homeDir);
   setInstanceLockPath(joinPath(options.homeDir, "sorabeni.lock"));
-  return true;
+  return withholdPrepare(options, error);
 }
 
 void headlessCloseOnSignals() {
@@ -377,6 +380,7 @@ uint32_t wallClockSeconds() {
   if (hs.log) fflush(hs.log);
   fflush(stdout);
   fflush(stderr);
+  withholdFinish();
   _exit(code);
 }
 

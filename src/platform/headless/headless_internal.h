@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/common/message_queue.h"
+#include "platform/common/present_mirror.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -60,6 +61,8 @@ struct State {
   bool stripVisible = false;
   int clientW = 1280, clientH = 720;
   Surface picture;
+  bool pictureKept = false;    // presents and fills reach `picture` (a shot or a reader wants it)
+  PresentMirror presentMirror;  // what `picture` holds of the last picture presented whole
   std::vector<MenuEntry> menu;
   std::vector<bool> shotTaken;
   uint64_t tickReads = 0;      // tickMs() calls since time last moved or a message came
@@ -74,6 +77,9 @@ struct State {
   std::vector<Rect> lastButtons;  // those of the last button wait, kept after it
   int sameButtonWaits = 0;     // button waits in a row with the same buttons
   uint32_t lastPresentMs = 0;  // virtual time of the last present or fill
+  bool waitingForPlayer = false;  // inside a retrieval of a wait for the player
+  uint32_t playerWaitMs = 0;      // of the time since lastPresentMs, what passed so
+  uint32_t playerWaitSince = 0;   // (the lastPresentMs it counts from)
   uint64_t monkeyState = 0;    // the input monkey's own generator (never the game's)
   bool monkeyHolding = false;  // the monkey holds the left button
   bool monkeySpaceHeld = false;
@@ -94,8 +100,15 @@ void outputFailed(const std::string& what);
 void monkeyStart();
 void monkeyTurn();
 void monkeyLeakCheck();  // at the end of a monkey run, in the sanitizer build
-// --hang-after: stops the run when nothing was presented for that long.
+// --hang-after: stops the run when nothing was presented for that long,
+// the time the game waited for the player not counted. Each step of the
+// clock is told first.
+void countForHang(uint32_t fromTick, uint32_t toTick);
 void checkForHang();
+// The withheld entries (headless_withhold.cpp): set up as the folders are
+// entered; at the end the parent waits for its forks and writes their ends.
+bool withholdPrepare(const HeadlessOptions& options, std::string& error);
+void withholdFinish();
 // Text from the script or the command line in a message: at most a line's worth.
 std::string cutForMessage(const std::string& text);
 

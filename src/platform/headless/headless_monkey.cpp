@@ -4,7 +4,8 @@
 // answers and the menu commands it was allowed. Each action is one script
 // line, logged as "monkey LINE", so the same run replays from a script. Also
 // here: the buttons and heap lines of a monkey run, its leak check at the
-// end (sanitizer build), and the hang check.
+// end (sanitizer build), and the hang check (the time the game waits for
+// the player not counted).
 #include <malloc.h>
 
 #include <algorithm>
@@ -210,10 +211,19 @@ void monkeyLeakCheck() {
 #endif
 }
 
+void countForHang(uint32_t fromTick, uint32_t toTick) {
+  if (hs.playerWaitSince != hs.lastPresentMs) {  // presented since: count afresh
+    hs.playerWaitSince = hs.lastPresentMs;
+    hs.playerWaitMs = 0;
+  }
+  if (hs.waitingForPlayer) hs.playerWaitMs += toTick - fromTick;
+}
+
+// A frame loop, a transition or a handler that goes on presenting nothing.
 void checkForHang() {
   if (hs.opt.hangAfterMs == 0 || !hs.windowShown) return;
-  if (relNow() - hs.lastPresentMs > hs.opt.hangAfterMs)
-    abortRun("hang: nothing was presented for " + std::to_string(hs.opt.hangAfterMs) + " ms");
+  if (relNow() - hs.lastPresentMs - hs.playerWaitMs > hs.opt.hangAfterMs)
+    abortRun("hang: nothing was presented for " + std::to_string(hs.opt.hangAfterMs) + " ms outside a wait");
 }
 
 }  // namespace plat::headless
@@ -231,6 +241,8 @@ static bool sameRects(const std::vector<Rect>& a, const Rect* b, int count) {
   }
   return true;
 }
+
+void noteWaitingForPlayer(bool waiting) { hs.waitingForPlayer = waiting; }
 
 void noteButtons(const Rect* rects, int count, int cancel) {
   if (!rects || count <= 0) {

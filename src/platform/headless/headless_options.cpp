@@ -3,6 +3,8 @@
 //     [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...
 //     [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing|fails]
 //     [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]
+//     [--withhold NAME,NAME...] [--withhold-each DIR
+//      [--withhold-each-skip FILE] [--withhold-each-jobs N] [--withhold-each-sample all|families]]
 // Every mistake is reported as one line; the caller exits with code 2.
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +78,19 @@ static bool parseIdList(const std::string& s, std::vector<int>& out) {
   }
 }
 
+// "NAME,NAME,...": archive entry names.
+static bool parseNameList(const std::string& s, std::vector<std::string>& out) {
+  for (size_t at = 0; at <= s.size();) {
+    size_t comma = s.find(',', at);
+    std::string name = s.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    if (name.empty()) return false;
+    out.push_back(name);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return true;
+}
+
 // Paths are taken relative to the folder the twin was started in, since the
 // run itself works inside the data folder.
 static std::string absolute(const std::string& path) {
@@ -90,6 +105,7 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
   out = HeadlessOptions{};
   parseClock("2026-01-01 10:00:00", out.clockBaseMs);
   bool haveData = false, haveHome = false;
+  std::string skipPath;
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
     if (i + 1 >= argc) {
@@ -117,6 +133,11 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--monkey") { ok = headless::parseDecimal(val, out.monkeySeed); out.monkey = true; }
     else if (opt == "--monkey-menu") ok = parseIdList(val, out.monkeyMenu);
     else if (opt == "--hang-after") ok = headless::parseDecimal(val, out.hangAfterMs, kMaxVirtualMs) && out.hangAfterMs > 0;
+    else if (opt == "--withhold") ok = parseNameList(val, out.withhold);
+    else if (opt == "--withhold-each") out.withholdEachDir = val;
+    else if (opt == "--withhold-each-skip") skipPath = val;
+    else if (opt == "--withhold-each-sample") ok = (out.withholdEachFamilies = val == "families") || val == "all";
+    else if (opt == "--withhold-each-jobs") ok = headless::parseDecimal(val, out.withholdEachJobs, 64) && out.withholdEachJobs > 0;
     else { error = "unknown option '" + headless::cutForMessage(opt) + "'"; return false; }
     if (!ok) { error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'"; return false; }
     if (val.empty()) { error = "empty value for " + opt; return false; }
@@ -128,6 +149,27 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
   out.logPath = absolute(out.logPath);
   out.audioPath = absolute(out.audioPath);
   for (HeadlessShot& shot : out.shots) shot.path = absolute(shot.path);
+  if (!out.withholdEachDir.empty()) {
+    // Each fork writes a log and a save of its own.
+    if (out.logPath.empty() || !out.audioPath.empty() || !out.shots.empty() || out.monkey) {
+      error = "--withhold-each needs --log and takes no --audio, --shot or --monkey";
+      return false;
+    }
+    out.withholdEachDir = absolute(out.withholdEachDir);
+  }
+  std::string skipText;
+  if (!skipPath.empty()) {
+    if (!readFile(absolute(skipPath), skipText, kMaxScriptBytes, TooLong::Refuse, FileKinds::Streams)) {
+      error = "cannot read the names '" + skipPath + "'";
+      return false;
+    }
+    for (size_t at = 0; at < skipText.size();) {
+      size_t nl = skipText.find('\n', at);
+      std::string name = skipText.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+      if (!name.empty()) out.withholdEachSkip.push_back(name);
+      at = nl == std::string::npos ? skipText.size() : nl + 1;
+    }
+  }
   if (!out.scriptPath.empty() && !readFile(out.scriptPath, out.scriptText, kMaxScriptBytes, TooLong::Refuse,
                                              FileKinds::Streams)) {
     error = "cannot read the script '" + out.scriptPath + "' (missing, unreadable or over 64 MiB)";

@@ -15,6 +15,7 @@ void resetWindow() {
   hs.clientW = kPictureW;
   hs.clientH = kPictureH;
   allocSurface(hs.picture, hs.clientW, hs.clientH);
+  windowPictureChanged(hs.presentMirror);
 }
 
 // Where the 1280 x 720 picture sits in the client area.
@@ -116,12 +117,27 @@ bool mainWindowExists() { return hs.windowExists; }
 Size clientSize() { return Size{hs.clientW, hs.clientH}; }
 
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
-  if (hs.opt.keepPicture) blitRect(hs.picture, dstX, dstY, src, srcRect);
+  presentMayCopyChangesOnly(hs.presentMirror, src, srcRect, dstX, dstY, false);
+  if (hs.pictureKept) blitRect(hs.picture, dstX, dstY, src, srcRect);
+  hs.lastPresentMs = relNow();
+}
+
+void presentChangesToWindow(const Surface& src, Rect srcRect, int dstX, int dstY, const Rect* changed,
+                            int count) {
+  if (!presentMayCopyChangesOnly(hs.presentMirror, src, srcRect, dstX, dstY, true)) {
+    if (hs.pictureKept) blitRect(hs.picture, dstX, dstY, src, srcRect);
+  } else if (hs.pictureKept) {
+    for (int k = 0; k < count; ++k) {
+      const Rect& c = changed[k];
+      blitRect(hs.picture, dstX + c.left - srcRect.left, dstY + c.top - srcRect.top, src, c);
+    }
+  }
   hs.lastPresentMs = relNow();
 }
 
 void fillWindowRect(Rect r, uint32_t colorRef) {
-  if (hs.opt.keepPicture) fillRect(hs.picture, r, colorRef);
+  windowPictureChanged(hs.presentMirror);
+  if (hs.pictureKept) fillRect(hs.picture, r, colorRef);
   hs.lastPresentMs = relNow();
 }
 
@@ -136,6 +152,7 @@ bool enterFullScreenMode(int w, int h) {
   hs.clientW = w;
   hs.clientH = h;
   allocSurface(hs.picture, w, h);
+  windowPictureChanged(hs.presentMirror);
   hs.queue.invalidate();
   logEvent("display " + std::to_string(w) + "x" + std::to_string(h));
   return true;

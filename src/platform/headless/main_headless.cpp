@@ -13,7 +13,10 @@ static int usage(const std::string& error) {
           "usage: sorabeni-headless --data DIR --home DIR [--clock \"YYYY-MM-DD hh:mm:ss\"]\n"
           "         [--desktop WxH] [--script FILE] [--until MS] [--shot MS=FILE.png]...\n"
           "         [--log FILE] [--audio FILE.wav] [--start-tick MS] [--opener works|missing|fails]\n"
-          "         [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]\n");
+          "         [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]\n"
+          "         [--withhold NAME,NAME...] [--withhold-each DIR\n"
+          "          [--withhold-each-skip FILE] [--withhold-each-jobs N]\n"
+          "          [--withhold-each-sample all|families]]\n");
   return 2;
 }
 
@@ -21,7 +24,6 @@ int main(int argc, char** argv) {
   plat::HeadlessOptions options;
   std::string error;
   if (!plat::parseHeadlessOptions(argc, argv, options, error)) return usage(error);
-  options.keepPicture = !options.shots.empty();  // only a shot reads the window picture
   if (!plat::headlessStart(options, error)) {
     fprintf(stderr, "sorabeni-headless: %s\n", error.c_str());
     return 2;

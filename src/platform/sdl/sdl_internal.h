@@ -11,6 +11,7 @@
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/common/message_queue.h"
+#include "platform/common/present_mirror.h"
 #include "platform/platform.h"
 
 namespace plat::sdl {
@@ -38,6 +39,7 @@ struct State {
   int savedW = 0, savedH = 0;  // the window's size before full screen
   bool savedPosition = false;
   Surface picture;  // the client area as the game presented it
+  PresentMirror presentMirror;  // what `picture` holds of the last picture presented whole
   Surface frame;    // what the window shows
   std::vector<Rect> dirtyBands;  // per DIRTY_BAND_ROWS frame rows: what to compose and upload
   std::vector<SDL_Rect> presentRects;  // scratch: the window's rectangles of one present

@@ -79,6 +79,7 @@ int frameH() { return st.fullScreen ? st.modeH : CLIENT_H + MENU_BAR_HEIGHT; }
 // Picture, frame and texture at the sizes of the current mode.
 bool resizeSurfaces() {
   int cw = st.fullScreen ? st.modeW : CLIENT_W, ch = st.fullScreen ? st.modeH : CLIENT_H;
+  windowPictureChanged(st.presentMirror);
   if (!allocSurface(st.picture, cw, ch) || !allocSurface(st.frame, frameW(), frameH())) return false;
   if (st.texture) SDL_DestroyTexture(st.texture);
   st.texture = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -431,9 +432,11 @@ Size clientSize() {
 }
 
 // Only the pixels that differ from what the window holds are copied and
-// marked: a screen redrawn whole each frame costs what changed in it.
-void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
-  if (!st.windowExists || st.picture.pixels.empty()) return;
+// marked: a screen redrawn whole each frame costs what changed in it, and a
+// present that names its changes looks only there.
+namespace {
+
+void copyChanges(const Surface& src, Rect srcRect, int dstX, int dstY) {
   auto changed = [](void*, int y, int x0, int x1) {
     int top = sdl::clientTop();
     sdl::markDirty(Rect{x0, y + top, x1, y + top + 1});
@@ -441,8 +444,28 @@ void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
   blitRectChanges(st.picture, dstX, dstY, src, srcRect, changed, nullptr);
 }
 
+}  // namespace
+
+void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY) {
+  if (!st.windowExists || st.picture.pixels.empty()) return;
+  presentMayCopyChangesOnly(st.presentMirror, src, srcRect, dstX, dstY, false);
+  copyChanges(src, srcRect, dstX, dstY);
+}
+
+void presentChangesToWindow(const Surface& src, Rect srcRect, int dstX, int dstY, const Rect* changed,
+                            int count) {
+  if (!st.windowExists || st.picture.pixels.empty()) return;
+  if (!presentMayCopyChangesOnly(st.presentMirror, src, srcRect, dstX, dstY, true)) {
+    copyChanges(src, srcRect, dstX, dstY);
+    return;
+  }
+  for (int k = 0; k < count; ++k)
+    copyChanges(src, changed[k], dstX + changed[k].left - srcRect.left, dstY + changed[k].top - srcRect.top);
+}
+
 void fillWindowRect(Rect r, uint32_t colorRef) {
   if (!st.windowExists || st.picture.pixels.empty()) return;
+  windowPictureChanged(st.presentMirror);
   fillRect(st.picture, r, colorRef);
   int top = sdl::clientTop();
   sdl::markDirty(Rect{r.left, r.top + top, r.right, r.bottom + top});
@@ -546,5 +569,7 @@ void showCursor() {
 }
 
 void noteButtons(const Rect*, int, int) {}
+bool withholdEntry(const char*) { return false; }
+void noteWaitingForPlayer(bool) {}
 
 }  // namespace plat

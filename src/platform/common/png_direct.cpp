@@ -1,0 +1,199 @@
+// Direct PNG decoding for the plain case: the chunks are walked (every CRC
+// checked), the consecutive IDAT chunks inflated in one call, and each row's
+// filter undone. Debian's libpng unfilters a byte at a time, each waiting
+// on the one before, and the game's pictures are written with the Sub
+// filter: here each channel's running value stays in a register (SSE2 for
+// four-byte pixels), which makes decoding about twice as fast. Whatever is
+// not plainly a picture it reads exactly as libpng would (another colour
+// type or depth, interlacing, tRNS, a bad CRC, a stream that is short, long
+// or damaged) is refused, and libpng decides.
+#include "platform/common/png_direct.h"
+
+#include <libdeflate.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace plat {
+
+namespace {
+
+constexpr uint32_t MAX_SIDE = 16384;              // as libpng's user limits
+constexpr uint64_t MAX_PIXELS = uint64_t(1) << 26;  // as decodePng's limit
+
+uint32_t be32(const uint8_t* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+struct Header {
+  uint32_t width = 0, height = 0;
+  int bpp = 0;  // bytes per pixel: 3 (RGB) or 4 (RGBA)
+};
+
+// IHDR of the plain case: 8 bits, RGB or RGBA, deflate, filter method 0, no interlacing.
+bool readHeader(const uint8_t* d, uint32_t length, Header& h) {
+  if (length != 13) return false;
+  h.width = be32(d);
+  h.height = be32(d + 4);
+  if (h.width == 0 || h.height == 0 || h.width > MAX_SIDE || h.height > MAX_SIDE) return false;
+  if (uint64_t(h.width) * h.height > MAX_PIXELS) return false;
+  if (d[8] != 8 || (d[9] != 2 && d[9] != 6) || d[10] != 0 || d[11] != 0 || d[12] != 0) return false;
+  h.bpp = d[9] == 6 ? 4 : 3;
+  return true;
+}
+
+// Walks the chunks up to the end of the image data: the header, then the
+// consecutive IDAT chunks gathered into idat. Chunks after them are never
+// read, as libpng never reads them for the pixels.
+bool gatherImageData(const uint8_t* b, size_t size, Header& h, std::vector<uint8_t>& idat) {
+  static const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 || std::memcmp(b, SIGNATURE, 8) != 0) return false;
+  bool haveHeader = false, inData = false;
+  for (size_t pos = 8; pos + 12 <= size;) {
+    uint32_t length = be32(b + pos);
+    if (length > size - pos - 12) return false;
+    const uint8_t* type = b + pos + 4;
+    const uint8_t* data = type + 4;
+    if (libdeflate_crc32(0, type, size_t(length) + 4) != be32(data + length)) return false;
+    pos += size_t(length) + 12;
+    bool isData = std::memcmp(type, "IDAT", 4) == 0;
+    if (!haveHeader) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || !readHeader(data, length, h)) return false;
+      haveHeader = true;
+    } else if (isData) {
+      idat.insert(idat.end(), data, data + length);
+      inData = true;
+    } else if (inData) {
+      return true;
+    } else if (!(type[0] & 0x20) || std::memcmp(type, "tRNS", 4) == 0) {
+      return false;  // PLTE or another critical chunk, or transparency: libpng's
+    }
+  }
+  return inData;  // the file ends inside the image data: libpng decides
+}
+
+uint8_t paeth(int a, int b, int c) {
+  int p = a + b - c;
+  int pa = p > a ? p - a : a - p, pb = p > b ? p - b : b - p, pc = p > c ? p - c : c - p;
+  return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+void unfilterSub4(uint8_t* row, size_t n) {
+#ifdef __SSE2__
+  __m128i last = _mm_cvtsi32_si128(0);
+  for (size_t i = 0; i < n; i += 4) {
+    uint32_t px;
+    std::memcpy(&px, row + i, 4);
+    last = _mm_add_epi8(last, _mm_cvtsi32_si128(static_cast<int>(px)));
+    px = static_cast<uint32_t>(_mm_cvtsi128_si32(last));
+    std::memcpy(row + i, &px, 4);
+  }
+#else
+  for (size_t i = 4; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - 4]);
+#endif
+}
+
+void unfilterSub3(uint8_t* row, size_t n) {
+  unsigned r = 0, g = 0, b = 0;
+  for (size_t i = 0; i < n; i += 3) {
+    r += row[i];
+    g += row[i + 1];
+    b += row[i + 2];
+    row[i] = static_cast<uint8_t>(r);
+    row[i + 1] = static_cast<uint8_t>(g);
+    row[i + 2] = static_cast<uint8_t>(b);
+  }
+}
+
+// Undoes one row's filter in place; prev is the unfiltered row above (zeros
+// for the first). False for a filter type that does not exist.
+bool unfilterRow(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n, int bpp) {
+  switch (type) {
+    case 0:
+      return true;
+    case 1:
+      bpp == 4 ? unfilterSub4(row, n) : unfilterSub3(row, n);
+      return true;
+    case 2:
+      for (size_t i = 0; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+      return true;
+    case 3:
+      for (int i = 0; i < bpp; ++i) row[i] = static_cast<uint8_t>(row[i] + (prev[i] >> 1));
+      for (size_t i = bpp; i < n; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + ((row[i - bpp] + prev[i]) >> 1));
+      return true;
+    case 4:
+      for (int i = 0; i < bpp; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+      for (size_t i = bpp; i < n; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + paeth(row[i - bpp], prev[i], prev[i - bpp]));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The inflated rows, each its filter byte and stride bytes, unfiltered into
+// straight RGBA (opaque where the picture has no alpha).
+bool unfilterImage(uint8_t* raw, const Header& h, std::vector<uint8_t>& rgba) {
+  const size_t stride = size_t(h.width) * h.bpp;
+  std::vector<uint8_t> zeros(stride, 0);
+  const uint8_t* prev = zeros.data();
+  for (uint32_t y = 0; y < h.height; ++y) {
+    uint8_t* row = raw + y * (stride + 1);
+    if (!unfilterRow(row[0], row + 1, prev, stride, h.bpp)) return false;
+    prev = row + 1;
+    uint8_t* out = rgba.data() + size_t(y) * h.width * 4;
+    if (h.bpp == 4) {
+      std::memcpy(out, row + 1, stride);
+      continue;
+    }
+    const uint8_t* in = row + 1;
+    for (uint32_t x = 0; x < h.width; ++x, in += 3, out += 4) {
+      out[0] = in[0];
+      out[1] = in[1];
+      out[2] = in[2];
+      out[3] = 255;
+    }
+  }
+  return true;
+}
+
+libdeflate_decompressor* decompressor() {
+  static thread_local libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  return d;
+}
+
+}  // namespace
+
+bool decodePngDirect(const uint8_t* bytes, size_t size, int& width, int& height,
+                     std::vector<uint8_t>& rgba) {
+  if (!bytes || !decompressor()) return false;
+  try {
+    Header h;
+    std::vector<uint8_t> idat;
+    if (!gatherImageData(bytes, size, h, idat)) return false;
+    // The stream must fill the rows exactly and end with the image data.
+    const size_t rawSize = (size_t(h.width) * h.bpp + 1) * h.height;
+    std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize]);  // every byte is written
+    size_t in = 0, out = 0;
+    if (libdeflate_zlib_decompress_ex(decompressor(), idat.data(), idat.size(), raw.get(), rawSize,
+                                      &in, &out) != LIBDEFLATE_SUCCESS ||
+        in != idat.size() || out != rawSize)
+      return false;
+    std::vector<uint8_t> pixels(size_t(h.width) * h.height * 4);
+    if (!unfilterImage(raw.get(), h, pixels)) return false;
+    width = static_cast<int>(h.width);
+    height = static_cast<int>(h.height);
+    rgba.swap(pixels);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+}  // namespace plat
