@@ -4,6 +4,11 @@
 // and the process CPU spent while playing. Built and run by
 // bench/audio_clock.sh; it is not part of the benchmarks binary because it
 // links the SDL glue instead of the headless one.
+// The two clocks are compared where the latest block ends: the mixer's block
+// tick after a render is that block's hand-over tick plus the output latency
+// plus its length, the moment by which every frame handed has been heard.
+// Compared at the poll's own instant instead, the error would also hold
+// where in a block the poll fell (up to a whole buffer), which is no drift.
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -15,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
@@ -62,33 +68,54 @@ int main(int argc, char** argv) {
   uint32_t played = plat::tickMs();
   plat::mp3Play();
   uint32_t predicted = plat::mp3StartTick();
-  double firstErr = 0, lastErr = 0, minErr = 1e9, maxErr = -1e9;
-  bool first = true;
+  struct Sample {
+    double at;        // ms since play
+    double err;       // music clock - device clock where the latest block ends
+    double instant;   // the same at the poll's instant
+  };
+  std::vector<Sample> samples;
   for (int poll = 0; plat::mp3PlayState() != 0; ++poll) {
     SDL_Delay(10);
     if (poll % 25 != 0) continue;
     uint32_t now = plat::tickMs();
-    uint32_t start = plat::mp3StartTick();
+    plat::audioLock();
     uint64_t handed = mixerFramesDone() - frames0;
+    double blockEnd = mixerBlockTick();
+    plat::audioUnlock();
+    uint32_t start = plat::mp3StartTick();
     if (handed == 0) continue;
-    // What the device has had: frames handed over, in ms. The music clock
-    // should match it to within one buffer.
+    // What the device has had: frames handed over, in ms.
     double deviceMs = handed * 1000.0 / MIXER_RATE;
-    double clockMs = static_cast<int32_t>(now - start);
-    double err = clockMs - deviceMs;
-    if (first) firstErr = err;
-    first = false;
-    lastErr = err;
-    minErr = std::min(minErr, err);
-    maxErr = std::max(maxErr, err);
+    samples.push_back({static_cast<double>(static_cast<int32_t>(now - played)), blockEnd - start - deviceMs,
+                       static_cast<int32_t>(now - start) - deviceMs});
+  }
+  // first / last: the means over the first and the last 5 s of the track.
+  auto meanOver = [&](double from, double to) {
+    double sum = 0;
+    int n = 0;
+    for (const Sample& x : samples)
+      if (x.at >= from && x.at < to) sum += x.err, ++n;
+    return n ? sum / n : 0.0;
+  };
+  double span = samples.empty() ? 0 : samples.back().at;
+  double firstErr = meanOver(0, 5000), lastErr = meanOver(span - 5000, span + 1);
+  double minErr = 1e9, maxErr = -1e9, minInstant = 1e9, maxInstant = -1e9;
+  for (const Sample& x : samples) {
+    minErr = std::min(minErr, x.err);
+    maxErr = std::max(maxErr, x.err);
+    minInstant = std::min(minInstant, x.instant);
+    maxInstant = std::max(maxInstant, x.instant);
   }
   uint32_t ended = plat::tickMs();
   double cpu = cpuSeconds() - cpu0;
   std::printf("start tick - play tick: %d ms (predicted at play: %d ms)\n",
               static_cast<int32_t>(plat::mp3StartTick() - played),
               static_cast<int32_t>(predicted - played));
-  std::printf("music clock - device clock: first %.1f ms, last %.1f ms, range %.1f..%.1f ms\n",
-              firstErr, lastErr, minErr, maxErr);
+  std::printf("music clock - device clock: first %.1f ms, last %.1f ms, range %.1f..%.1f ms "
+              "(where each block ends; first and last: means over 5 s; %zu samples)\n",
+              firstErr, lastErr, minErr, maxErr, samples.size());
+  std::printf("the same at the polls' own instants (adds where in a block each fell): range %.1f..%.1f ms\n",
+              minInstant, maxInstant);
   // The encoder adds its delay and padding, and the last frame is whole.
   std::printf("track %.1f s played out in %.3f s of ticks (%+.2f %%)\n", seconds,
               (ended - plat::mp3StartTick()) / 1000.0,

@@ -278,9 +278,12 @@ if [ -n "${high:-}" ]; then
   worst=$(awk -v a="$low" -v b="$high" 'BEGIN { a = a < 0 ? -a : a; b = b < 0 ? -b : b; print (a > b ? a : b) }')
   drift=$(awk -v a="$first" -v b="$last" 'BEGIN { d = b - a; print (d < 0 ? -d : d) }')
   limit=$(awk -v b="$buffer_ms" 'BEGIN { print b + 5 }')
-  row "music clock against the device over a 90 s track ($driver driver): worst error" "<= one buffer + 5 ms" \
-    "$worst ms" "one buffer $buffer_ms ms" "$(holds "$worst" "$limit")"
-  row "music clock drift over the 90 s track (last - first error)" "<= 5 ms" "$drift ms" "" "$(holds "$drift" 5)"
+  instant=$(sed -n 's/^the same at the polls.* range \(-*[0-9.]*\.\.-*[0-9.]*\) ms.*/\1/p' "$work/clock.txt")
+  row "music clock against the device over a 90 s track ($driver driver), where each block ends: worst error" \
+    "<= one buffer + 5 ms" "$worst ms" "one buffer $buffer_ms ms; at the polls' own instants ${instant:-?} ms" \
+    "$(holds "$worst" "$limit")"
+  row "music clock drift over the 90 s track (mean error over its last 5 s - over its first 5 s)" "<= 5 ms" \
+    "$drift ms" "first $first ms, last $last ms" "$(holds "$drift" 5)"
 else
   row "music clock over a 90 s track" "<= one buffer + 5 ms" "did not run" "$(tail -1 "$work/clock.txt")" "NO"
 fi

@@ -16,11 +16,10 @@ Canvas::Canvas(int width, int height, Col fill) : w(width), h(height), px(size_t
   for (size_t i = 0; i < px.size(); i += 4) std::copy(v, v + 4, px.begin() + i);
 }
 
-void Canvas::blend(int x, int y, Col c, float coverage) {
-  if (x < 0 || y < 0 || x >= w || y >= h) return;
+// c over the pixel at p (one inside the canvas).
+static inline void blendPixel(uint8_t* p, Col c, float coverage) {
   float sa = clamp01(c.a * coverage);
   if (sa <= 0) return;
-  uint8_t* p = at(x, y);
   auto byte = [](float v) { return uint8_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
   if (sa >= 1 || p[3] == 0) {  // nothing to mix with
     p[0] = byte(c.r);
@@ -38,6 +37,11 @@ void Canvas::blend(int x, int y, Col c, float coverage) {
   p[3] = uint8_t(oa * 255 + 0.5f);
 }
 
+void Canvas::blend(int x, int y, Col c, float coverage) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  blendPixel(at(x, y), c, coverage);
+}
+
 bool Canvas::opaque() const {
   for (size_t i = 3; i < px.size(); i += 4)
     if (px[i] != 255) return false;
@@ -50,10 +54,19 @@ static Box clip(const Canvas& c, Box b) {
 
 // Pixels are visited in 8 x 8 tiles. One distance taken at a tile's centre
 // tells whether the whole tile is inside or outside the shape (distances grow
-// at most about 2.5 px per pixel for every shape used here), so only the tiles
-// on a contour pay for a distance per pixel.
-constexpr int kTile = 8;
+// at most about 2.5 px per pixel for every shape used here); a tile on the
+// contour is looked at again as four 4 x 4 quarters the same way, so only the
+// quarters on the contour pay for a distance per pixel.
+constexpr int kTile = 8, kQuarter = 4;
 constexpr float kTileReach = 2.5f * 5.7f + 1.5f;
+constexpr float kQuarterReach = 2.5f * 2.9f + 1.5f;
+
+// 1 outside, -1 inside, 0 on the contour, for a block around (x, y) whose
+// pixels lie within reach of it at the distances' steepest.
+static int blockState(const Sdf& sdf, float x, float y, float reach) {
+  float d = sdf(x, y);
+  return d > reach ? 1 : (d < -reach ? -1 : 0);
+}
 
 template <typename Fn>
 static void forTiles(const Canvas& c, Box box, const Sdf& sdf, float band, Fn&& fn) {
@@ -61,10 +74,17 @@ static void forTiles(const Canvas& c, Box box, const Sdf& sdf, float band, Fn&& 
   for (int ty = box.y0; ty < box.y1; ty += kTile)
     for (int tx = box.x0; tx < box.x1; tx += kTile) {
       int x1 = std::min(tx + kTile, box.x1), y1 = std::min(ty + kTile, box.y1);
-      float d = sdf((tx + x1) * 0.5f, (ty + y1) * 0.5f);
-      int state = d > kTileReach + band ? 1 : (d < -(kTileReach + band) ? -1 : 0);  // 1 outside, -1 inside
+      int state = blockState(sdf, (tx + x1) * 0.5f, (ty + y1) * 0.5f, kTileReach + band);
       if (state == 1) continue;
-      fn(tx, ty, x1, y1, state == -1);
+      if (state == -1 || x1 - tx < kTile || y1 - ty < kTile) {
+        fn(tx, ty, x1, y1, state == -1);
+        continue;
+      }
+      for (int qy = ty; qy < y1; qy += kQuarter)
+        for (int qx = tx; qx < x1; qx += kQuarter) {
+          int q = blockState(sdf, qx + kQuarter * 0.5f, qy + kQuarter * 0.5f, kQuarterReach + band);
+          if (q != 1) fn(qx, qy, qx + kQuarter, qy + kQuarter, q == -1);
+        }
     }
 }
 
@@ -74,7 +94,7 @@ void fillSdf(Canvas& c, Box box, const Sdf& sdf, const Paint& paint) {
       for (int x = x0; x < x1; ++x) {
         float fx = x + 0.5f, fy = y + 0.5f;
         float cov = inside ? 1.0f : clamp01(0.5f - sdf(fx, fy));
-        if (cov > 0) c.blend(x, y, paint(fx, fy), cov);
+        if (cov > 0) blendPixel(c.at(x, y), paint(fx, fy), cov);
       }
   });
 }
@@ -95,16 +115,16 @@ void shape(Canvas& c, Box box, const Sdf& sdf, const Paint& paint, Col outline, 
       for (int x = x0; x < x1; ++x) {
         float fx = x + 0.5f, fy = y + 0.5f;
         if (inside) {
-          c.blend(x, y, paint(fx, fy), 1);
+          blendPixel(c.at(x, y), paint(fx, fy), 1);
           continue;
         }
         float d = sdf(fx, fy);
         if (d > half + 1) continue;
         float cov = clamp01(0.5f - d);
-        if (cov > 0) c.blend(x, y, paint(fx, fy), cov);
+        if (cov > 0) blendPixel(c.at(x, y), paint(fx, fy), cov);
         if (width > 0) {
           float oc = clamp01(0.5f - (std::fabs(d + half * 0.5f) - half * 0.75f));
-          if (oc > 0) c.blend(x, y, outline, oc);
+          if (oc > 0) blendPixel(c.at(x, y), outline, oc);
         }
       }
   });
@@ -121,7 +141,7 @@ void glowSdf(Canvas& c, Box box, const Sdf& sdf, float soft, Col col) {
         float d = inside ? -1.0f : sdf(x + 0.5f, y + 0.5f);
         float cov = d <= 0 ? 1 : clamp01(1 - d / soft);
         cov *= cov;
-        if (cov > 0) c.blend(x, y, col, cov);
+        if (cov > 0) blendPixel(c.at(x, y), col, cov);
       }
   });
 }
@@ -208,7 +228,10 @@ float sdPolygon(float x, float y, const float* xy, int n) {
     float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
     float px = x - xi, py = y - yi, dx = xj - xi, dy = yj - yi;
     float len2 = dx * dx + dy * dy;
-    float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0;
+    // The projection's share of the edge, clamped to it: the division is
+    // needed only where the point projects inside the edge.
+    float along = px * dx + py * dy;
+    float t = !(len2 > 0) || along <= 0 ? 0 : (along >= len2 ? 1 : std::clamp(along / len2, 0.0f, 1.0f));
     float ex = px - dx * t, ey = py - dy * t;
     d2 = std::min(d2, ex * ex + ey * ey);
     if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
@@ -263,7 +286,7 @@ void fillAll(Canvas& c, const Paint& paint) { fillRectPaint(c, {0, 0, c.w, c.h},
 void fillRectPaint(Canvas& c, Box box, const Paint& paint) {
   box = clip(c, box);
   for (int y = box.y0; y < box.y1; ++y)
-    for (int x = box.x0; x < box.x1; ++x) c.blend(x, y, paint(x + 0.5f, y + 0.5f), 1);
+    for (int x = box.x0; x < box.x1; ++x) blendPixel(c.at(x, y), paint(x + 0.5f, y + 0.5f), 1);
 }
 
 void drawCanvas(Canvas& dst, const Canvas& src, int x, int y, float alpha) {
@@ -298,7 +321,7 @@ void drawScaled(Canvas& dst, const Canvas& src, float x, float y, float w, float
         acc[3] += a;
       }
       if (acc[3] <= 0) continue;
-      dst.blend(dx, dy, Col{acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3]}, alpha);
+      blendPixel(dst.at(dx, dy), Col{acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3]}, alpha);
     }
 }
 

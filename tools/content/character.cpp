@@ -339,20 +339,46 @@ void dress(Ctx& k, const Look& L) {
   if (o == 8) line = rgb(190, 150, 60);
   const View& v = k.v;
   int oo = std::min(std::max(o, 0), 9);
-  Paint skirtPaint = [=](float px, float py) {
-    float sx = (px - v.vx) * 100 / v.s, sy = (py - v.vy) * 100 / v.s;
+  // A shape is painted row by row: the terms of the row are kept from its
+  // previous pixel, and the folds' wave (a term of the column) per column.
+  struct RowTerms {
+    float py = -1, sy = 0, t = 0, halfWidth = 1, waist = 0;
+  };
+  struct ColumnTerms {
+    std::vector<float> wave;
+    std::vector<uint8_t> known;
+  };
+  Paint skirtPaint = [=, row = RowTerms{}, columns = ColumnTerms{}](float px, float py) mutable {
+    if (py != row.py) {
+      row.py = py;
+      row.sy = (py - v.vy) * 100 / v.s;
+      row.t = std::clamp((row.sy - kDressTopY) / (kDressHemY - kDressTopY), 0.0f, 1.0f);
+      row.halfWidth = dressHalfWidth(std::clamp(row.sy, kDressTopY, kDressHemY));
+      row.waist = 0.22f * std::exp(-((row.sy - 30) / 90) * ((row.sy - 30) / 90));
+    }
+    float sx = (px - v.vx) * 100 / v.s, sy = row.sy, t = row.t;
     Col b = base;
     if (o == 9) b = mix(rgb(255, 150, 220), rgb(150, 200, 255), patternAt(9, sx, sy));
     else if (o >= 0) b = mix(b, acc, patternAt(oo, sx, sy));
-    float t = std::clamp((sy - kDressTopY) / (kDressHemY - kDressTopY), 0.0f, 1.0f);
-    float side = std::clamp((sx - cx) / dressHalfWidth(std::clamp(sy, kDressTopY, kDressHemY)), -1.0f, 1.0f);
+    float side = std::clamp((sx - cx) / row.halfWidth, -1.0f, 1.0f);
     Col c = lighten(b, 0.25f * (1 - t) * (1 - std::max(0.0f, side)));
     // Soft vertical folds in the skirt.
-    float fold = sy > 40 ? 0.06f * std::sin((sx - cx) / 28.0f) * t : 0;
+    float fold = 0;
+    if (sy > 40) {
+      size_t column = size_t(std::max(0.0f, px));
+      if (column >= columns.known.size()) {
+        columns.known.resize(column + 64, 0);
+        columns.wave.resize(column + 64);
+      }
+      if (!columns.known[column] || px != float(column) + 0.5f) {
+        columns.wave[column] = std::sin((sx - cx) / 28.0f);
+        columns.known[column] = px == float(column) + 0.5f;
+      }
+      fold = 0.06f * columns.wave[column] * t;
+    }
     // Darker flanks around the sash suggest a waist inside the A-line outline.
-    float waist = 0.22f * std::exp(-((sy - 30) / 90) * ((sy - 30) / 90));
     float flank = std::max(0.0f, std::fabs(side) - 0.55f) / 0.45f;
-    return darken(c, 0.14f * side * side + 0.06f * t + fold + waist * flank * flank);
+    return darken(c, 0.14f * side * side + 0.06f * t + fold + row.waist * flank * flank);
   };
   if (o < 0) {
     // Everyday clothes: a white top with a print and a denim skirt, same outline.

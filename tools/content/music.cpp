@@ -97,36 +97,60 @@ void clap(Mix& m, long long s0, float amp, uint32_t seed) {
 }
 
 // A pitched note: wave 0 soft square, 1 triangle, 2 brass saw, 3 bass saw, 4 bell, 5 pad.
-void note(Mix& m, long long s0, double seconds, int midi, float amp, int wave, float pan) {
+// One loop per wave (the choices are made once, not per sample); the samples
+// before the track's start and past its end are not computed at all.
+template <int kWave>
+void noteOf(Mix& m, long long s0, double seconds, int midi, float amp, float pan) {
   float f = midiHz(float(midi));
   size_t n = size_t(seconds * kMusicRate);
   Svf lp;
-  float cutoff = wave == 3 ? 700.0f : wave == 5 ? 1500.0f : wave == 2 ? 2600.0f : 4200.0f;
-  lp.set(cutoff, wave == 3 ? 1.5f : 0.8f, kMusicRate);
+  float cutoff = kWave == 3 ? 700.0f : kWave == 5 ? 1500.0f : kWave == 2 ? 2600.0f : 4200.0f;
+  lp.set(cutoff, kWave == 3 ? 1.5f : 0.8f, kMusicRate);
   float ph = 0, ph2 = 0.37f;
-  float rel = wave == 4 ? float(seconds) : std::min(0.08f, float(seconds) * 0.3f);
-  for (size_t i = 0; i < n + size_t(rel * kMusicRate); ++i) {
-    if (s0 + static_cast<long long>(i) < 0) continue;
+  float rel = kWave == 4 ? float(seconds) : std::min(0.08f, float(seconds) * 0.3f);
+  const float step = f / kMusicRate, step2 = f * 1.006f / kMusicRate;
+  const float toLeft = 1 - pan, toRight = 1 + pan;
+  const long long size = static_cast<long long>(m.l.size());
+  if (s0 >= size) return;
+  size_t end = n + size_t(rel * kMusicRate);
+  size_t first = s0 < 0 ? size_t(-s0) : 0;
+  if (s0 + static_cast<long long>(end) > size) end = size_t(size - s0);
+  for (size_t i = first; i < end; ++i) {
     float t = float(i) / kMusicRate;
-    float vib = wave <= 1 && t > 0.15f ? 1 + 0.004f * std::sin(kTau * 5.2f * t) : 1.0f;
-    ph += f * vib / kMusicRate;
-    ph2 += f * 1.006f / kMusicRate;
-    float v;
-    switch (wave) {
-      case 0: v = 0.6f * square(ph) + 0.4f * tri(ph); break;
-      case 1: v = tri(ph); break;
-      case 2: v = 0.5f * (saw(ph) + saw(ph2)); break;
-      case 3: v = saw(ph); break;
-      case 4: v = std::sin(kTau * ph) + 0.3f * std::sin(kTau * ph * 3.01f) * std::exp(-t * 6); break;
-      default: v = 0.5f * (saw(ph) + saw(ph2)); break;
+    if constexpr (kWave <= 1) {
+      float vib = t > 0.15f ? 1 + 0.004f * std::sin(kTau * 5.2f * t) : 1.0f;
+      ph += f * vib / kMusicRate;
+    } else {
+      ph += step;
     }
+    ph2 += step2;
+    float v;
+    if constexpr (kWave == 0) v = 0.6f * square(ph) + 0.4f * tri(ph);
+    else if constexpr (kWave == 1) v = tri(ph);
+    else if constexpr (kWave == 3) v = saw(ph);
+    else if constexpr (kWave == 4) v = std::sin(kTau * ph) + 0.3f * std::sin(kTau * ph * 3.01f) * std::exp(-t * 6);
+    else v = 0.5f * (saw(ph) + saw(ph2));
     v = lp.lowpass(v);
     float env;
-    if (wave == 4) env = envAD(t, 0.002f, 0.35f);
-    else if (wave == 5) env = std::min(1.0f, t / 0.25f);
-    else env = std::min(1.0f, t / 0.008f) * (wave == 3 ? std::exp(-t / 0.6f) * 0.6f + 0.4f : 1.0f);
+    if constexpr (kWave == 4) env = envAD(t, 0.002f, 0.35f);
+    else if constexpr (kWave == 5) env = std::min(1.0f, t / 0.25f);
+    else env = std::min(1.0f, t / 0.008f) * (kWave == 3 ? std::exp(-t / 0.6f) * 0.6f + 0.4f : 1.0f);
     if (double(t) > seconds) env *= std::max(0.0f, 1 - (t - float(seconds)) / rel);
-    m.add(size_t(s0 + static_cast<long long>(i)), amp * v * env, pan);
+    float out = amp * v * env;
+    size_t k = size_t(s0 + static_cast<long long>(i));
+    m.l[k] += out * toLeft;
+    m.r[k] += out * toRight;
+  }
+}
+
+void note(Mix& m, long long s0, double seconds, int midi, float amp, int wave, float pan) {
+  switch (wave) {
+    case 0: noteOf<0>(m, s0, seconds, midi, amp, pan); break;
+    case 1: noteOf<1>(m, s0, seconds, midi, amp, pan); break;
+    case 2: noteOf<2>(m, s0, seconds, midi, amp, pan); break;
+    case 3: noteOf<3>(m, s0, seconds, midi, amp, pan); break;
+    case 4: noteOf<4>(m, s0, seconds, midi, amp, pan); break;
+    default: noteOf<5>(m, s0, seconds, midi, amp, pan); break;
   }
 }
 

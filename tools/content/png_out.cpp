@@ -1,6 +1,7 @@
-// In-memory PNG writer over libpng. The filter is fixed (Sub) and the zlib
-// level low, which keeps a full run fast; the archive has no size limit for
-// pictures.
+// In-memory PNG writer over libpng. The filter is fixed (Up: the pictures'
+// gradients and flat areas repeat from row to row, which deflates faster and
+// smaller than Sub) and the zlib level low, which keeps a full run fast; the
+// archive has no size limit for pictures.
 #include "content/png_out.h"
 
 #include <png.h>
@@ -32,7 +33,7 @@ std::string encodePng(const Canvas& c, bool rgbOnly, int zlibLevel) {
   png_set_IHDR(png, info, c.w, c.h, 8, rgbOnly ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, zlibLevel);
-  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_filter(png, 0, PNG_FILTER_UP);
   png_write_info(png, info);
   for (int y = 0; y < c.h; ++y) {
     const uint8_t* src = c.at(0, y);

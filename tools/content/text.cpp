@@ -140,10 +140,18 @@ static std::vector<float> dilate(const Mask& m, float r) {
         wts.push_back(std::clamp(r + 0.5f - d, 0.0f, 1.0f));
       }
     }
+  // Offsets as steps in the buffer, for the pixels whose whole disc is inside it.
+  std::vector<ptrdiff_t> steps;
+  for (const auto& [dx, dy] : offs) steps.push_back(ptrdiff_t(dy) * m.w + dx);
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x) {
       float v = m.a[size_t(y) * m.w + x];
       if (v <= 0) continue;
+      if (x >= ir && y >= ir && x + ir < m.w && y + ir < m.h) {
+        float* at = out.data() + size_t(y) * m.w + x;
+        for (size_t k = 0; k < steps.size(); ++k) at[steps[k]] = std::max(at[steps[k]], v * wts[k]);
+        continue;
+      }
       for (size_t k = 0; k < offs.size(); ++k) {
         int xx = x + offs[k].first, yy = y + offs[k].second;
         if (xx < 0 || yy < 0 || xx >= m.w || yy >= m.h) continue;
@@ -169,8 +177,11 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
     if (a < 0.25f || x < 0 || y < 0 || x >= c.w || y >= c.h) return;
     ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x + 1), std::max(ink.y1, y + 1)};
   };
+  // The outline's mask, which the shadow also takes when there is an outline.
+  std::vector<float> widened;
+  if (st.outlineWidth > 0 && (st.shadow.a > 0 || st.outline.a > 0)) widened = dilate(m, st.outlineWidth);
   if (st.shadow.a > 0) {
-    std::vector<float> sh = st.outlineWidth > 0 ? dilate(m, st.outlineWidth) : m.a;
+    const std::vector<float>& sh = st.outlineWidth > 0 ? widened : m.a;
     int off = std::max(2, int(st.px / 16));
     for (int yy = 0; yy < m.h; ++yy)
       for (int xx = 0; xx < m.w; ++xx) {
@@ -180,7 +191,7 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
       }
   }
   if (st.outline.a > 0 && st.outlineWidth > 0) {
-    std::vector<float> ol = dilate(m, st.outlineWidth);
+    const std::vector<float>& ol = widened;
     for (int yy = 0; yy < m.h; ++yy)
       for (int xx = 0; xx < m.w; ++xx) {
         float a = ol[size_t(yy) * m.w + xx];

@@ -26,13 +26,35 @@ double outputLatencyMs = 0;  // from the callback's hand-over until it is heard
 // The dummy driver paces its callbacks with sleeps that overshoot, so left to
 // itself it consumes fewer frames than real time (measured 5-10 % under
 // load), and tracks would end late. Its consumption is held to the clock
-// instead: frames it fell behind are skipped (nobody hears them).
+// instead: once it is more than a tick behind, the frames it fell behind are
+// dropped (nobody hears them). A looser hold lets the music clock run ahead
+// of what was consumed by as much as the slack (half a buffer was seen as
+// 10 ms of drift between drops).
+constexpr uint64_t CLOCK_SLACK_FRAMES = MIXER_RATE / 1000;  // one tick of the clock
 bool clockLocked = false;
 bool clockStarted = false;
 uint32_t clockStartTick = 0;
 uint64_t framesHanded = 0;
 
-void keepToTheClock(uint32_t now, int bufferFrames) {
+// The frames it fell behind by: rendered and dropped while few (cheaper than
+// a skip, after which the music decoder seeks), skipped when many (a stall).
+constexpr uint64_t DROP_BY_RENDERING_FRAMES = 4 * 1024;
+constexpr int DROP_CHUNK_FRAMES = 1024;
+float droppedFrames[2 * DROP_CHUNK_FRAMES];
+
+void dropFrames(uint64_t frames) {
+  if (frames > DROP_BY_RENDERING_FRAMES) {
+    mixerSkip(static_cast<int>(std::min<uint64_t>(frames, 1u << 30)));
+    return;
+  }
+  while (frames > 0) {
+    int n = static_cast<int>(std::min<uint64_t>(frames, DROP_CHUNK_FRAMES));
+    mixerRender(droppedFrames, n);
+    frames -= static_cast<uint64_t>(n);
+  }
+}
+
+void keepToTheClock(uint32_t now) {
   if (!clockStarted) {
     clockStarted = true;
     clockStartTick = now;
@@ -40,17 +62,17 @@ void keepToTheClock(uint32_t now, int bufferFrames) {
     return;
   }
   uint64_t due = static_cast<uint64_t>(static_cast<uint32_t>(now - clockStartTick)) * (MIXER_RATE / 1000);
-  if (due <= framesHanded + static_cast<uint64_t>(bufferFrames / 2)) return;
+  if (due <= framesHanded + CLOCK_SLACK_FRAMES) return;
   uint64_t lag = due - framesHanded;
   mixerSetBlockTick(now - lag * 1000.0 / MIXER_RATE);
-  mixerSkip(static_cast<int>(std::min<uint64_t>(lag, 1u << 30)));
+  dropFrames(lag);
   framesHanded += lag;
 }
 
 void SDLCALL fill(void*, Uint8* stream, int len) {
   int frames = len / static_cast<int>(2 * sizeof(float));
   uint32_t now = plat::tickMs();
-  if (clockLocked) keepToTheClock(now, frames);
+  if (clockLocked) keepToTheClock(now);
   mixerSetBlockTick(static_cast<double>(now) + outputLatencyMs);
   mixerRender(reinterpret_cast<float*>(stream), frames);
   framesHanded += static_cast<uint64_t>(frames);
