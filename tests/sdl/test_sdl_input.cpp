@@ -345,16 +345,23 @@ TEST_F(SdlInput, WhatTheWindowShowsIsThePresentedPictureFrameAfterFrameAt1xAnd2x
     drain();
     for (int frame = 0; frame < 12; ++frame) {
       // As an animated screen does: a few small changes, then the whole
-      // picture presented again; one frame changes a lone pixel, one nothing.
+      // picture presented again, every other frame naming its changes; one
+      // frame changes a lone pixel, one nothing.
       int changes = frame == 5 ? 0 : frame == 6 ? 1 : 1 + next(6);
+      std::vector<plat::Rect> changed;
       for (int c = 0; c < changes; ++c) {
         int w = frame == 6 ? 1 : 1 + next(90), h = frame == 6 ? 1 : 1 + next(70);
         plat::Rect r{next(1280), next(720), 0, 0};
         r.right = r.left + w;
         r.bottom = r.top + h;
         plat::fillRect(picture, r, static_cast<uint32_t>(next(1 << 24)));
+        changed.push_back(r);
       }
-      plat::presentToWindow(picture, plat::Rect{0, 0, 1280, 720}, 0, 0);
+      if (frame % 2 == 1)
+        plat::presentChangesToWindow(picture, plat::Rect{0, 0, 1280, 720}, 0, 0, changed.data(),
+                                     static_cast<int>(changed.size()));
+      else
+        plat::presentToWindow(picture, plat::Rect{0, 0, 1280, 720}, 0, 0);
       plat::sdl::flush(true);
       ASSERT_EQ(differingOnWindow(picture, k), 0) << "at " << k << " x, frame " << frame;
     }

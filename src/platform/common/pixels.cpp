@@ -479,6 +479,16 @@ void fillRect(Surface& s, Rect r, uint32_t colorRef) {
   }
 }
 
+void rowToXrgb(uint32_t* dst, const uint8_t* src, int n) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; k + 4 <= n; k += 4, src += 12, dst += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(loadBgr4(src), opaque));
+#endif
+  for (; k < n; ++k, src += 3) *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+}
+
 void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
   if (img.width <= 0 || img.height <= 0 || dst.pixels.empty()) return;
   if (img.rgba.size() < static_cast<size_t>(img.width) * img.height * 4) return;

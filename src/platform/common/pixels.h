@@ -34,6 +34,8 @@ void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect srcR
                      ChangedSpan changed, void* context);
 void stretchRectNearest(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect);
 void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
+// n pixels of a surface row as 0xFFRRGGBB words (a 32-bit XRGB texture's row).
+void rowToXrgb(uint32_t* dst, const uint8_t* bgr, int n);
 
 // Straight alpha. inkBegin/inkEnd (one per row, or empty: unknown) bound the
 // columns of each row whose alpha is not 0, so draws skip transparent margins.

@@ -2,8 +2,9 @@
 // checked), the consecutive IDAT chunks inflated in one call, and each row's
 // filter undone. Debian's libpng unfilters a byte at a time, each waiting
 // on the one before, and the game's pictures are written with the Sub
-// filter: here each channel's running value stays in a register (SSE2 for
-// four-byte pixels), which makes decoding about twice as fast. Whatever is
+// filter: here every row is unfiltered over four-byte pixels (RGB spread to
+// four first), Sub four pixels at a time in SSE2, which makes decoding
+// about twice as fast. Whatever is
 // not plainly a picture it reads exactly as libpng would (another colour
 // type or depth, interlacing, tRNS, a bad CRC, a stream that is short, long
 // or damaged) is refused, and libpng decides.
@@ -83,105 +84,109 @@ uint8_t paeth(int a, int b, int c) {
   return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
-void unfilterSub4(uint8_t* row, size_t n) {
+// Sub over four-byte pixels: each pixel adds the one left of it. Four at a
+// time in SSE2: a prefix sum within the register, then the carry of the
+// last pixel before them.
+void unfilterSub(uint8_t* row, size_t pixels) {
+  size_t x = 0;
 #ifdef __SSE2__
-  __m128i last = _mm_cvtsi32_si128(0);
-  for (size_t i = 0; i < n; i += 4) {
-    uint32_t px;
-    std::memcpy(&px, row + i, 4);
-    last = _mm_add_epi8(last, _mm_cvtsi32_si128(static_cast<int>(px)));
-    px = static_cast<uint32_t>(_mm_cvtsi128_si32(last));
-    std::memcpy(row + i, &px, 4);
+  __m128i carry = _mm_setzero_si128();
+  for (; x + 4 <= pixels; x += 4) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x));
+    v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+    v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+    v = _mm_add_epi8(v, carry);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * x), v);
+    carry = _mm_shuffle_epi32(v, 0xFF);
   }
-#else
-  for (size_t i = 4; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - 4]);
 #endif
+  for (x = x ? x : 1; x < pixels; ++x)
+    for (int c = 0; c < 4; ++c) row[4 * x + c] = static_cast<uint8_t>(row[4 * x + c] + row[4 * x + c - 4]);
 }
 
-void unfilterSub3(uint8_t* row, size_t n) {
-  unsigned r = 0, g = 0, b = 0;
-  for (size_t i = 0; i < n; i += 3) {
-    r += row[i];
-    g += row[i + 1];
-    b += row[i + 2];
-    row[i] = static_cast<uint8_t>(r);
-    row[i + 1] = static_cast<uint8_t>(g);
-    row[i + 2] = static_cast<uint8_t>(b);
-  }
-}
-
-// Undoes one row's filter in place; prev is the unfiltered row above (zeros
-// for the first). False for a filter type that does not exist.
-bool unfilterRow(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n, int bpp) {
+// Undoes one row's filter in place, over four-byte pixels (an RGB row is
+// unfiltered with a fourth byte beside each pixel, which no channel reads);
+// prev is the unfiltered row above (zeros for the first). False for a filter
+// type that does not exist.
+bool unfilterRow(uint8_t type, uint8_t* row, const uint8_t* prev, size_t pixels) {
+  const size_t n = 4 * pixels;
   switch (type) {
     case 0:
       return true;
     case 1:
-      bpp == 4 ? unfilterSub4(row, n) : unfilterSub3(row, n);
+      unfilterSub(row, pixels);
       return true;
     case 2:
       for (size_t i = 0; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
       return true;
     case 3:
-      for (int i = 0; i < bpp; ++i) row[i] = static_cast<uint8_t>(row[i] + (prev[i] >> 1));
-      for (size_t i = bpp; i < n; ++i)
-        row[i] = static_cast<uint8_t>(row[i] + ((row[i - bpp] + prev[i]) >> 1));
+      for (size_t i = 0; i < 4; ++i) row[i] = static_cast<uint8_t>(row[i] + (prev[i] >> 1));
+      for (size_t i = 4; i < n; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + ((row[i - 4] + prev[i]) >> 1));
       return true;
     case 4:
-      for (int i = 0; i < bpp; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
-      for (size_t i = bpp; i < n; ++i)
-        row[i] = static_cast<uint8_t>(row[i] + paeth(row[i - bpp], prev[i], prev[i - bpp]));
+      for (size_t i = 0; i < 4; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+      for (size_t i = 4; i < n; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + paeth(row[i - 4], prev[i], prev[i - 4]));
       return true;
     default:
       return false;
   }
 }
 
+// One RGB row's pixels spread to four bytes each (the fourth is whatever
+// followed; the raw buffer has room past its end for the last one).
+void spreadRgb(uint8_t* out, const uint8_t* in, size_t pixels) {
+  for (size_t x = 0; x < pixels; ++x, in += 3, out += 4) std::memcpy(out, in, 4);
+}
+
+void makeOpaque(uint8_t* row, size_t pixels) {
+  for (size_t x = 0; x < pixels; ++x) row[4 * x + 3] = 255;
+}
+
 // The inflated rows, each its filter byte and stride bytes, unfiltered into
 // straight RGBA (opaque where the picture has no alpha).
-bool unfilterImage(uint8_t* raw, const Header& h, std::vector<uint8_t>& rgba) {
+bool unfilterImage(const uint8_t* raw, const Header& h, std::vector<uint8_t>& rgba) {
   const size_t stride = size_t(h.width) * h.bpp;
-  std::vector<uint8_t> zeros(stride, 0);
+  std::vector<uint8_t> zeros(size_t(h.width) * 4, 0);
   const uint8_t* prev = zeros.data();
   for (uint32_t y = 0; y < h.height; ++y) {
-    uint8_t* row = raw + y * (stride + 1);
-    if (!unfilterRow(row[0], row + 1, prev, stride, h.bpp)) return false;
-    prev = row + 1;
+    const uint8_t* row = raw + y * (stride + 1);
     uint8_t* out = rgba.data() + size_t(y) * h.width * 4;
-    if (h.bpp == 4) {
-      std::memcpy(out, row + 1, stride);
-      continue;
-    }
-    const uint8_t* in = row + 1;
-    for (uint32_t x = 0; x < h.width; ++x, in += 3, out += 4) {
-      out[0] = in[0];
-      out[1] = in[1];
-      out[2] = in[2];
-      out[3] = 255;
-    }
+    if (h.bpp == 4) std::memcpy(out, row + 1, stride);
+    else spreadRgb(out, row + 1, h.width);
+    if (!unfilterRow(row[0], out, prev, h.width)) return false;
+    prev = out;
   }
+  if (h.bpp == 3) makeOpaque(rgba.data(), size_t(h.width) * h.height);
   return true;
 }
 
-libdeflate_decompressor* decompressor() {
-  static thread_local libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-  return d;
-}
+// A decompressor of its own for each picture (a few kilobytes, no state
+// kept), so that decoding is safe from any thread.
+struct Decompressor {
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  ~Decompressor() { libdeflate_free_decompressor(d); }
+};
 
 }  // namespace
 
 bool decodePngDirect(const uint8_t* bytes, size_t size, int& width, int& height,
                      std::vector<uint8_t>& rgba) {
-  if (!bytes || !decompressor()) return false;
+  if (!bytes) return false;
   try {
     Header h;
     std::vector<uint8_t> idat;
     if (!gatherImageData(bytes, size, h, idat)) return false;
     // The stream must fill the rows exactly and end with the image data.
     const size_t rawSize = (size_t(h.width) * h.bpp + 1) * h.height;
-    std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize]);  // every byte is written
+    // Every byte is written, and one more is there for spreadRgb to read.
+    std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize + 1]);
+    raw[rawSize] = 0;
     size_t in = 0, out = 0;
-    if (libdeflate_zlib_decompress_ex(decompressor(), idat.data(), idat.size(), raw.get(), rawSize,
+    Decompressor inflater;
+    if (!inflater.d ||
+        libdeflate_zlib_decompress_ex(inflater.d, idat.data(), idat.size(), raw.get(), rawSize,
                                       &in, &out) != LIBDEFLATE_SUCCESS ||
         in != idat.size() || out != rawSize)
       return false;

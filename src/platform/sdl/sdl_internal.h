@@ -19,6 +19,7 @@ namespace plat::sdl {
 constexpr int CLIENT_W = 1280, CLIENT_H = 720;
 constexpr uint32_t FLUSH_INTERVAL_MS = 8;
 constexpr int DIRTY_BAND_ROWS = 16;
+constexpr int DIRTY_BAND_PARTS = 4;  // separate rectangles kept per band
 
 struct State {
   bool sdlReady = false;
@@ -41,7 +42,9 @@ struct State {
   Surface picture;  // the client area as the game presented it
   PresentMirror presentMirror;  // what `picture` holds of the last picture presented whole
   Surface frame;    // what the window shows
-  std::vector<Rect> dirtyBands;  // per DIRTY_BAND_ROWS frame rows: what to compose and upload
+  // Per DIRTY_BAND_ROWS frame rows, DIRTY_BAND_PARTS rectangles (empty or
+  // apart): what to compose and upload.
+  std::vector<Rect> dirtyBands;
   std::vector<SDL_Rect> presentRects;  // scratch: the window's rectangles of one present
   bool barDirty = true;
   bool redrawAll = true;   // the whole window, not only the dirty rectangle

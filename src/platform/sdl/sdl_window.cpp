@@ -1,11 +1,11 @@
 // The SDL window: created hidden at 1280 x 740 (our 20-pixel menu bar above
 // the 1280 x 720 client; smaller on a desktop that cannot hold that),
 // resizable, software renderer without vsync, the retained window picture
-// with the changed part of each band of rows, and the flush that composes
-// bar, picture, drop-downs and boxes into the frame and presents it. What the
-// game presents is compared with the window picture first: only the changed
-// spans of its rows are copied, composed, converted and pushed to the
-// screen. A resized window shows
+// with the changed parts of each band of rows (a few rectangles apart), and
+// the flush that composes bar, picture, drop-downs and boxes into the frame
+// and presents it. What the game presents is compared with the window
+// picture first: only the changed spans of its rows are copied, composed,
+// converted and pushed to the screen. A resized window shows
 // the frame at the largest size that fits, centred between black bars: at a
 // whole multiple when one fills most of that size, else smoothly scaled
 // (a maximised window on a 1920 x 1080 desktop shows it at about 1.45 x,
@@ -85,7 +85,8 @@ bool resizeSurfaces() {
   st.texture = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  frameW(), frameH());
   SDL_RenderSetLogicalSize(st.renderer, frameW(), frameH());
-  st.dirtyBands.assign(static_cast<size_t>((frameH() + DIRTY_BAND_ROWS - 1) / DIRTY_BAND_ROWS), Rect{0, 0, 0, 0});
+  st.dirtyBands.assign(static_cast<size_t>((frameH() + DIRTY_BAND_ROWS - 1) / DIRTY_BAND_ROWS) * DIRTY_BAND_PARTS,
+                       Rect{0, 0, 0, 0});
   fitFrameToWindow();
   relayoutMenu();
   markAllDirty();
@@ -106,16 +107,20 @@ void initialWindowSize(int& w, int& h) {
   h = std::max(1, static_cast<int>(h * room));
 }
 
-void upload(Rect r) {
+// Frame rectangle r into the texture. Below the bar's rows, while no
+// drop-down or box is up, the frame shows the picture alone: those rows come
+// from the picture itself, not composed into the frame first.
+void upload(Rect r, bool overlay) {
   void* pixels = nullptr;
   int pitch = 0;
   SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
   if (SDL_LockTexture(st.texture, &sr, &pixels, &pitch) != 0) return;
+  const int top = clientTop();
   for (int y = r.top; y < r.bottom; ++y) {
-    const uint8_t* src = st.frame.at(r.left, y);
-    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.top) * pitch);
-    for (int x = r.left; x < r.right; ++x, src += 3)
-      *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+    bool composed = overlay || y < MENU_BAR_HEIGHT || y - top >= st.picture.height;
+    const uint8_t* src = composed ? st.frame.at(r.left, y) : st.picture.at(r.left, y - top);
+    rowToXrgb(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.top) * pitch), src,
+              r.right - r.left);
   }
   SDL_UnlockTexture(st.texture);
 }
@@ -229,14 +234,51 @@ int clientTop() { return st.fullScreen ? 0 : MENU_BAR_HEIGHT; }
 
 bool overlayUp() { return st.box != nullptr || (st.menuState.active && st.menuState.open); }
 
+namespace {
+
+// Rectangles of a band less than this apart are one: a gap this small costs
+// less to copy than another rectangle does.
+constexpr int MERGE_GAP = 32;
+
+bool near(const Rect& a, const Rect& b) { return a.left <= b.right + MERGE_GAP && b.left <= a.right + MERGE_GAP; }
+
+// Adds r to the band's rectangles: united with those near it, else in a free
+// place, else with the one whose union with it is narrowest.
+void addToBand(Rect* parts, Rect r) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (int k = 0; k < DIRTY_BAND_PARTS; ++k)
+      if (!empty(parts[k]) && near(parts[k], r)) {
+        r = unite(r, parts[k]);
+        parts[k] = Rect{0, 0, 0, 0};
+        merged = true;
+      }
+  }
+  int place = -1, narrowest = 0;
+  for (int k = 0; k < DIRTY_BAND_PARTS; ++k) {
+    if (empty(parts[k])) {
+      parts[k] = r;
+      return;
+    }
+    Rect u = unite(parts[k], r);
+    if (place < 0 || u.right - u.left < narrowest) place = k, narrowest = u.right - u.left;
+  }
+  Rect u = unite(parts[place], r);
+  parts[place] = Rect{0, 0, 0, 0};
+  addToBand(parts, u);
+}
+
+}  // namespace
+
 void markDirty(Rect r) {
   r = clipTo(r, st.frame.width, st.frame.height);
   if (empty(r)) return;
-  int last = std::min((r.bottom - 1) / DIRTY_BAND_ROWS, static_cast<int>(st.dirtyBands.size()) - 1);
+  int bands = static_cast<int>(st.dirtyBands.size()) / DIRTY_BAND_PARTS;
+  int last = std::min((r.bottom - 1) / DIRTY_BAND_ROWS, bands - 1);
   for (int b = r.top / DIRTY_BAND_ROWS; b <= last; ++b) {
     int top = b * DIRTY_BAND_ROWS;
     Rect part{r.left, std::max(r.top, top), r.right, std::min(r.bottom, top + DIRTY_BAND_ROWS)};
-    st.dirtyBands[b] = unite(st.dirtyBands[b], part);
+    addToBand(&st.dirtyBands[static_cast<size_t>(b) * DIRTY_BAND_PARTS], part);
   }
 }
 
@@ -329,7 +371,7 @@ void flush(bool force) {
   if (st.fullScreen && st.barDirty) markDirty(bar);  // the strip appeared or went
   bool barInDirty = false;
   for (const Rect& r : st.dirtyBands) {
-    composePicture(r);
+    composePicture(overlay ? r : clipTo(r, st.frame.width, MENU_BAR_HEIGHT));  // see upload
     barInDirty = barInDirty || !empty(clipTo(r, bar.right, bar.bottom));
   }
   if ((!st.fullScreen || stripShown()) && (st.barDirty || barInDirty)) {
@@ -342,7 +384,7 @@ void flush(bool force) {
   }
   st.barDirty = false;
   for (const Rect& r : st.dirtyBands)
-    if (!empty(r)) upload(r);
+    if (!empty(r)) upload(r, overlay);
   // At a whole multiple the window's surface keeps what it showed: only the
   // changed part is copied. Otherwise the whole frame, between black bars.
   if (!st.wholeMultiple || st.redrawAll) {
