@@ -100,7 +100,7 @@ void setUpDataFolder() {
 }
 
 void createStandingSurfaces() {
-  for (int slot = 0; slot <= 3; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
+  for (int slot = 0; slot <= 3; ++slot) reserveScreen(slot, SCREEN_W, SCREEN_H);
   paintScreen(0, BLACK, screenRect);
 }
 

@@ -29,6 +29,31 @@ PresentObserver presentObserver = nullptr;
 
 void scrError(const char* text) { showErrorBox("SCR Error", text); }
 
+// The slot's black pixels, retried while memory is short; the failure ends
+// the program as a surface that cannot be made does.
+bool createPixels(int slot, int w, int h) {
+  for (int failed = 0;;) {
+    if (plat::allocSurface(surfaces[slot], w, h)) {
+      surfaceExists[slot] = 1;
+      return true;
+    }
+    if (++failed >= CREATE_ATTEMPTS) break;
+    beginTransitionStep();
+    endTransitionStep(RETRY_MS);
+  }
+  surfaces[slot] = plat::Surface();
+  surfaceExists[slot] = 0;
+  showErrorBox("DIB Error", "initScreen");
+  plat::destroyMainWindow();
+  return false;
+}
+
+// A reserved surface gets its pixels when first used.
+bool pixelsReady(int slot) {
+  plat::Surface& s = surfaces[slot];
+  return !s.pixels.empty() || createPixels(slot, s.width, s.height);
+}
+
 void scrErrorSlot(const char* format, int slot) {
   char text[64];
   std::snprintf(text, sizeof text, format, slot);
@@ -77,12 +102,12 @@ plat::Surface snapshotOf(const plat::Surface& s, plat::Rect r) {
 }  // namespace
 
 const plat::Surface* surfaceAt(int slot) {
-  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot]) return nullptr;
+  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot] || !pixelsReady(slot)) return nullptr;
   return &surfaces[slot];
 }
 
 plat::Surface* surfaceToDraw(int slot, plat::Rect area) {
-  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot]) return nullptr;
+  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot] || !pixelsReady(slot)) return nullptr;
   noteSurfaceWrite(slot, area);
   return &surfaces[slot];
 }
@@ -98,18 +123,18 @@ void initScreen(int slot, int w, int h) {
     return;
   }
   deleteScreen(slot);
-  forgetSurfaceMirrors(slot);
-  for (int failed = 0;;) {
-    if (plat::allocSurface(s, w, h)) {
-      surfaceExists[slot] = 1;
-      return;
-    }
-    if (++failed >= CREATE_ATTEMPTS) break;
-    beginTransitionStep();
-    endTransitionStep(RETRY_MS);
-  }
-  showErrorBox("DIB Error", "initScreen");
-  plat::destroyMainWindow();
+  createPixels(slot, w, h);
+}
+
+void reserveScreen(int slot, int w, int h) {
+  if (slot < 0 || slot >= SURFACE_SLOTS || (surfaceExists[slot] && surfaces[slot].width == w &&
+                                            surfaces[slot].height == h)) return;
+  if (!plat::surfaceSizeFits(w, h)) return initScreen(slot, w, h);  // which reports it
+  deleteScreen(slot);
+  surfaces[slot].width = w;
+  surfaces[slot].height = h;
+  surfaces[slot].pitch = plat::surfacePitch(w);
+  surfaceExists[slot] = 1;  // the pixels come with the first use
 }
 
 void deleteScreen(int slot) {

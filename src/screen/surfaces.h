@@ -24,6 +24,10 @@ const plat::Surface* surfaceAt(int slot);
 plat::Surface* surfaceToDraw(int slot, plat::Rect area);
 
 void initScreen(int slot, int w, int h);   // same size: kept, pixels included; else replaced
+// initScreen whose black pixels are made at the slot's first use (through
+// surfaceAt or surfaceToDraw, not the surfaces array): the standing slots
+// cost nothing before the window's first picture.
+void reserveScreen(int slot, int w, int h);
 void deleteScreen(int slot);
 void paintScreen(int slot, uint32_t colour, plat::Rect rect);  // colour 0x00BBGGRR
 // Copies rect of source to (x, y) of dest; with mask != 0 each channel becomes

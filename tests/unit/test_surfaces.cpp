@@ -54,6 +54,26 @@ TEST_F(Surfaces, InitScreenPitchReuseAndReplacement) {
   EXPECT_TRUE(events.boxes().empty());
 }
 
+// A reserved slot exists at once and gets its black pixels at its first use;
+// reserved again at its size it keeps them, and an empty size is refused.
+TEST_F(Surfaces, ReservedSlotsGetTheirPixelsAtFirstUse) {
+  reserveScreen(5, 9, 4);
+  EXPECT_EQ(surfaceExists[5], 1);
+  EXPECT_TRUE(surfaces[5].pixels.empty());
+  EXPECT_EQ(surfaces[5].width, 9);
+  ASSERT_TRUE(surfaceAt(5));
+  EXPECT_EQ(surfaces[5].pixels, std::vector<uint8_t>(12 * 3 * 4, 0));
+  paintScreen(5, 0x0000FF, {0, 0, 1, 1});
+  reserveScreen(5, 9, 4);
+  EXPECT_EQ(red(5, 0, 0), 255);
+  reserveScreen(6, 7, 7);
+  paintScreen(6, 0x0000FF, {6, 6, 7, 7});  // a draw is a first use
+  EXPECT_EQ(red(6, 6, 6), 255);
+  reserveScreen(7, 0, 7);
+  EXPECT_FALSE(surfaceAt(7));
+  EXPECT_EQ(events.boxes(), std::vector<std::string>{EventCapture::box("SCR Error", "initScreen")});
+}
+
 TEST_F(Surfaces, InitScreenRefusesEmptySizesAndKeepsTheSlot) {
   initScreen(6, 10, 10);
   fixtures::setPixel(surfaces[6], 0, 0, 1, 1, 1);

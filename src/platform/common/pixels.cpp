@@ -364,11 +364,17 @@ void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, floa
 
 }  // namespace
 
-bool allocSurface(Surface& s, int w, int h) {
+int surfacePitch(int w) { return ((w + 3) / 4) * 4 * 3; }
+
+bool surfaceSizeFits(int w, int h) {
   if (w < 1 || h < 1 || w > MAX_SURFACE_SIDE || h > MAX_SURFACE_SIDE) return false;
-  int pitch = ((w + 3) / 4) * 4 * 3;
+  return static_cast<int64_t>(surfacePitch(w)) * h <= MAX_SURFACE_BYTES;
+}
+
+bool allocSurface(Surface& s, int w, int h) {
+  if (!surfaceSizeFits(w, h)) return false;
+  int pitch = surfacePitch(w);
   int64_t bytes = static_cast<int64_t>(pitch) * h;
-  if (bytes > MAX_SURFACE_BYTES) return false;
   std::vector<uint8_t> pixels;
   try {
     pixels.assign(static_cast<size_t>(bytes), 0);

@@ -22,6 +22,8 @@ struct Surface {
 };
 
 bool allocSurface(Surface& s, int w, int h);  // zero-filled (black)
+bool surfaceSizeFits(int w, int h);           // allocSurface takes this size (memory allowing)
+int surfacePitch(int w);                      // bytes per row of a surface that wide
 // Copies srcRect of src to (dx, dy) of dst, clipped to both; same-surface
 // overlaps behave as if copied through a temporary.
 void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect);

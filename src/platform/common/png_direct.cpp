@@ -1,13 +1,12 @@
 // Direct PNG decoding for the plain case: the chunks are walked (every CRC
 // checked), the consecutive IDAT chunks inflated in one call, and each row's
-// filter undone. Debian's libpng unfilters a byte at a time, each waiting
-// on the one before, and the game's pictures are written with the Sub
-// filter: here every row is unfiltered over four-byte pixels (RGB spread to
-// four first), Sub four pixels at a time in SSE2, which makes decoding
-// about twice as fast. Whatever is
-// not plainly a picture it reads exactly as libpng would (another colour
-// type or depth, interlacing, tRNS, a bad CRC, a stream that is short, long
-// or damaged) is refused, and libpng decides.
+// filter undone. Debian's libpng unfilters a byte at a time (Sub with each
+// byte waiting on the one before), which cost more than the inflate: here
+// every row is unfiltered over four-byte pixels (RGB spread to four first),
+// Sub four pixels and Up sixteen bytes at a time in SSE2. Whatever is not
+// plainly a picture it reads exactly as libpng would (another colour type
+// or depth, interlacing, tRNS, a bad CRC, a stream that is short, long or
+// damaged) is refused, and libpng decides.
 #include "platform/common/png_direct.h"
 
 #include <libdeflate.h>
@@ -104,6 +103,19 @@ void unfilterSub(uint8_t* row, size_t pixels) {
     for (int c = 0; c < 4; ++c) row[4 * x + c] = static_cast<uint8_t>(row[4 * x + c] + row[4 * x + c - 4]);
 }
 
+// Up: each byte adds the one above it, sixteen at a time in SSE2.
+void unfilterUp(uint8_t* row, const uint8_t* prev, size_t n) {
+  size_t i = 0;
+#ifdef __SSE2__
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(v, above));
+  }
+#endif
+  for (; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+}
+
 // Undoes one row's filter in place, over four-byte pixels (an RGB row is
 // unfiltered with a fourth byte beside each pixel, which no channel reads);
 // prev is the unfiltered row above (zeros for the first). False for a filter
@@ -117,7 +129,7 @@ bool unfilterRow(uint8_t type, uint8_t* row, const uint8_t* prev, size_t pixels)
       unfilterSub(row, pixels);
       return true;
     case 2:
-      for (size_t i = 0; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+      unfilterUp(row, prev, n);
       return true;
     case 3:
       for (size_t i = 0; i < 4; ++i) row[i] = static_cast<uint8_t>(row[i] + (prev[i] >> 1));
