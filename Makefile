@@ -65,11 +65,12 @@ soak: build
 	@cd $(BUILD) && SORABENI_SAVE_KILLS=$(SOAK_KILLS) TMPDIR=$(abspath $(BUILD))/test-tmp \
 	  ./unit_tests --gtest_filter='SaveKill.*' --gtest_brief=1
 
-# The whole missing-content sweep, not part of `make test` (which withholds
-# the first entry of each family): every entry that the boot, the main menu
-# and each scene behind it load, withheld alone (optimised tree).
+# The missing-content sweeps of the optimised tree alone (make test runs
+# them too): each visit without all its own entries or a share of them, and
+# every entry that the boot, the main menu and each scene behind it load,
+# withheld alone (SORABENI_SWEEP=families: the first of each family only).
 sweep: build
-	@cd $(BUILD) && SORABENI_SWEEP=all ctest -j $(JOBS) --output-on-failure -R 'MissingEntry'
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure -R 'Missing(Entry|InScene|Share|Content|Music)'
 
 fuzz: deps
 	@./scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS) $(JOBS)

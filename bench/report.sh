@@ -261,8 +261,11 @@ gen_code=$?
 gen_s=$(awk -v a="$start_ns" -v b="$(date +%s%N)" 'BEGIN { printf "%.1f", (b - a) / 1e9 }')
 gen_mb=$(awk -v k="$gen_peak" 'BEGIN { printf "%.0f", k / 1024 }')
 threads=$(grep -o '[0-9]* threads' "$work/content.out" | head -1)
+gen_cpu=$(grep -o 'CPU [0-9.]* s' "$work/content.out" | head -1)
 if [ "$gen_code" -eq 0 ]; then
-  row "content generation on 2 cores (wall)" "<= 60 s" "$gen_s s" "${threads:-?} under a 2-core affinity" "$(holds "$gen_s" 60)"
+  row "content generation on 2 cores (wall)" "<= 60 s" "$gen_s s" \
+    "${threads:-?} under a 2-core affinity; its own ${gen_cpu:-CPU ?} (wall above half of it is other work on those cores); load $(cut -d' ' -f1 /proc/loadavg)" \
+    "$(holds "$gen_s" 60)"
   row "content generation's peak memory" "<= 700 MB" "$gen_mb MB" "" "$(holds "$gen_mb" 700)"
 else
   row "content generation on 2 cores" "<= 60 s" "failed (exit $gen_code)" "" "NO"

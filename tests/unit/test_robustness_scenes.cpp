@@ -8,8 +8,8 @@
 // removed entry and no other box but the "SCR Error" that follows a picture
 // that never loaded, and leave a save file that loads. In the optimised
 // build each own entry is also withheld alone, in a fork of one run of the
-// visit on the whole content (all of them with SORABENI_SWEEP=all, else the
-// first of each family). Without its music track the live runs on its
+// visit on the whole content (with SORABENI_SWEEP=families only the first
+// of each family). Without its music track the live runs on its
 // clock: everything it plays comes when it comes with the track.
 #include <fcntl.h>
 #include <sys/file.h>
@@ -493,9 +493,9 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MissingShare);
 // One entry withheld at a time. The visit runs once on the whole content and
 // forks at the first lookup of each entry that no earlier visit loads: the
 // fork plays on without that one entry, the run goes on with it, so no case
-// replays the boot and the part of the visit before its entry. make test
-// withholds the first entry of each family (the frames of one animation go
-// through the same code); SORABENI_SWEEP=all (make sweep) withholds every one.
+// replays the boot and the part of the visit before its entry. With
+// SORABENI_SWEEP=families only the first entry of each family is withheld
+// (the frames of one animation go through the same code), a quicker look.
 struct Forked {
   std::string name;
   ScenarioResult run;
@@ -534,7 +534,7 @@ std::vector<Forked> forkedRuns(const fs::path& forks) {
 
 bool wholeSweep() {
   const char* what = std::getenv("SORABENI_SWEEP");
-  return what && std::string(what) == "all";
+  return !what || std::string(what) != "families";
 }
 
 class MissingEntry : public ::testing::TestWithParam<int> {};

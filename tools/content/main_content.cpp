@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -212,7 +213,10 @@ int main(int argc, char** argv) {
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   double perKind[4] = {0, 0, 0, 0};
   for (const Job& j : jobs) perKind[int(j.info->kind)] += j.seconds;
-  std::printf("sorabeni-content: %zu entries, %d threads, %.1f s (work: pictures %.1f s, sounds %.1f s, masks %.1f s, tracks %.1f s)\n",
-              jobs.size(), threads, secs, perKind[0], perKind[1], perKind[2], perKind[3]);
+  // std::clock is the CPU time of the whole process (every thread): the cost
+  // itself, where the wall time also holds what else ran on the same CPUs.
+  double cpu = double(std::clock()) / CLOCKS_PER_SEC;
+  std::printf("sorabeni-content: %zu entries, %d threads, %.1f s, CPU %.1f s (work: pictures %.1f s, sounds %.1f s, masks %.1f s, tracks %.1f s)\n",
+              jobs.size(), threads, secs, cpu, perKind[0], perKind[1], perKind[2], perKind[3]);
   return 0;
 }
