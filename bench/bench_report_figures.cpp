@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
+#include "screen/write_tracking.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 
@@ -119,10 +120,14 @@ void BM_DecodeOnePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeOnePicture)->Unit(benchmark::kMillisecond);
 
-// The machine's yardstick: one full-screen surface copy.
+// The machine's yardstick: one full-screen surface copy (the source counted
+// as written each time, so that no part of the copy is left out).
 void BM_FullScreenCopy(benchmark::State& state) {
   if (!havePictures(state)) return;
-  for (auto _ : state) copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+  for (auto _ : state) {
+    noteSurfaceRewritten(1);
+    copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+  }
 }
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
 
