@@ -124,16 +124,6 @@ const TextMask* maskFor(const char* sjis, int size, int w) {
   return lastMask;
 }
 
-// n pixels of colour c (B, G, R) through n mask values: out of 256, a zero
-// leaves the pixel as it is.
-void blendThroughMask(uint8_t* p, const uint8_t* m, int n, const int c[3]) {
-  for (int j = 0; j < n; ++j, p += 3) {
-    const int a = m[j], keep = 256 - a;
-    p[0] = static_cast<uint8_t>((c[0] * a + p[0] * keep) >> 8);
-    p[1] = static_cast<uint8_t>((c[1] * a + p[1] * keep) >> 8);
-    p[2] = static_cast<uint8_t>((c[2] * a + p[2] * keep) >> 8);
-  }
-}
 
 }  // namespace
 
@@ -169,13 +159,12 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
   // The colour through the mask, clipped as copyMaskRectMain clips.
   int i0 = std::max(0, -y), j0 = std::max(0, -x);
   int i1 = std::min(size, d->height - y), j1 = std::min(w, d->width - x);
-  const int c[3] = {static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                    static_cast<int>(colour & 0xFF)};
   for (int i = i0; i < i1; ++i) {
     const uint8_t* m = mask->alpha.data() + static_cast<size_t>(i) * w;
     for (uint32_t k = mask->rowSpans[i]; k < mask->rowSpans[i + 1]; ++k) {
       int begin = std::max(j0, mask->spans[2 * k]), end = std::min(j1, mask->spans[2 * k + 1]);
-      if (begin < end) blendThroughMask(d->at(x + begin, y + i), m + begin, end - begin, c);
+      // The colour through the mask, out of 256: a zero leaves the pixel.
+      if (begin < end) plat::blendColourRow(d->at(x + begin, y + i), m + begin, end - begin, colour);
     }
   }
 }

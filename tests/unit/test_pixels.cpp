@@ -419,3 +419,25 @@ TEST(DrawImage, AlphaRunsDrawAsPixelByPixel) {
       EXPECT_EQ(a.pixels, b.pixels) << place[0].left << "," << place[0].top << " x " << scale;
     }
 }
+
+// A colour through weights out of 256, for every weight over every value
+// beneath, four pixels at a time and one at a time alike.
+TEST(BlendColourRow, IsTheWeightedSumOutOf256ForEveryValue) {
+  std::vector<uint8_t> weights(256);
+  for (int a = 0; a < 256; ++a) weights[a] = static_cast<uint8_t>(a);
+  int wrong = 0;
+  for (uint32_t colour : {0x000000u, 0xFFFFFFu, 0x10A0F0u, 0x7F0180u})
+    for (int under = 0; under < 256; under += 3)
+      for (int n : {256, 255, 253}) {
+        std::vector<uint8_t> row(256 * 3);
+        for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(under + i % 3);
+        plat::blendColourRow(row.data() + (256 - n) * 3, weights.data() + (256 - n), n, colour);
+        for (int a = 256 - n; a < 256; ++a)
+          for (int ch = 0; ch < 3; ++ch) {
+            int c = static_cast<int>(colour >> (8 * (2 - ch)) & 0xFF);
+            int d = (under + ch) & 0xFF;
+            if (row[a * 3 + ch] != (c * a + d * (256 - a)) >> 8) ++wrong;
+          }
+      }
+  EXPECT_EQ(wrong, 0);
+}

@@ -36,6 +36,9 @@ void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect srcR
                      ChangedSpan changed, void* context);
 void stretchRectNearest(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect);
 void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
+// n pixels of a row, each channel (c x a + d x (256 - a)) / 256 with c the
+// colour's channel (0x00BBGGRR) and a the pixel's weight from `weights`.
+void blendColourRow(uint8_t* bgr, const uint8_t* weights, int n, uint32_t colorRef);
 // n pixels of a surface row as 0xFFRRGGBB words (a 32-bit XRGB texture's row).
 void rowToXrgb(uint32_t* dst, const uint8_t* bgr, int n);
 
