@@ -115,11 +115,6 @@ void logoTick() {
   updateScreenRect(logoRect, 4, LOGO_CANVAS);
 }
 
-plat::Rect intersect(plat::Rect a, plat::Rect b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-bool isEmpty(const plat::Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
 // Where this tick's balls (at their next places) meet the logo: a bounding
 // rectangle, possibly larger than needed (a ball leaving the screen is not
 // drawn); empty when none does.
@@ -127,11 +122,8 @@ plat::Rect ballsOverLogo(plat::Rect logo) {
   plat::Rect cover{0, 0, 0, 0};
   for (int i = 0; i < FLOATING_BALL_COUNT; ++i) {
     int z = ballExtent[ballKind[i] & 3], y = ballY[i] + ballVy[i];
-    plat::Rect part = intersect({ballX[i], y, ballX[i] + z, y + z}, logo);
-    if (isEmpty(part)) continue;
-    cover = isEmpty(cover) ? part
-                           : plat::Rect{std::min(cover.left, part.left), std::min(cover.top, part.top),
-                                        std::max(cover.right, part.right), std::max(cover.bottom, part.bottom)};
+    plat::Rect part = plat::intersectRects({ballX[i], y, ballX[i] + z, y + z}, logo);
+    if (!plat::isEmptyRect(part)) cover = plat::uniteRects(cover, part);
   }
   return cover;
 }
@@ -144,11 +136,11 @@ void titleTick() {
   const bool composed = surfaceAt(TITLE_PICTURE_SLOT) != nullptr;
   plat::Rect under = composed ? ballsOverLogo(logo) : plat::Rect{0, 0, 0, 0};
   copyMaskRectMain(composed ? TITLE_PICTURE_SLOT : 1, 0, screenRect, 0, 0, 0);
-  if (!isEmpty(under)) copyMaskRectMain(1, 0, under, 0, under.left, under.top);
+  if (!plat::isEmptyRect(under)) copyMaskRectMain(1, 0, under, 0, under.left, under.top);
   drawFloatingBalls();
   if (!composed) {
     drawPngBlock(0, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
-  } else if (!isEmpty(under)) {
+  } else if (!plat::isEmptyRect(under)) {
     plat::Rect part = {under.left - logo.left, under.top - logo.top, under.right - logo.left, under.bottom - logo.top};
     drawPngBlock(0, titleLogo, under, &part);
   }

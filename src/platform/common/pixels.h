@@ -12,6 +12,19 @@ namespace plat {
 
 struct Rect { int left, top, right, bottom; };  // half-open
 
+inline bool isEmptyRect(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+inline Rect intersectRects(Rect a, Rect b) {
+  return Rect{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+              a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+// The bounding rectangle of both; an empty one gives the other.
+inline Rect uniteRects(Rect a, Rect b) {
+  if (isEmptyRect(a)) return b;
+  if (isEmptyRect(b)) return a;
+  return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+              a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 struct Surface {
   int width = 0, height = 0;
   int pitch = 0;                 // bytes per row

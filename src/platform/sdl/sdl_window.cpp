@@ -26,17 +26,6 @@ namespace plat::sdl {
 
 State st;
 
-namespace {
-
-Rect unite(Rect a, Rect b) {
-  if (a.left >= a.right || a.top >= a.bottom) return b;
-  if (b.left >= b.right || b.top >= b.bottom) return a;
-  return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
-
-}  // namespace
-
 // The largest whole multiple of the frame that fits is used when it fills at
 // least nine tenths of the largest size that fits (it is sharper, and its
 // changed rectangles alone can be pushed); a smaller one would leave the
@@ -70,8 +59,6 @@ namespace {
 Rect clipTo(Rect r, int w, int h) {
   return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, w), std::min(r.bottom, h)};
 }
-
-bool empty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 int frameW() { return st.fullScreen ? st.modeW : CLIENT_W; }
 int frameH() { return st.fullScreen ? st.modeH : CLIENT_H + MENU_BAR_HEIGHT; }
@@ -130,7 +117,7 @@ void composePicture(Rect r) {
   int top = clientTop();
   Rect src = clipTo(Rect{r.left, r.top - top, r.right, r.bottom - top}, st.picture.width,
                     st.picture.height);
-  if (empty(src)) return;
+  if (isEmptyRect(src)) return;
   blitRect(st.frame, src.left, src.top + top, st.picture, src);
 }
 
@@ -248,22 +235,22 @@ void addToBand(Rect* parts, Rect r) {
   for (bool merged = true; merged;) {
     merged = false;
     for (int k = 0; k < DIRTY_BAND_PARTS; ++k)
-      if (!empty(parts[k]) && near(parts[k], r)) {
-        r = unite(r, parts[k]);
+      if (!isEmptyRect(parts[k]) && near(parts[k], r)) {
+        r = uniteRects(r, parts[k]);
         parts[k] = Rect{0, 0, 0, 0};
         merged = true;
       }
   }
   int place = -1, narrowest = 0;
   for (int k = 0; k < DIRTY_BAND_PARTS; ++k) {
-    if (empty(parts[k])) {
+    if (isEmptyRect(parts[k])) {
       parts[k] = r;
       return;
     }
-    Rect u = unite(parts[k], r);
+    Rect u = uniteRects(parts[k], r);
     if (place < 0 || u.right - u.left < narrowest) place = k, narrowest = u.right - u.left;
   }
-  Rect u = unite(parts[place], r);
+  Rect u = uniteRects(parts[place], r);
   parts[place] = Rect{0, 0, 0, 0};
   addToBand(parts, u);
 }
@@ -272,7 +259,7 @@ void addToBand(Rect* parts, Rect r) {
 
 void markDirty(Rect r) {
   r = clipTo(r, st.frame.width, st.frame.height);
-  if (empty(r)) return;
+  if (isEmptyRect(r)) return;
   int bands = static_cast<int>(st.dirtyBands.size()) / DIRTY_BAND_PARTS;
   int last = std::min((r.bottom - 1) / DIRTY_BAND_ROWS, bands - 1);
   for (int b = r.top / DIRTY_BAND_ROWS; b <= last; ++b) {
@@ -317,7 +304,7 @@ void reportFirstFrame() {
 
 bool anyDirty() {
   for (const Rect& r : st.dirtyBands)
-    if (!empty(r)) return true;
+    if (!isEmptyRect(r)) return true;
   return false;
 }
 
@@ -342,7 +329,7 @@ void presentChanged() {
   std::vector<SDL_Rect>& out = st.presentRects;
   out.clear();
   for (const Rect& r : st.dirtyBands) {
-    if (empty(r)) continue;
+    if (isEmptyRect(r)) continue;
     SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
     SDL_RenderCopy(st.renderer, st.texture, &sr, &sr);
     out.push_back(onWindow(r));
@@ -372,7 +359,7 @@ void flush(bool force) {
   bool barInDirty = false;
   for (const Rect& r : st.dirtyBands) {
     composePicture(overlay ? r : clipTo(r, st.frame.width, MENU_BAR_HEIGHT));  // see upload
-    barInDirty = barInDirty || !empty(clipTo(r, bar.right, bar.bottom));
+    barInDirty = barInDirty || !isEmptyRect(clipTo(r, bar.right, bar.bottom));
   }
   if ((!st.fullScreen || stripShown()) && (st.barDirty || barInDirty)) {
     drawMenuBar(st.frame, st.menu, st.menuState);
@@ -384,7 +371,7 @@ void flush(bool force) {
   }
   st.barDirty = false;
   for (const Rect& r : st.dirtyBands)
-    if (!empty(r)) upload(r, overlay);
+    if (!isEmptyRect(r)) upload(r, overlay);
   // At a whole multiple the window's surface keeps what it showed: only the
   // changed part is copied. Otherwise the whole frame, between black bars.
   if (!st.wholeMultiple || st.redrawAll) {
