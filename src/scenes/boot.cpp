@@ -34,9 +34,10 @@ constexpr int LOGO_SCROLL_PERIOD = 1360;  // the backdrop repeats after this
 constexpr int TITLE_ANIMATING = 13;
 constexpr int TITLE_LOGO_X = 15, TITLE_LOGO_Y = 161;
 constexpr int START_BUTTON_X = 342, START_BUTTON_Y = 568;
-// The title background with the logo drawn on it, composed once: a tick then
-// copies what changed of it and draws the logo again only where balls pass
-// beneath it.
+// The title background with the logo drawn on it, composed once (the start
+// button is drawn on and taken off as it blinks): a tick then copies what
+// changed of it and draws the logo and button again only where balls pass
+// beneath them.
 constexpr int TITLE_PICTURE_SLOT = 97;
 constexpr plat::Rect LOGO_CANVAS = {0, 0, LOGO_W, LOGO_H};
 
@@ -51,7 +52,9 @@ constexpr uint32_t TITLE_LINE_COLOUR = 0xFFFFFF;
 ImageBlock logoMascot, logoName, logoWhite;
 ImageBlock logoFrameBlocks[LOGO_FRAMES];
 ImageBlock titleLogo, titleStartButton;
-plat::Rect titleLogoRect;         // where the logo lies on the title
+plat::Rect titleLogoRect;          // where the logo lies on the title
+plat::Rect titleButtonRect;        // and the start button
+bool titleButtonComposed = false;  // the button is drawn on the composed picture
 int ballExtent[4] = {0, 0, 0, 0};  // the larger of each kind's nominal size and its picture's side
 
 plat::Rect at(int x, int y) { return {x, y, 0, 0}; }  // the picture at its own size
@@ -115,46 +118,86 @@ void logoTick() {
   updateScreenRect(logoRect, 4, LOGO_CANVAS);
 }
 
-// Where this tick's balls (at their next places) meet the logo: a bounding
-// rectangle, possibly larger than needed (a ball leaving the screen is not
-// drawn); empty when none does.
-plat::Rect ballsOverLogo(plat::Rect logo) {
-  plat::Rect cover{0, 0, 0, 0};
+// Where this tick's balls (at their next places) meet the logo or the shown
+// button, as disjoint rectangles (possibly larger than needed: a ball
+// leaving the screen is not drawn); returns how many.
+constexpr int TITLE_OVERLAYS = 2;  // the logo, the button
+constexpr int MAX_BALL_MEETINGS = TITLE_OVERLAYS * FLOATING_BALL_COUNT;
+constexpr int MAX_UNDER = plat::disjointPartsCapacity(MAX_BALL_MEETINGS);
+
+int ballsUnderOverlays(bool buttonShown, plat::Rect* under) {
+  plat::Rect meetings[MAX_BALL_MEETINGS];
+  int n = 0;
   for (int i = 0; i < FLOATING_BALL_COUNT; ++i) {
     int z = ballExtent[ballKind[i] & 3], y = ballY[i] + ballVy[i];
-    plat::Rect part = plat::intersectRects({ballX[i], y, ballX[i] + z, y + z}, logo);
-    if (!plat::isEmptyRect(part)) cover = plat::uniteRects(cover, part);
+    plat::Rect ball{ballX[i], y, ballX[i] + z, y + z};
+    meetings[n++] = plat::intersectRects(ball, titleLogoRect);
+    if (buttonShown) meetings[n++] = plat::intersectRects(ball, titleButtonRect);
   }
-  return cover;
+  return plat::disjointParts(meetings, n, under);
+}
+
+// The part of a picture placed at `placed` that lies in `region`, drawn there.
+void drawPictureIn(int slot, const ImageBlock& block, plat::Rect placed, plat::Rect region) {
+  plat::Rect part = plat::intersectRects(placed, region);
+  if (plat::isEmptyRect(part)) return;
+  plat::Rect source{part.left - placed.left, part.top - placed.top, part.right - placed.left,
+                    part.bottom - placed.top};
+  drawPngBlock(slot, block, part, &source);
+}
+
+// The composed picture follows the button's blink: drawn on when it shows,
+// background and logo put back where it was when it hides.
+void blinkComposedButton(bool shown) {
+  if (shown == titleButtonComposed) return;
+  titleButtonComposed = shown;
+  const plat::Rect& r = titleButtonRect;
+  if (shown) {
+    drawPngBlock(TITLE_PICTURE_SLOT, titleStartButton, r);
+    return;
+  }
+  copyMaskRectMain(1, 0, r, TITLE_PICTURE_SLOT, r.left, r.top);
+  drawPictureIn(TITLE_PICTURE_SLOT, titleLogo, titleLogoRect, r);
 }
 
 // The background, the balls, the logo over them and the blinking button, as
 // if drawn in that order over slot 1: from the composed picture, with the
-// background, the balls and the logo drawn again where balls meet the logo.
+// background, the balls, the logo and the button drawn again where balls
+// meet the logo or the button.
 void titleTick() {
-  const plat::Rect logo = titleLogoRect;
-  const bool composed = surfaceAt(TITLE_PICTURE_SLOT) != nullptr;
-  plat::Rect under = composed ? ballsOverLogo(logo) : plat::Rect{0, 0, 0, 0};
-  copyMaskRectMain(composed ? TITLE_PICTURE_SLOT : 1, 0, screenRect, 0, 0, 0);
-  if (!plat::isEmptyRect(under)) copyMaskRectMain(1, 0, under, 0, under.left, under.top);
-  drawFloatingBalls();
-  if (!composed) {
+  const bool buttonShown = (blinkTick / 8) % 2 == 1;
+  if (!surfaceAt(TITLE_PICTURE_SLOT)) {  // not composed: every layer drawn
+    copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+    drawFloatingBalls();
     drawPngBlock(0, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
-  } else if (!plat::isEmptyRect(under)) {
-    plat::Rect part = {under.left - logo.left, under.top - logo.top, under.right - logo.left, under.bottom - logo.top};
-    drawPngBlock(0, titleLogo, under, &part);
+    if (buttonShown) drawPngBlock(0, titleStartButton, at(START_BUTTON_X, START_BUTTON_Y));
+    updateScreen(0, screenRect);
+    return;
   }
-  if ((blinkTick / 8) % 2 == 1) drawPngBlock(0, titleStartButton, at(START_BUTTON_X, START_BUTTON_Y));
+  blinkComposedButton(buttonShown);
+  plat::Rect under[MAX_UNDER];
+  const int parts = ballsUnderOverlays(buttonShown, under);
+  copyMaskRectMain(TITLE_PICTURE_SLOT, 0, screenRect, 0, 0, 0);
+  for (int k = 0; k < parts; ++k) copyMaskRectMain(1, 0, under[k], 0, under[k].left, under[k].top);
+  drawFloatingBalls();
+  for (int k = 0; k < parts; ++k) {
+    drawPictureIn(0, titleLogo, titleLogoRect, under[k]);
+    if (buttonShown) drawPictureIn(0, titleStartButton, titleButtonRect, under[k]);
+  }
   updateScreen(0, screenRect);
 }
 
 // Slot 1 with the logo on it, for the ticks (slot 1 stays as it is while the
-// title animates), and the sizes the ticks go by.
+// title animates; the button joins it while it shows), and the sizes the
+// ticks go by.
 void composeTitlePicture() {
   plat::Rect size;
   pngSizeOfBlock(titleLogo, size);
   titleLogoRect = {TITLE_LOGO_X, TITLE_LOGO_Y, TITLE_LOGO_X + size.right, TITLE_LOGO_Y + size.bottom};
+  pngSizeOfBlock(titleStartButton, size);
+  titleButtonRect = {START_BUTTON_X, START_BUTTON_Y, START_BUTTON_X + size.right, START_BUTTON_Y + size.bottom};
   for (int k = 0; k < 4; ++k) ballExtent[k] = std::max(ballSizes[k], floatingBallPictureSide(k));
+  titleButtonComposed = false;
   initScreen(TITLE_PICTURE_SLOT, SCREEN_W, SCREEN_H);
   if (!surfaceAt(TITLE_PICTURE_SLOT)) return;
   copyMaskRectMain(1, 0, screenRect, TITLE_PICTURE_SLOT, 0, 0);

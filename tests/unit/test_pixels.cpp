@@ -441,3 +441,39 @@ TEST(BlendColourRow, IsTheWeightedSumOutOf256ForEveryValue) {
       }
   EXPECT_EQ(wrong, 0);
 }
+
+TEST(DisjointParts, CoverTheUnionExactlyOnce) {
+  using plat::Rect;
+  const std::vector<std::vector<Rect>> cases = {
+      {},
+      {{0, 0, 0, 5}, {3, 3, 3, 3}},                       // empty ones only
+      {{2, 2, 6, 6}},                                     // one
+      {{0, 0, 4, 4}, {2, 2, 6, 6}},                       // overlapping corners
+      {{0, 0, 10, 2}, {0, 2, 10, 4}},                     // stacked: one part
+      {{0, 0, 4, 8}, {4, 0, 8, 8}},                       // side by side, touching
+      {{1, 1, 9, 9}, {3, 3, 5, 5}},                       // one inside another
+      {{0, 0, 3, 3}, {6, 6, 9, 9}, {2, 5, 7, 7}, {1, 1, 8, 2}, {4, 0, 5, 9}},  // a tangle
+      {{0, 4, 12, 6}, {5, 0, 7, 12}, {0, 0, 12, 1}, {11, 0, 12, 12}},         // a cross and a frame
+  };
+  for (size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(c);
+    const std::vector<Rect>& in = cases[c];
+    std::vector<Rect> out(static_cast<size_t>(plat::disjointPartsCapacity(static_cast<int>(in.size()))) + 1);
+    int n = plat::disjointParts(in.data(), static_cast<int>(in.size()), out.data());
+    ASSERT_LE(n, plat::disjointPartsCapacity(static_cast<int>(in.size())));
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) {
+        auto inside = [&](const Rect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+        int covered = static_cast<int>(std::count_if(in.begin(), in.end(), inside));
+        int parts = static_cast<int>(std::count_if(out.begin(), out.begin() + n, inside));
+        ASSERT_EQ(parts, covered > 0 ? 1 : 0) << x << "," << y;
+      }
+    for (int k = 0; k < n; ++k) EXPECT_FALSE(plat::isEmptyRect(out[k]));
+  }
+  // Touching intervals in a band merge, and bands with the same ends join.
+  const Rect pair[] = {{0, 0, 4, 8}, {4, 0, 8, 8}};
+  Rect out[plat::disjointPartsCapacity(2)];
+  ASSERT_EQ(plat::disjointParts(pair, 2, out), 1);
+  EXPECT_EQ(out[0].right, 8);
+  EXPECT_EQ(out[0].bottom, 8);
+}

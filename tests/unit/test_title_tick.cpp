@@ -52,10 +52,11 @@ TEST(TitleTick, EveryFrameIsTheBackgroundBallsLogoAndButtonDrawnInOrder) {
   ASSERT_NE(titleAnimation, 0);
   ImageBlock logo = loadPngEntry("logo1"), button = loadPngEntry("startbtn");
   // Rising balls of every kind: around the logo (15, 161)-(635, 541), on
-  // its corners and edges, inside it and far from it.
+  // its corners and edges, inside it (two of them overlapping), under the
+  // start button and far from it.
   Balls start{};
   const int places[FLOATING_BALL_COUNT][2] = {{-40, 150}, {600, 140}, {0, 520}, {590, 530}, {300, 300},
-                                              {100, 200}, {620, 400}, {10, 350}, {900, 300}, {1200, 50},
+                                              {100, 200}, {620, 400}, {10, 350}, {120, 220}, {1200, 50},
                                               {340, 560}, {450, 170}};
   for (int i = 0; i < FLOATING_BALL_COUNT; ++i) {
     start.kind[i] = i % 4;

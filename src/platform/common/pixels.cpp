@@ -245,7 +245,7 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   int i1 = std::min({w, img.width - srcRect.left, dst.width - dx});
   int j1 = std::min({h, img.height - srcRect.top, dst.height - dy});
   if (i0 >= i1 || j0 >= j1) return;
-  if (scaledAlpha(255, alphaScale) == 0) return;  // every pixel maps to transparent
+  if (scaledAlpha(255, alphaScale) == 0) return;
   uint8_t alphaOf[256];  // the scaled alpha of every source alpha
   for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
   const uint8_t* map = alphaScale == 1.0f ? nullptr : alphaOf;
@@ -419,6 +419,7 @@ void differingBytes(const uint8_t* a, const uint8_t* b, size_t n, size_t& first,
 
 }  // namespace
 
+
 void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect r, ChangedSpan changed,
                      void* context) {
   if (!clipCopy(dst, dx, dy, src, r)) return;
@@ -433,6 +434,39 @@ void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect r, C
     std::memcpy(d + x0 * 3, s + x0 * 3, static_cast<size_t>(x1 - x0) * 3);
     changed(context, dy + j, dx + x0, dx + x1);
   }
+}
+
+// Swept band by band between the rectangles' top and bottom edges: each
+// merged interval covering a band continues the part just above it with the
+// same ends, or starts a new part.
+int disjointParts(const Rect* rects, int n, Rect* out) {
+  std::vector<int> edges;
+  for (int k = 0; k < n; ++k) {
+    if (isEmptyRect(rects[k])) continue;
+    edges.push_back(rects[k].top);
+    edges.push_back(rects[k].bottom);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<Rect> across;  // the rectangles covering this band, by left edge
+  int count = 0;
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int top = edges[e], bottom = edges[e + 1];
+    across.clear();
+    for (int k = 0; k < n; ++k)
+      if (!isEmptyRect(rects[k]) && rects[k].top <= top && rects[k].bottom >= bottom) across.push_back(rects[k]);
+    std::sort(across.begin(), across.end(), [](const Rect& a, const Rect& b) { return a.left < b.left; });
+    for (size_t k = 0; k < across.size();) {
+      int left = across[k].left, right = across[k].right;
+      for (++k; k < across.size() && across[k].left <= right; ++k) right = std::max(right, across[k].right);
+      int above = 0;
+      while (above < count && !(out[above].left == left && out[above].right == right && out[above].bottom == top))
+        ++above;
+      if (above < count) out[above].bottom = bottom;
+      else out[count++] = Rect{left, top, right, bottom};
+    }
+  }
+  return count;
 }
 
 void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect r) {

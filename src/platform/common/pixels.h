@@ -25,6 +25,11 @@ inline Rect uniteRects(Rect a, Rect b) {
               a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
+// The area of n rectangles (empty ones add nothing) as disjoint ones, into
+// out; returns how many. out must hold disjointPartsCapacity(n).
+constexpr int disjointPartsCapacity(int n) { return n * (2 * n); }
+int disjointParts(const Rect* rects, int n, Rect* out);
+
 struct Surface {
   int width = 0, height = 0;
   int pitch = 0;                 // bytes per row
