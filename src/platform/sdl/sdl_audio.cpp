@@ -19,6 +19,9 @@ namespace {
 // dummy driver (which sleeps the buffer's duration in whole ms) never runs
 // ahead of real time.
 constexpr int BUFFER_FRAMES = 960;
+// Nobody hears the dummy driver, so latency means nothing there; a longer
+// buffer (100 ms, again whole ms) wakes its thread five times less often.
+constexpr int SILENT_BUFFER_FRAMES = 4800;
 
 SDL_AudioDeviceID device = 0;
 SdlAudioInfo info;
@@ -43,7 +46,7 @@ constexpr int DROP_CHUNK_FRAMES = 1024;
 float droppedFrames[2 * DROP_CHUNK_FRAMES];
 
 void dropFrames(uint64_t frames) {
-  if (frames > DROP_BY_RENDERING_FRAMES) {
+  if (frames > DROP_BY_RENDERING_FRAMES || !mixerListening()) {
     mixerSkip(static_cast<int>(std::min<uint64_t>(frames, 1u << 30)));
     return;
   }
@@ -74,27 +77,38 @@ void SDLCALL fill(void*, Uint8* stream, int len) {
   uint32_t now = plat::tickMs();
   if (clockLocked) keepToTheClock(now);
   mixerSetBlockTick(static_cast<double>(now) + outputLatencyMs);
-  mixerRender(reinterpret_cast<float*>(stream), frames);
+  if (mixerListening()) {
+    mixerRender(reinterpret_cast<float*>(stream), frames);
+  } else {
+    mixerSkip(frames);
+    std::memset(stream, 0, static_cast<size_t>(len));
+  }
   framesHanded += static_cast<uint64_t>(frames);
 }
 
+bool isDummyDriver(const char* driver) { return driver && std::strcmp(driver, "dummy") == 0; }
+
 bool openDevice() {
+  const char* driver = SDL_GetCurrentAudioDriver();
   SDL_AudioSpec want, have;
   SDL_zero(want);
   want.freq = MIXER_RATE;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
-  want.samples = BUFFER_FRAMES;
+  want.samples = isDummyDriver(driver) ? SILENT_BUFFER_FRAMES : BUFFER_FRAMES;
   want.callback = fill;
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) return false;
-  const char* driver = SDL_GetCurrentAudioDriver();
+  driver = SDL_GetCurrentAudioDriver();
   double bufferMs = have.samples * 1000.0 / have.freq;
   // The dummy and disk drivers take a buffer when it is handed over; a real
   // device sounds it after the buffer already queued ahead of it.
   bool virtualDevice = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
   outputLatencyMs = virtualDevice ? 0.0 : bufferMs;
-  clockLocked = driver && std::strcmp(driver, "dummy") == 0;
+  clockLocked = isDummyDriver(driver);
+  // Nobody hears the dummy driver: its frames are skipped, not decoded and
+  // mixed (play states, track ends and the music clock advance the same).
+  mixerSetListening(!clockLocked);
   clockStarted = false;
   info.driver = driver ? driver : "";
   info.rate = have.freq;
