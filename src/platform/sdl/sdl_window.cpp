@@ -5,7 +5,8 @@
 // the flush that composes bar, picture, drop-downs and boxes into the frame
 // and presents it. What the game presents is compared with the window
 // picture first: only the changed spans of its rows are copied, composed,
-// converted and pushed to the screen. A resized window shows
+// converted (at 1 x straight onto the window's surface, else into the
+// texture the renderer scales) and pushed to the screen. A resized window shows
 // the frame at the largest size that fits, centred between black bars: at a
 // whole multiple when one fills most of that size, else smoothly scaled
 // (a maximised window on a 1920 x 1080 desktop shows it at about 1.45 x,
@@ -94,14 +95,46 @@ void initialWindowSize(int& w, int& h) {
   h = std::max(1, static_cast<int>(h * room));
 }
 
-// Frame rectangle r into the texture. Below the bar's rows, while no
+// Where a flush writes the frame's changed rectangles: the texture, which
+// the renderer then copies onto the window's surface; or, at 1 x with the
+// software renderer and no whole redraw due, straight onto that surface, one
+// copy fewer. The texture then misses those rectangles until the next whole
+// redraw, which uploads the whole frame first (markAllDirty marks it all).
+struct UploadTarget {
+  SDL_Surface* surface = nullptr;  // nullptr: the texture
+  int offX = 0, offY = 0;          // where the frame lies on the surface
+};
+
+bool softwareRenderer() {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(st.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+UploadTarget uploadTarget() {
+  UploadTarget t;
+  float scale = 0.0f;
+  SDL_RenderGetScale(st.renderer, &scale, nullptr);
+  if (st.redrawAll || !st.wholeMultiple || scale != 1.0f || !softwareRenderer()) return t;
+  SDL_Surface* s = SDL_GetWindowSurface(st.window);
+  if (!s || !s->format || s->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(s)) return t;
+  const int offX = (st.fittedW - st.frame.width) / 2, offY = (st.fittedH - st.frame.height) / 2;
+  if (offX < 0 || offY < 0 || offX + st.frame.width > s->w || offY + st.frame.height > s->h) return t;
+  return UploadTarget{s, offX, offY};
+}
+
+// Frame rectangle r into the target. Below the bar's rows, while no
 // drop-down or box is up, the frame shows the picture alone: those rows come
 // from the picture itself, not composed into the frame first.
-void upload(Rect r, bool overlay) {
+void upload(Rect r, bool overlay, const UploadTarget& target) {
   void* pixels = nullptr;
   int pitch = 0;
-  SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
-  if (SDL_LockTexture(st.texture, &sr, &pixels, &pitch) != 0) return;
+  if (target.surface) {
+    pitch = target.surface->pitch;
+    pixels = static_cast<uint8_t*>(target.surface->pixels) + (target.offY + r.top) * pitch + (target.offX + r.left) * 4;
+  } else {
+    SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    if (SDL_LockTexture(st.texture, &sr, &pixels, &pitch) != 0) return;
+  }
   const int top = clientTop();
   for (int y = r.top; y < r.bottom; ++y) {
     bool composed = overlay || y < MENU_BAR_HEIGHT || y - top >= st.picture.height;
@@ -109,7 +142,7 @@ void upload(Rect r, bool overlay) {
     rowToXrgb(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.top) * pitch), src,
               r.right - r.left);
   }
-  SDL_UnlockTexture(st.texture);
+  if (!target.surface) SDL_UnlockTexture(st.texture);
 }
 
 // Copies the picture's part of frame rectangle r into the frame.
@@ -322,21 +355,20 @@ SDL_Rect onWindow(Rect r) {
   return SDL_Rect{left, top, right - left, bottom - top};
 }
 
-// The changed rectangles to the window's surface and from there to the
-// screen: with the software renderer the surface is the window's own
-// framebuffer, so only those rectangles need pushing.
-void presentChanged() {
+// The changed rectangles to the window's surface (unless the upload wrote
+// them there itself) and from there to the screen: with the software
+// renderer the surface is the window's own framebuffer, so only those
+// rectangles need pushing.
+void presentChanged(bool onSurfaceAlready) {
   std::vector<SDL_Rect>& out = st.presentRects;
   out.clear();
   for (const Rect& r : st.dirtyBands) {
     if (isEmptyRect(r)) continue;
     SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    SDL_RenderCopy(st.renderer, st.texture, &sr, &sr);
+    if (!onSurfaceAlready) SDL_RenderCopy(st.renderer, st.texture, &sr, &sr);
     out.push_back(onWindow(r));
   }
-  SDL_RendererInfo info{};
-  bool software = SDL_GetRendererInfo(st.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  if (!software || SDL_RenderFlush(st.renderer) != 0 ||
+  if (!softwareRenderer() || (!onSurfaceAlready && SDL_RenderFlush(st.renderer) != 0) ||
       SDL_UpdateWindowSurfaceRects(st.window, out.data(), static_cast<int>(out.size())) != 0)
     SDL_RenderPresent(st.renderer);
 }
@@ -370,8 +402,9 @@ void flush(bool force) {
     if (st.box) drawBox(st.frame, *st.box);
   }
   st.barDirty = false;
+  const UploadTarget target = uploadTarget();
   for (const Rect& r : st.dirtyBands)
-    if (!isEmptyRect(r)) upload(r, overlay);
+    if (!isEmptyRect(r)) upload(r, overlay, target);
   // At a whole multiple the window's surface keeps what it showed: only the
   // changed part is copied. Otherwise the whole frame, between black bars.
   if (!st.wholeMultiple || st.redrawAll) {
@@ -380,7 +413,7 @@ void flush(bool force) {
     SDL_RenderCopy(st.renderer, st.texture, nullptr, nullptr);
     SDL_RenderPresent(st.renderer);
   } else {
-    presentChanged();
+    presentChanged(target.surface != nullptr);
   }
   st.redrawAll = false;
   std::fill(st.dirtyBands.begin(), st.dirtyBands.end(), Rect{0, 0, 0, 0});
