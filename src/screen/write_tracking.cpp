@@ -16,11 +16,32 @@ namespace {
 
 constexpr int MAX_MIRRORS = 8;
 
+// One band of rows: bit c (of the words in order) = cell column c may differ.
+constexpr int BAND_WORDS = TRACKED_COLUMN_CELLS / 64;
+struct BandMarks {
+  uint64_t words[BAND_WORDS] = {};
+  bool operator==(const BandMarks& o) const {
+    for (int w = 0; w < BAND_WORDS; ++w)
+      if (words[w] != o.words[w]) return false;
+    return true;
+  }
+  BandMarks& operator|=(const BandMarks& o) {
+    for (int w = 0; w < BAND_WORDS; ++w) words[w] |= o.words[w];
+    return *this;
+  }
+};
+constexpr BandMarks NO_MARKS{};
+constexpr BandMarks ALL_MARKED = [] {
+  BandMarks all;
+  for (uint64_t& w : all.words) w = ~uint64_t(0);
+  return all;
+}();
+
 struct Mirror {
-  int dest = -1, source = -1;   // dest equals source outside the marked cells; -1: unused
-  uint32_t lastUse = 0;         // for giving the least recently copied one up
+  int dest = -1, source = -1;    // dest equals source outside the marked cells; -1: unused
+  uint32_t lastUse = 0;          // for giving the least recently copied one up
   int width = 0, height = 0, cellW = 1;
-  std::vector<uint64_t> bands;  // per band of rows: bit c = cell column c may differ
+  std::vector<BandMarks> bands;  // per band of rows
 };
 
 Mirror mirrors[MAX_MIRRORS];
@@ -29,10 +50,27 @@ uint32_t useClock = 0;
 
 bool involves(const Mirror& m, int slot) { return m.source >= 0 && (m.dest == slot || m.source == slot); }
 
-// Bits c0 .. c1 (0 <= c0 <= c1 < 64).
-uint64_t columnBits(int c0, int c1) {
-  uint64_t upTo = c1 == 63 ? ~uint64_t(0) : (uint64_t(1) << (c1 + 1)) - 1;
-  return upTo & ~((uint64_t(1) << c0) - 1);
+// Cell columns c0 .. c1 (0 <= c0 <= c1 < TRACKED_COLUMN_CELLS).
+BandMarks columnBits(int c0, int c1) {
+  BandMarks b;
+  for (int w = 0; w < BAND_WORDS; ++w) {
+    int lo = std::max(c0 - 64 * w, 0), hi = std::min(c1 - 64 * w, 63);
+    if (lo > hi) continue;
+    uint64_t upTo = hi == 63 ? ~uint64_t(0) : (uint64_t(1) << (hi + 1)) - 1;
+    b.words[w] = upTo & ~((uint64_t(1) << lo) - 1);
+  }
+  return b;
+}
+
+// The first marked (or, with marked false, unmarked) column from c on;
+// TRACKED_COLUMN_CELLS when there is none.
+int nextColumn(const BandMarks& b, int c, bool marked) {
+  for (int w = c / 64; w < BAND_WORDS; ++w) {
+    uint64_t bits = marked ? b.words[w] : ~b.words[w];
+    if (w == c / 64) bits &= ~uint64_t(0) << (c % 64);
+    if (bits) return 64 * w + __builtin_ctzll(bits);
+  }
+  return TRACKED_COLUMN_CELLS;
 }
 
 void mark(Mirror& m, plat::Rect r) {
@@ -41,7 +79,7 @@ void mark(Mirror& m, plat::Rect r) {
   r.right = std::min(r.right, m.width);
   r.bottom = std::min(r.bottom, m.height);
   if (r.left >= r.right || r.top >= r.bottom) return;
-  uint64_t bits = columnBits(r.left / m.cellW, (r.right - 1) / m.cellW);
+  BandMarks bits = columnBits(r.left / m.cellW, (r.right - 1) / m.cellW);
   for (int b = r.top / TRACKED_BAND_ROWS; b <= (r.bottom - 1) / TRACKED_BAND_ROWS; ++b) m.bands[b] |= bits;
 }
 
@@ -73,7 +111,7 @@ void begin(int source, int dest, const plat::Surface& s) {
   place->width = s.width;
   place->height = s.height;
   place->cellW = (s.width + TRACKED_COLUMN_CELLS - 1) / TRACKED_COLUMN_CELLS;
-  place->bands.assign(static_cast<size_t>((s.height + TRACKED_BAND_ROWS - 1) / TRACKED_BAND_ROWS), 0);
+  place->bands.assign(static_cast<size_t>((s.height + TRACKED_BAND_ROWS - 1) / TRACKED_BAND_ROWS), NO_MARKS);
   place->lastUse = ++useClock;
   ++mirrorsInUse;
 }
@@ -85,17 +123,15 @@ template <typename Visit>
 void forEachMarked(const Mirror& m, Visit visit) {
   const size_t bands = m.bands.size();
   for (size_t b = 0; b < bands;) {
-    uint64_t marks = m.bands[b];
+    const BandMarks& marks = m.bands[b];
     size_t end = b + 1;
     while (end < bands && m.bands[end] == marks) ++end;
     int top = static_cast<int>(b) * TRACKED_BAND_ROWS;
     int bottom = std::min(static_cast<int>(end) * TRACKED_BAND_ROWS, m.height);
-    for (uint64_t bits = marks; bits != 0;) {
-      int c0 = __builtin_ctzll(bits);
-      int c1 = c0;
-      while (c1 + 1 < TRACKED_COLUMN_CELLS && (bits >> (c1 + 1) & 1u)) ++c1;
-      bits &= ~columnBits(c0, c1);
-      visit(plat::Rect{c0 * m.cellW, top, std::min((c1 + 1) * m.cellW, m.width), bottom});
+    for (int c0 = nextColumn(marks, 0, true); c0 < TRACKED_COLUMN_CELLS && c0 * m.cellW < m.width;) {
+      int c1 = nextColumn(marks, c0, false);
+      visit(plat::Rect{c0 * m.cellW, top, std::min(c1 * m.cellW, m.width), bottom});
+      c0 = c1 < TRACKED_COLUMN_CELLS ? nextColumn(marks, c1, true) : TRACKED_COLUMN_CELLS;
     }
     b = end;
   }
@@ -117,7 +153,7 @@ void noteSurfaceWrite(int slot, plat::Rect r) {
 void noteSurfaceRewritten(int slot) {
   if (mirrorsInUse == 0) return;
   for (Mirror& m : mirrors)
-    if (involves(m, slot)) std::fill(m.bands.begin(), m.bands.end(), ~uint64_t(0));
+    if (involves(m, slot)) std::fill(m.bands.begin(), m.bands.end(), ALL_MARKED);
 }
 
 void forgetSurfaceMirrors(int slot) {
@@ -140,7 +176,7 @@ bool takeChangesSincePresent(int slot, std::vector<plat::Rect>& changed) {
     return false;
   }
   forEachMarked(*m, [&](plat::Rect r) { changed.push_back(r); });
-  std::fill(m->bands.begin(), m->bands.end(), uint64_t(0));
+  std::fill(m->bands.begin(), m->bands.end(), NO_MARKS);
   m->lastUse = ++useClock;
   return true;
 }
@@ -169,6 +205,6 @@ void copyWholeSurface(int source, int dest) {
     if (&other == m || !involves(other, dest)) continue;
     for (size_t b = 0; b < other.bands.size(); ++b) other.bands[b] |= m->bands[b];
   }
-  std::fill(m->bands.begin(), m->bands.end(), uint64_t(0));
+  std::fill(m->bands.begin(), m->bands.end(), NO_MARKS);
   m->lastUse = ++useClock;
 }

@@ -1,7 +1,7 @@
 // Write tracking of the surface table, so that a whole copy of one slot into
 // another costs what changed: a few mirrors, each a pair of same-sized slots
-// of which one was made a whole copy of the other, with the cells (16 rows by
-// 1/64 of the width) where either has been written since; likewise a slot
+// of which one was made a whole copy of the other, with the cells (8 rows by
+// 1/128 of the width) where either has been written since; likewise a slot
 // and the window's picture, for presents. Every write path of
 // the screen code reports what it may have changed; one that cannot say
 // reports the whole surface.
@@ -12,8 +12,8 @@
 #include "platform/common/pixels.h"
 
 // Rows and column cells in which a mirror keeps what may differ.
-constexpr int TRACKED_BAND_ROWS = 16;
-constexpr int TRACKED_COLUMN_CELLS = 64;
+constexpr int TRACKED_BAND_ROWS = 8;
+constexpr int TRACKED_COLUMN_CELLS = 128;
 
 // The slot's pixels inside r (which may reach outside the surface) changed.
 void noteSurfaceWrite(int slot, plat::Rect r);
