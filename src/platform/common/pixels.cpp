@@ -18,6 +18,17 @@ namespace plat {
 
 namespace {
 
+// Rows of a rectangle lie a surface's pitch apart, each in a page of its
+// own, where the processor's own prefetching does not follow; the rows a
+// few ahead are asked for while this one is worked on, so that their misses
+// overlap instead of coming one row at a time.
+constexpr int PREFETCH_ROWS_AHEAD = 3;
+inline void prefetchSpan(const uint8_t* p, size_t bytes) {
+  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(p + b);
+  __builtin_prefetch(p + bytes - 1);
+}
+
+
 constexpr int MAX_SURFACE_SIDE = 16384;
 constexpr int64_t MAX_SURFACE_BYTES = int64_t(1) << 28;
 
@@ -255,6 +266,8 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
       from = std::max(i0, img.inkBegin[row] - srcRect.left);
       to = std::min(i1, img.inkEnd[row] - srcRect.left);
     }
+    if (j + PREFETCH_ROWS_AHEAD < j1)
+      prefetchSpan(dst.at(dx + i0, dy + j + PREFETCH_ROWS_AHEAD), static_cast<size_t>(i1 - i0) * 3);
     if (from >= to) continue;
     uint8_t* d = dst.at(dx + from, dy + j);
     if (byRuns) {
@@ -427,6 +440,10 @@ void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect r, C
   for (int j = 0; j < r.bottom - r.top; ++j) {
     uint8_t* d = dst.at(dx, dy + j);
     const uint8_t* s = src.at(r.left, r.top + j);
+    if (j + PREFETCH_ROWS_AHEAD < r.bottom - r.top) {
+      prefetchSpan(dst.at(dx, dy + j + PREFETCH_ROWS_AHEAD), rowBytes);
+      prefetchSpan(src.at(r.left, r.top + j + PREFETCH_ROWS_AHEAD), rowBytes);
+    }
     if (std::memcmp(d, s, rowBytes) == 0) continue;
     size_t first = 0, end = 0;
     differingBytes(d, s, rowBytes, first, end);
@@ -478,6 +495,11 @@ void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect r) {
   bool lowestFirst = &dst == &src && dy > r.top;
   for (int n = 0; n < rows; ++n) {
     int j = lowestFirst ? rows - 1 - n : n;
+    int ahead = lowestFirst ? j - PREFETCH_ROWS_AHEAD : j + PREFETCH_ROWS_AHEAD;
+    if (ahead >= 0 && ahead < rows) {
+      prefetchSpan(src.at(r.left, r.top + ahead), rowBytes);
+      prefetchSpan(dst.at(dx, dy + ahead), rowBytes);
+    }
     std::memmove(dst.at(dx, dy + j), src.at(r.left, r.top + j), rowBytes);
   }
 }
