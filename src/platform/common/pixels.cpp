@@ -18,15 +18,6 @@ namespace plat {
 
 namespace {
 
-// Rows of a rectangle lie a surface's pitch apart, each in a page of its
-// own, where the processor's own prefetching does not follow; the rows a
-// few ahead are asked for while this one is worked on, so that their misses
-// overlap instead of coming one row at a time.
-constexpr int PREFETCH_ROWS_AHEAD = 3;
-inline void prefetchSpan(const uint8_t* p, size_t bytes) {
-  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(p + b);
-  __builtin_prefetch(p + bytes - 1);
-}
 
 
 constexpr int MAX_SURFACE_SIDE = 16384;

@@ -39,6 +39,16 @@ struct Surface {
   const uint8_t* at(int x, int y) const { return pixels.data() + (height - 1 - y) * pitch + x * 3; }
 };
 
+// Rows of a rectangle lie a surface's pitch apart, each in a page of its
+// own, where the processor's own prefetching does not follow; the rows a
+// few ahead are asked for while this one is worked on, so that their misses
+// overlap instead of coming one row at a time.
+constexpr int PREFETCH_ROWS_AHEAD = 3;
+inline void prefetchSpan(const uint8_t* p, size_t bytes) {
+  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(p + b);
+  __builtin_prefetch(p + bytes - 1);
+}
+
 bool allocSurface(Surface& s, int w, int h);  // zero-filled (black)
 bool surfaceSizeFits(int w, int h);           // allocSurface takes this size (memory allowing)
 int surfacePitch(int w);                      // bytes per row of a surface that wide
