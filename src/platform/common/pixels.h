@@ -44,7 +44,10 @@ struct Surface {
 // few ahead are asked for while this one is worked on, so that their misses
 // overlap instead of coming one row at a time.
 constexpr int PREFETCH_ROWS_AHEAD = 3;
+// Long rows need none: within a row the processor's prefetching keeps up.
+constexpr size_t PREFETCH_MAX_ROW_BYTES = 1024;
 inline void prefetchSpan(const uint8_t* p, size_t bytes) {
+  if (bytes > PREFETCH_MAX_ROW_BYTES) return;
   for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(p + b);
   __builtin_prefetch(p + bytes - 1);
 }
