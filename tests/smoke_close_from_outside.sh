@@ -4,7 +4,10 @@
 # desktop; a second copy with another runtime folder but the same save folder
 # exits at once with code 1 and says so; SIGHUP (the terminal going away)
 # closes the game through its normal shutdown, save included; and so does
-# losing the X display altogether (the X server ends under the game).
+# losing the X display altogether (the X server ends under the game). With
+# no display to open the game says so and ends, and an X server that ends
+# while the game is starting (showing its window, or not yet connected) never
+# leaves it running unseen.
 # Usage: smoke_close_from_outside.sh BUILD_DIR CONTENT_DIR
 set -uo pipefail
 
@@ -92,5 +95,28 @@ wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
 end_game "the loss of the display" "$tmp/data2"
 grep -q "connection to the display was lost" "$tmp/game.out" || fail "nothing said on losing the display: $(cat "$tmp/game.out")"
+
+# No display at all: a word and the end, not a game running unseen.
+free_display=$((RANDOM % 5000 + 2000))
+while [ -e "/tmp/.X11-unix/X$free_display" ]; do free_display=$((free_display + 1)); done
+mkdir -p "$tmp/run3" && chmod 700 "$tmp/run3"
+DISPLAY=":$free_display" XDG_DATA_HOME="$tmp/data3" XDG_RUNTIME_DIR="$tmp/run3" timeout 20 "$game" >"$tmp/nodisplay.out" 2>&1
+[ $? != 124 ] || fail "without a display the game ran on for 20 s"
+grep -q "no display can be opened" "$tmp/nodisplay.out" || fail "without a display the game said: $(cat "$tmp/nodisplay.out")"
+
+# The X server ends 0 to 95 ms into the start: every time the game ends too.
+for delay in $(seq 0 5 95); do
+  start_xvfb 800x600x24 "$tmp" || fail "no X server"
+  XDG_DATA_HOME="$tmp/data4" XDG_RUNTIME_DIR="$tmp/run3" "$game" >"$tmp/early.out" 2>&1 &
+  pid=$!
+  sleep "$(awk -v d="$delay" 'BEGIN { printf "%.3f", d / 1000 }')"
+  kill -KILL "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "the X server ended $delay ms into the start and the game ran on: $(cat "$tmp/early.out")"
+  wait "$pid" 2>/dev/null
+  pid=""
+done
 
 echo "smoke_close_from_outside: ok (window at $X,$Y on 800 x 600)"

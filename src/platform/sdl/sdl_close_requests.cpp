@@ -4,6 +4,7 @@
 // the game's close sequence, its save included, runs once; boxes that follow
 // go to standard error instead of waiting for a player who may be gone.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -32,7 +33,17 @@ int onDisplayLost(Display*) {
   return 0;
 }
 
-void afterDisplayLost(Display*, void*) {}
+// Showing and hiding the window wait inside Xlib for the server's answer,
+// which a lost connection never brings: Xlib would go round that wait for
+// ever. Lost there, the process ends at once (the save, if any, was written
+// before the window is hidden; at its showing there is nothing to save yet).
+bool inWaitForServer = false;
+
+void afterDisplayLost(Display*, void*) {
+  if (!inWaitForServer) return;
+  printErrorLine("the connection to the display was lost: closing");
+  _exit(1);
+}
 
 }  // namespace
 
@@ -56,6 +67,13 @@ void watchDisplay(SDL_Window* window) {
 }
 
 bool displayLost() { return lost; }
+
+void waitingForServer(void (*call)(SDL_Window*), SDL_Window* window) {
+  if (lost || !window) return;
+  inWaitForServer = true;
+  call(window);
+  inWaitForServer = false;
+}
 
 bool closingFromOutside() {
   if (!signalled && !lost) return false;

@@ -78,6 +78,9 @@ void usePointer(bool overPicture);  // the game's pointer, or the system arrow o
 void watchSignals();
 void watchDisplay(SDL_Window* window);
 bool displayLost();         // nothing may be drawn or asked of X any more
+// SDL_ShowWindow or SDL_HideWindow, which wait for the server's answer: not
+// called once the display is lost, and a loss during the wait ends the process.
+void waitingForServer(void (*call)(SDL_Window*), SDL_Window* window);
 // True once a signal came or the display was lost; the first call with the
 // window there posts its one close. Every loop that waits asks it.
 bool closingFromOutside();

@@ -223,6 +223,18 @@ void usePointer(bool overPicture) {
   if (want && SDL_GetCursor() != want) SDL_SetCursor(want);
 }
 
+namespace {
+
+// SDL's invisible drivers (offscreen, dummy) only when SDL_VIDEODRIVER names them.
+bool videoDriverMayBeUsed(const char* driver) {
+  if (!driver) return false;
+  if (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0) return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && SDL_strstr(asked, driver) != nullptr;
+}
+
+}  // namespace
+
 bool ensureSdl() {
   if (st.sdlReady) return true;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -237,6 +249,14 @@ bool ensureSdl() {
   watchSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "sorabeni: cannot start SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  // Without a display SDL falls back on its offscreen driver: the game would
+  // run on unseen, holding its lock. Only a driver asked for by name is taken.
+  if (!videoDriverMayBeUsed(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr, "sorabeni: no display can be opened (DISPLAY is \"%s\"): start the game on a desktop\n",
+                 SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "");
+    SDL_Quit();
     return false;
   }
   SDL_StopTextInput();
@@ -465,7 +485,7 @@ bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int coun
 
 void showMainWindow() {
   if (!st.window || !st.windowExists) return;
-  SDL_ShowWindow(st.window);
+  sdl::waitingForServer(SDL_ShowWindow, st.window);
   SDL_RaiseWindow(st.window);
   SDL_SetWindowInputFocus(st.window);  // without a window manager nobody else gives it
   st.shown = true;
@@ -491,7 +511,7 @@ void destroyMainWindow() {
   st.windowExists = false;
   st.queue.windowDestroyed();
   st.closeQueued = false;
-  if (st.window && !sdl::displayLost()) SDL_HideWindow(st.window);
+  sdl::waitingForServer(SDL_HideWindow, st.window);
   st.shown = false;
 }
 
