@@ -477,3 +477,55 @@ TEST(DisjointParts, CoverTheUnionExactlyOnce) {
   EXPECT_EQ(out[0].right, 8);
   EXPECT_EQ(out[0].bottom, 8);
 }
+
+// Both sets of kernels (SSE2 alone, and SSSE3's shuffles where the processor
+// has them) blend every kind of stretch channel by channel as the rounded
+// division says, and turn rows into XRGB words the same.
+TEST(DrawImage, BothKernelSetsBlendEachChannelAsTheRoundedDivision) {
+  const int w = 61, h = 9;
+  plat::Image img{w, h, std::vector<uint8_t>(w * h * 4), {}, {}, {}, {}};
+  uint32_t seed = 5;
+  auto next = [&] { return seed = seed * 214013 + 2531011, static_cast<int>(seed >> 16 & 0x7FFF); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w;) {
+      int length = 1 + next() % 17, kind = next() % 3;
+      for (int k = 0; k < length && x < w; ++k, ++x) {
+        uint8_t* p = &img.rgba[(y * w + x) * 4];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(next());
+        p[3] = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : next() % 256);
+      }
+    }
+  plat::findImageInk(img);
+  plat::Surface under;
+  plat::allocSurface(under, w, h);
+  for (uint8_t& b : under.pixels) b = static_cast<uint8_t>(next());
+  for (bool ssse3 : {false, true}) {
+    if (plat::useSsse3Kernels(ssse3) != ssse3) continue;  // a processor without SSSE3
+    SCOPED_TRACE(ssse3 ? "SSSE3" : "SSE2");
+    for (float scale : {1.0f, 0.6f}) {
+      plat::Surface s = under;
+      plat::drawImage(s, img, {0, 0, w, h}, {0, 0, w, h}, scale);
+      int wrong = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const uint8_t* p = &img.rgba[(y * w + x) * 4];
+          int a = static_cast<int>(std::lround(p[3] * static_cast<double>(scale)));
+          for (int c = 0; c < 3; ++c) {
+            int d = under.at(x, y)[c], src = p[2 - c];
+            if (s.at(x, y)[c] != (src * a + d * (255 - a) + 127) / 255) ++wrong;
+          }
+        }
+      EXPECT_EQ(wrong, 0) << "scale " << scale;
+    }
+    for (int n = 0; n < 19; ++n) {
+      std::vector<uint32_t> words(static_cast<size_t>(n) + 1, 0xDEADBEEFu);
+      plat::rowToXrgb(words.data(), under.at(1, 2), n);
+      for (int x = 0; x < n; ++x) {
+        const uint8_t* b = under.at(1 + x, 2);
+        EXPECT_EQ(words[x], 0xFF000000u | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]) << n << ":" << x;
+      }
+      EXPECT_EQ(words[n], 0xDEADBEEFu) << "written past " << n;
+    }
+  }
+  plat::useSsse3Kernels(true);
+}

@@ -10,6 +10,11 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>  // used only under the ssse3 target below
+#endif
+// The SSSE3 kernels, chosen at run time, where SSE2 is the baseline of x86.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define PIXELS_SSSE3 1
 #endif
 
 #include "platform/common/pixels.h"
@@ -141,29 +146,42 @@ inline __m128i blend2(__m128i c, __m128i a, __m128i d) {
   return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
 }
 
+// How four BGR pixels are read and written, and RGBA turned into BGR order:
+// in SSE2 alone, or with SSSE3's byte shuffles where the processor has them
+// (the same bytes either way).
+struct Sse2Bgr {
+  static __m128i load(const uint8_t* d) { return loadBgr4(d); }
+  static void store(uint8_t* d, __m128i bgrx) { storeBgr4(d, bgrx); }
+  static __m128i fromRgba(__m128i rgba) {  // R, G, B, A bytes to B, G, R, A
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(bgraOf(_mm_unpacklo_epi8(rgba, zero)), bgraOf(_mm_unpackhi_epi8(rgba, zero)));
+  }
+};
+
 // Four RGBA pixels (their alpha bytes the weights) over four BGR pixels.
+template <class Bgr>
 inline void blend4(uint8_t* d, __m128i rgba) {
   const __m128i zero = _mm_setzero_si128();
-  __m128i under = loadBgr4(d);
+  __m128i under = Bgr::load(d);
   __m128i lo = _mm_unpacklo_epi8(rgba, zero), hi = _mm_unpackhi_epi8(rgba, zero);
   __m128i outLo = blend2(bgraOf(lo), alphasOf(lo), _mm_unpacklo_epi8(under, zero));
   __m128i outHi = blend2(bgraOf(hi), alphasOf(hi), _mm_unpackhi_epi8(under, zero));
-  storeBgr4(d, _mm_packus_epi16(outLo, outHi));
+  Bgr::store(d, _mm_packus_epi16(outLo, outHi));
 }
 
 inline __m128i load4(const uint8_t* s) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)); }
 #endif
 
+#if !defined(__SSE2__)
+struct Sse2Bgr {};
+#endif
+
 // Opaque RGBA pixels copied as BGR.
+template <class Bgr>
 inline void copySolid(uint8_t* d, const uint8_t* s, int n) {
   int k = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (; k + 4 <= n; k += 4, s += 16, d += 12) {
-    __m128i rgba = load4(s);
-    __m128i lo = bgraOf(_mm_unpacklo_epi8(rgba, zero)), hi = bgraOf(_mm_unpackhi_epi8(rgba, zero));
-    storeBgr4(d, _mm_packus_epi16(lo, hi));
-  }
+  for (; k + 4 <= n; k += 4, s += 16, d += 12) Bgr::store(d, Bgr::fromRgba(load4(s)));
 #endif
   for (; k < n; ++k, s += 4, d += 3) {
     d[0] = s[2];
@@ -174,15 +192,17 @@ inline void copySolid(uint8_t* d, const uint8_t* s, int n) {
 
 // Every pixel blended with its own alpha; alpha 0 and 255 come out exact, so
 // no pixel needs a branch.
+template <class Bgr>
 inline void blendMixed(uint8_t* d, const uint8_t* s, int n) {
   int k = 0;
 #if defined(__SSE2__)
-  for (; k + 4 <= n; k += 4, s += 16, d += 12) blend4(d, load4(s));
+  for (; k + 4 <= n; k += 4, s += 16, d += 12) blend4<Bgr>(d, load4(s));
 #endif
   for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], s[3]);
 }
 
 // The same through an alpha map (a scaled draw's alphas).
+template <class Bgr>
 inline void blendMapped(uint8_t* d, const uint8_t* s, int n, const uint8_t* alphaOf) {
   int k = 0;
 #if defined(__SSE2__)
@@ -190,30 +210,88 @@ inline void blendMapped(uint8_t* d, const uint8_t* s, int n, const uint8_t* alph
     alignas(16) uint8_t mapped[16];
     std::memcpy(mapped, s, 16);
     for (int p = 3; p < 16; p += 4) mapped[p] = alphaOf[mapped[p]];
-    blend4(d, _mm_load_si128(reinterpret_cast<const __m128i*>(mapped)));
+    blend4<Bgr>(d, _mm_load_si128(reinterpret_cast<const __m128i*>(mapped)));
   }
 #endif
   for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], alphaOf[s[3]]);
 }
 
 // Solid pixels at one alpha below 255.
+template <class Bgr>
 inline void blendAtAlpha(uint8_t* d, const uint8_t* s, int n, int a) {
   int k = 0;
 #if defined(__SSE2__)
   const __m128i colours = _mm_set1_epi32(0x00FFFFFF), alpha = _mm_set1_epi32(a << 24);
-  for (; k + 4 <= n; k += 4, s += 16, d += 12) blend4(d, _mm_or_si128(_mm_and_si128(load4(s), colours), alpha));
+  for (; k + 4 <= n; k += 4, s += 16, d += 12)
+    blend4<Bgr>(d, _mm_or_si128(_mm_and_si128(load4(s), colours), alpha));
 #endif
   for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], a);
 }
 
 // One stretch of one kind: n pixels from s onto d, alphas through alphaOf
 // unless it is the identity (nullptr).
-inline void drawStretch(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
+template <class Bgr>
+inline void drawStretchWith(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
   if (kind == AlphaRunKind::Clear) return;
-  if (kind == AlphaRunKind::Solid && !alphaOf) copySolid(d, s, n);
-  else if (kind == AlphaRunKind::Solid) blendAtAlpha(d, s, n, alphaOf[255]);
-  else if (!alphaOf) blendMixed(d, s, n);
-  else blendMapped(d, s, n, alphaOf);
+  if (kind == AlphaRunKind::Solid && !alphaOf) copySolid<Bgr>(d, s, n);
+  else if (kind == AlphaRunKind::Solid) blendAtAlpha<Bgr>(d, s, n, alphaOf[255]);
+  else if (!alphaOf) blendMixed<Bgr>(d, s, n);
+  else blendMapped<Bgr>(d, s, n, alphaOf);
+}
+
+template <class Bgr>
+inline void rowToXrgbWith(uint32_t* dst, const uint8_t* src, int n) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; k + 4 <= n; k += 4, src += 12, dst += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(Bgr::load(src), opaque));
+#endif
+  for (; k < n; ++k, src += 3) *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+}
+
+#if defined(PIXELS_SSSE3)
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+struct Ssse3Bgr {
+  static __m128i load(const uint8_t* d) {
+    uint32_t last;
+    std::memcpy(&last, d + 8, 4);
+    __m128i x = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
+                             _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(last)), 8));
+    return _mm_shuffle_epi8(x, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+  }
+  static void store(uint8_t* d, __m128i bgrx) {
+    __m128i x = _mm_shuffle_epi8(bgrx, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
+    uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
+    std::memcpy(d + 8, &last, 4);
+  }
+  static __m128i fromRgba(__m128i rgba) {
+    return _mm_shuffle_epi8(rgba, _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+  }
+};
+__attribute__((flatten)) void drawStretchSsse3(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind,
+                                               const uint8_t* alphaOf) {
+  drawStretchWith<Ssse3Bgr>(d, s, n, kind, alphaOf);
+}
+__attribute__((flatten)) void rowToXrgbSsse3(uint32_t* dst, const uint8_t* src, int n) {
+  rowToXrgbWith<Ssse3Bgr>(dst, src, n);
+}
+#pragma GCC pop_options
+bool ssse3Kernels = [] {
+  __builtin_cpu_init();  // this may run before the other constructors
+  return __builtin_cpu_supports("ssse3") != 0;
+}();
+#else
+bool ssse3Kernels = false;
+#endif
+
+inline void drawStretch(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
+#if defined(PIXELS_SSSE3)
+  if (ssse3Kernels) return drawStretchSsse3(d, s, n, kind, alphaOf);
+#endif
+  drawStretchWith<Sse2Bgr>(d, s, n, kind, alphaOf);
 }
 
 // Columns [from, to) of image row `row` onto d, run by run.
@@ -564,13 +642,19 @@ void blendColourRow(uint8_t* d, const uint8_t* m, int n, uint32_t colorRef) {
 }
 
 void rowToXrgb(uint32_t* dst, const uint8_t* src, int n) {
-  int k = 0;
-#if defined(__SSE2__)
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  for (; k + 4 <= n; k += 4, src += 12, dst += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(loadBgr4(src), opaque));
+#if defined(PIXELS_SSSE3)
+  if (ssse3Kernels) return rowToXrgbSsse3(dst, src, n);
 #endif
-  for (; k < n; ++k, src += 3) *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+  rowToXrgbWith<Sse2Bgr>(dst, src, n);
+}
+
+bool useSsse3Kernels(bool wanted) {
+#if defined(PIXELS_SSSE3)
+  ssse3Kernels = wanted && __builtin_cpu_supports("ssse3") != 0;
+#else
+  (void)wanted;
+#endif
+  return ssse3Kernels;
 }
 
 void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
