@@ -106,7 +106,10 @@ grep -q "no display can be opened" "$tmp/nodisplay.out" || fail "without a displ
 
 # The X server ends 0 to 95 ms into the start: every time the game ends too.
 for delay in $(seq 0 5 95); do
-  start_xvfb 800x600x24 "$tmp" || fail "no X server"
+  # A folder of its own: the display file of the server before must not be
+  # read for this one's.
+  mkdir -p "$tmp/x$delay"
+  start_xvfb 800x600x24 "$tmp/x$delay" || fail "no X server"
   XDG_DATA_HOME="$tmp/data4" XDG_RUNTIME_DIR="$tmp/run3" "$game" >"$tmp/early.out" 2>&1 &
   pid=$!
   sleep "$(awk -v d="$delay" 'BEGIN { printf "%.3f", d / 1000 }')"
