@@ -251,34 +251,40 @@ inline void rowToXrgbWith(uint32_t* dst, const uint8_t* src, int n) {
 }
 
 #if defined(PIXELS_SSSE3)
+// Each function says its target itself too: clang does not take the pragma.
+#define SSSE3_TARGET __attribute__((target("ssse3")))
+#if !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC target("ssse3")
+#endif
 struct Ssse3Bgr {
-  static __m128i load(const uint8_t* d) {
+  SSSE3_TARGET static __m128i load(const uint8_t* d) {
     uint32_t last;
     std::memcpy(&last, d + 8, 4);
     __m128i x = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
                              _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(last)), 8));
     return _mm_shuffle_epi8(x, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
   }
-  static void store(uint8_t* d, __m128i bgrx) {
+  SSSE3_TARGET static void store(uint8_t* d, __m128i bgrx) {
     __m128i x = _mm_shuffle_epi8(bgrx, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
     uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
     std::memcpy(d + 8, &last, 4);
   }
-  static __m128i fromRgba(__m128i rgba) {
+  SSSE3_TARGET static __m128i fromRgba(__m128i rgba) {
     return _mm_shuffle_epi8(rgba, _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
   }
 };
-__attribute__((flatten)) void drawStretchSsse3(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind,
+SSSE3_TARGET __attribute__((flatten)) void drawStretchSsse3(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind,
                                                const uint8_t* alphaOf) {
   drawStretchWith<Ssse3Bgr>(d, s, n, kind, alphaOf);
 }
-__attribute__((flatten)) void rowToXrgbSsse3(uint32_t* dst, const uint8_t* src, int n) {
+SSSE3_TARGET __attribute__((flatten)) void rowToXrgbSsse3(uint32_t* dst, const uint8_t* src, int n) {
   rowToXrgbWith<Ssse3Bgr>(dst, src, n);
 }
+#if !defined(__clang__)
 #pragma GCC pop_options
+#endif
 bool ssse3Kernels = [] {
   __builtin_cpu_init();  // this may run before the other constructors
   return __builtin_cpu_supports("ssse3") != 0;
