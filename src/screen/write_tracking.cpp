@@ -131,7 +131,7 @@ void forEachMarked(const Mirror& m, Visit visit) {
     for (int c0 = nextColumn(marks, 0, true); c0 < TRACKED_COLUMN_CELLS && c0 * m.cellW < m.width;) {
       int c1 = nextColumn(marks, c0, false);
       visit(plat::Rect{c0 * m.cellW, top, std::min(c1 * m.cellW, m.width), bottom});
-      c0 = c1 < TRACKED_COLUMN_CELLS ? nextColumn(marks, c1, true) : TRACKED_COLUMN_CELLS;
+      c0 = nextColumn(marks, c1, true);
     }
     b = end;
   }

@@ -117,6 +117,30 @@ TEST(Mp3Component, PlayStateEndsWithTheLastFrameAndPlayStartsOver) {
   }
 }
 
+// With nobody listening (the dummy device) a render gives silence and moves
+// the track on as a skip does: it ends after as many frames as when heard.
+TEST(Mp3Component, UnheardRendersAreSilentAndEndTheTrackOnTime) {
+  MusicFolder folder;
+  folder.write("01", fixtures::lameTone(0.3, 440.0, 0.5));
+  ASSERT_TRUE(plat::mp3Open("data\\01"));
+  int blocks[2] = {0, 0};
+  for (bool heard : {true, false}) {
+    SCOPED_TRACE(heard ? "heard" : "unheard");
+    mixerSetListening(heard);
+    plat::mp3Play();
+    float loudest = 0;
+    while (plat::mp3PlayState() != 0 && blocks[heard ? 0 : 1] < 100) {
+      loudest = std::max(loudest, peak(render(480)));
+      ++blocks[heard ? 0 : 1];
+    }
+    if (heard) EXPECT_GT(loudest, 0.3f);
+    else EXPECT_EQ(loudest, 0.0f);
+  }
+  mixerSetListening(true);
+  EXPECT_GT(blocks[0], 25);  // 0.3 s is 30 blocks of 10 ms
+  EXPECT_EQ(blocks[1], blocks[0]);
+}
+
 TEST(Mp3Component, StopCloseAndPlayWithoutAFile) {
   MusicFolder folder;
   folder.write("01", fixtures::silentMpegFrames(SILENT_FRAMES));

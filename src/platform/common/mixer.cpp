@@ -128,6 +128,10 @@ int clampPercent(int p) { return std::clamp(p, 0, 100); }
 void mixerRender(float* out, int frames) {
   if (frames <= 0) return;
   std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(frames));
+  if (!listening) {
+    mixerSkip(frames);
+    return;
+  }
   mixEffect(out, frames);
   musicVoiceMix(out, frames);
   mixBeep(out, frames);

@@ -29,7 +29,8 @@ void mixerSetBlockTick(double tick);
 double mixerBlockTick();
 // Frames rendered or skipped since the start: the device's sample count.
 uint64_t mixerFramesDone();
-// False when nothing will be rendered (mixerSkip only): effects are then not
-// converted at all. True at start.
+// False when nobody hears the output: effects are then not converted at all,
+// and mixerRender gives silence, advancing every voice as mixerSkip does.
+// True at start.
 void mixerSetListening(bool listening);
 bool mixerListening();

@@ -23,8 +23,6 @@ namespace plat {
 
 namespace {
 
-
-
 constexpr int MAX_SURFACE_SIDE = 16384;
 constexpr int64_t MAX_SURFACE_BYTES = int64_t(1) << 28;
 
@@ -331,7 +329,7 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   int i1 = std::min({w, img.width - srcRect.left, dst.width - dx});
   int j1 = std::min({h, img.height - srcRect.top, dst.height - dy});
   if (i0 >= i1 || j0 >= j1) return;
-  if (scaledAlpha(255, alphaScale) == 0) return;
+  if (scaledAlpha(255, alphaScale) == 0) return;  // every pixel maps to transparent
   uint8_t alphaOf[256];  // the scaled alpha of every source alpha
   for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
   const uint8_t* map = alphaScale == 1.0f ? nullptr : alphaOf;
@@ -506,7 +504,6 @@ void differingBytes(const uint8_t* a, const uint8_t* b, size_t n, size_t& first,
 }
 
 }  // namespace
-
 
 void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect r, ChangedSpan changed,
                      void* context) {

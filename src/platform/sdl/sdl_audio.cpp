@@ -46,7 +46,7 @@ constexpr int DROP_CHUNK_FRAMES = 1024;
 float droppedFrames[2 * DROP_CHUNK_FRAMES];
 
 void dropFrames(uint64_t frames) {
-  if (frames > DROP_BY_RENDERING_FRAMES || !mixerListening()) {
+  if (frames > DROP_BY_RENDERING_FRAMES) {
     mixerSkip(static_cast<int>(std::min<uint64_t>(frames, 1u << 30)));
     return;
   }
@@ -77,12 +77,7 @@ void SDLCALL fill(void*, Uint8* stream, int len) {
   uint32_t now = plat::tickMs();
   if (clockLocked) keepToTheClock(now);
   mixerSetBlockTick(static_cast<double>(now) + outputLatencyMs);
-  if (mixerListening()) {
-    mixerRender(reinterpret_cast<float*>(stream), frames);
-  } else {
-    mixerSkip(frames);
-    std::memset(stream, 0, static_cast<size_t>(len));
-  }
+  mixerRender(reinterpret_cast<float*>(stream), frames);
   framesHanded += static_cast<uint64_t>(frames);
 }
 
@@ -103,11 +98,12 @@ bool openDevice() {
   double bufferMs = have.samples * 1000.0 / have.freq;
   // The dummy and disk drivers take a buffer when it is handed over; a real
   // device sounds it after the buffer already queued ahead of it.
-  bool virtualDevice = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+  bool virtualDevice = isDummyDriver(driver) || (driver && std::strcmp(driver, "disk") == 0);
   outputLatencyMs = virtualDevice ? 0.0 : bufferMs;
   clockLocked = isDummyDriver(driver);
-  // Nobody hears the dummy driver: its frames are skipped, not decoded and
-  // mixed (play states, track ends and the music clock advance the same).
+  // Nobody hears the dummy driver: the mixer skips its frames instead of
+  // decoding and mixing them (play states, track ends and the music clock
+  // advance the same).
   mixerSetListening(!clockLocked);
   clockStarted = false;
   info.driver = driver ? driver : "";
