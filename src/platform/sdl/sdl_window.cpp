@@ -136,9 +136,17 @@ void upload(Rect r, bool overlay, const UploadTarget& target) {
     if (SDL_LockTexture(st.texture, &sr, &pixels, &pitch) != 0) return;
   }
   const int top = clientTop();
-  for (int y = r.top; y < r.bottom; ++y) {
+  auto sourceRow = [&](int y) {
     bool composed = overlay || y < MENU_BAR_HEIGHT || y - top >= st.picture.height;
-    const uint8_t* src = composed ? st.frame.at(r.left, y) : st.picture.at(r.left, y - top);
+    return composed ? st.frame.at(r.left, y) : st.picture.at(r.left, y - top);
+  };
+  const size_t rowBytes = static_cast<size_t>(r.right - r.left);
+  for (int y = r.top; y < r.bottom; ++y) {
+    const uint8_t* src = sourceRow(y);
+    if (y + PREFETCH_ROWS_AHEAD < r.bottom) {
+      prefetchSpan(sourceRow(y + PREFETCH_ROWS_AHEAD), 3 * rowBytes);
+      prefetchSpan(static_cast<uint8_t*>(pixels) + (y + PREFETCH_ROWS_AHEAD - r.top) * pitch, 4 * rowBytes);
+    }
     rowToXrgb(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.top) * pitch), src,
               r.right - r.left);
   }
