@@ -186,6 +186,48 @@ TEST_F(SdlInput, AMenuChoiceArrivesAsACommandAndItsClicksNeverReachTheGame) {
   EXPECT_EQ(drain(), (Seq{"command 104", "key 66", "char 98"}));
 }
 
+// Alt + "/" is the version box's accelerator whatever the menu was left
+// doing: after Escape closed a drop-down (the bar still lit) it closes the
+// bar and reaches the game, and nothing of the menu stays in the way after.
+TEST_F(SdlInput, TheAcceleratorArrivesAfterEscapeClosedADropDown) {
+  auto altSlash = [] {
+    key(SDLK_LALT, KMOD_LALT);
+    key(SDLK_SLASH, KMOD_LALT);
+    key(SDLK_SLASH, KMOD_LALT, false);
+    key(SDLK_LALT, KMOD_NONE, false);
+  };
+  auto tap = [](SDL_Keycode k) {
+    key(k);
+    key(k, KMOD_NONE, false);
+  };
+  // A focus loss ends any menu loop, so a menu left open fails the test
+  // instead of waiting for input that never comes.
+  auto focusLost = [] {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(plat::sdl::st.window);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+  };
+  tap(SDLK_LALT);  // the bar, from the keyboard
+  tap(SDLK_DOWN);  // its first drop-down
+  tap(SDLK_ESCAPE);
+  altSlash();
+  key(SDLK_b);
+  focusLost();
+  EXPECT_EQ(drain(), (Seq{"syschar 47", "key 66", "char 98"}));
+  EXPECT_FALSE(plat::sdl::st.menuState.active);
+  key(SDLK_b, KMOD_NONE, false);
+  SDL_Point help = centreOf(0, "ヘルプ(H)");
+  click(help.x, help.y);  // the same with the pointer
+  tap(SDLK_ESCAPE);
+  altSlash();
+  altSlash();
+  focusLost();
+  EXPECT_EQ(drain(), (Seq{"syschar 47", "syschar 47"}));
+  EXPECT_FALSE(plat::sdl::st.menuState.active);
+}
+
 TEST_F(SdlInput, TheKeyThatAnsweredABoxIsSwallowedUntilItsKeyUp) {
   click(10, 30);                            // while the box is up: the box's, dropped
   key(SDLK_RETURN);                         // answers the box: its default, No

@@ -176,6 +176,45 @@ TEST_F(MenuView, KeyboardUse) {
   }
 }
 
+// However the menu was left standing (the bar lit after Escape closed its
+// drop-down, a drop-down open, a sub-menu), Alt + a key that names nothing
+// there closes it and is the game's: the accelerators always arrive. Without
+// Alt, or naming a mnemonic, the key stays the menu's.
+TEST_F(MenuView, AltWithAKeyThatNamesNothingClosesTheMenuAndGoesToTheGame) {
+  auto altKey = [&](char ch) {
+    return plat::menuHandle(menu, state, {plat::MenuInput::Key, 0, 0, plat::MenuKey::Char, ch, true});
+  };
+  struct Way { const char* how; std::vector<plat::MenuKey> keys; bool byClick; };
+  const Way ways[] = {
+      {"Alt, Down, Escape", {plat::MenuKey::Alt, plat::MenuKey::Down, plat::MenuKey::Escape}, false},
+      {"Alt", {plat::MenuKey::Alt}, false},
+      {"Alt, Down (drop-down open)", {plat::MenuKey::Alt, plat::MenuKey::Down}, false},
+      {"a click on Help, Escape", {plat::MenuKey::Escape}, true},
+      {"a click on Options, Down to the sub-menu, Right",
+       {plat::MenuKey::Down, plat::MenuKey::Down, plat::MenuKey::Right}, true},
+  };
+  for (const Way& w : ways) {
+    for (char ch : {'/', '?'}) {
+      plat::closeMenu(state);
+      if (w.byClick) click(node(w.keys.size() == 1 ? "ヘルプ(H)" : "オプション(O)"));
+      for (plat::MenuKey k : w.keys) key(k);
+      ASSERT_TRUE(state.active) << w.how;
+      plat::MenuOutcome out = altKey(ch);
+      EXPECT_FALSE(out.taken) << w.how << " then Alt + " << ch;
+      EXPECT_EQ(out.command, 0) << w.how;
+      EXPECT_FALSE(state.active) << w.how;
+      EXPECT_TRUE(out.redraw) << w.how;
+    }
+  }
+  // The same key without Alt is the menu's; Alt + a mnemonic still works.
+  plat::closeMenu(state);
+  key(plat::MenuKey::Alt);
+  EXPECT_TRUE(key(plat::MenuKey::Char, '/').taken);
+  EXPECT_TRUE(state.active);
+  EXPECT_TRUE(altKey('h').taken);
+  EXPECT_EQ(altKey('a').command, 104);
+}
+
 TEST_F(MenuView, FocusLossClosesAndStateChangesReport) {
   click(node("ヘルプ(H)"));
   plat::MenuOutcome out = plat::menuHandle(menu, state, {plat::MenuInput::FocusLost});

@@ -252,6 +252,13 @@ void activeRelease(const Menu& menu, MenuState& s, int x, int y, MenuOutcome& ou
   if (i >= 0 && !isSubMenu(menu.nodes[i])) choose(menu, s, i, out, false);
 }
 
+// Alt + a key that names nothing here is an accelerator: the menu closes and
+// the key is the game's, so no menu state outlives it.
+void passOn(MenuState& s, MenuOutcome& out) {
+  closeMenu(s);
+  out.taken = false;
+}
+
 void activeKey(const Menu& menu, MenuState& s, const MenuEvent& e, MenuOutcome& out) {
   switch (e.key) {
     case MenuKey::Alt:
@@ -308,14 +315,13 @@ void activeKey(const Menu& menu, MenuState& s, const MenuEvent& e, MenuOutcome& 
         choose(menu, s, s.item, out, true);
       break;
     case MenuKey::Char: {
-      if (!s.open) {
-        int t = mnemonicIn(menu, titles(menu), e.ch);
-        if (t >= 0) openTitle(menu, s, t, true);
-        break;
-      }
-      int p = s.sub >= 0 ? s.sub : s.title;
+      int p = !s.open ? 0 : s.sub >= 0 ? s.sub : s.title;
       int i = mnemonicIn(menu, menu.nodes[p].children, e.ch);
-      if (i >= 0) {
+      if (i < 0) {
+        if (e.alt) passOn(s, out);
+      } else if (p == 0) {
+        openTitle(menu, s, i, true);
+      } else {
         if (p == s.sub) s.subItem = i; else s.item = i;
         choose(menu, s, i, out, true);
       }

@@ -75,6 +75,7 @@ struct MenuEvent {
   int x = 0, y = 0;              // pointer events
   MenuKey key = MenuKey::None;   // Key: Alt is a tap of Alt alone
   char ch = 0;                   // Key Char: the character (Alt held or not)
+  bool alt = false;              // Key Char: Alt is held with it
 };
 struct MenuOutcome {
   bool taken = false;  // the event belongs to the menu, not to the game
@@ -83,7 +84,9 @@ struct MenuOutcome {
 };
 
 // One input event. While inactive only bar events and Alt, or Alt + a title
-// mnemonic (sent as Key Char), are taken; while active every event is.
+// mnemonic (sent as Key Char), are taken; while active every event is but
+// Alt + a key that is no mnemonic where the menu stands: that one closes the
+// menu and goes on to the game (the accelerators), as it would without it.
 MenuOutcome menuHandle(const Menu& menu, MenuState& state, const MenuEvent& e);
 void closeMenu(MenuState& state);
 bool pointOnBar(const Menu& menu, int x, int y);

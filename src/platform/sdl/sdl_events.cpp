@@ -208,11 +208,16 @@ void menuLoopEvent(const SDL_Event& e) {
         default:
           me.key = MenuKey::Char;
           me.ch = charOfKey(k);
+          me.alt = (k.mod & KMOD_ALT) != 0;
           if (!me.ch) return;
       }
       MenuOutcome out = menuHandle(st.menu, st.menuState, me);
-      if (!st.menuState.active) st.swallow = k.scancode;
       menuRedraw(out);
+      if (!out.taken) {  // an accelerator: the menu closed, the key is the game's
+        st.queue.postInput(Msg{MsgKind::SysChar, static_cast<unsigned char>(me.ch), 0});
+        return;
+      }
+      if (!st.menuState.active) st.swallow = k.scancode;
       if (out.command) st.queue.postCommand(out.command);
       return;
     }
