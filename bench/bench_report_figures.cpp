@@ -89,9 +89,9 @@ void BM_Adler32GamePictures(benchmark::State& state) {
   std::vector<size_t> sizes;
   size_t largest = 0;
   for (const ImageBlock& b : gamePictures()) {
-    plat::Rect r;
-    pngSizeOfBlock(b, r);
-    sizes.push_back(static_cast<size_t>(r.bottom) * (1 + static_cast<size_t>(r.right) * 4));
+    int w = 0, h = 0;
+    plat::pngSize(b.bytes.data(), b.bytes.size(), w, h);  // the header: nothing decoded or kept
+    sizes.push_back(static_cast<size_t>(h) * (1 + static_cast<size_t>(w) * 4));
     largest = std::max(largest, sizes.back());
   }
   std::vector<uint8_t> inflated(largest, 0x5A);

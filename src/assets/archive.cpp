@@ -3,7 +3,8 @@
 // start-up; entries are read on demand at their offsets. Lookups cut the name
 // to 15 characters, upper-case ASCII letters and take the first matching slot
 // of the first file that has one. An entry counts only when its offsets are
-// in order and inside its file; a short read is a failure.
+// in order and inside its file and it is at most MAX_ENTRY_BYTES long; a
+// short read is a failure.
 #include "assets/archive.h"
 
 #include <cstdio>
@@ -53,7 +54,8 @@ bool indexFile(ArchiveFile& f) {
   for (int i = 0; i < ARCHIVE_SLOTS; ++i) f.offsets[i] = readLe32(offsetBytes + 4 * i);
   uint64_t size = plat::openFileSize(f.file);
   for (int i = 0; i < ARCHIVE_MAX_ENTRIES; ++i)
-    f.valid[i] = f.offsets[i] <= f.offsets[i + 1] && f.offsets[i + 1] <= size;
+    f.valid[i] = f.offsets[i] <= f.offsets[i + 1] && f.offsets[i + 1] <= size &&
+                 f.offsets[i + 1] - f.offsets[i] <= MAX_ENTRY_BYTES;
   return true;
 }
 

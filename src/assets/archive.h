@@ -16,6 +16,9 @@ constexpr int ARCHIVE_NAME_BYTES = 16;     // one name slot
 constexpr int ARCHIVE_NAME_CHARS = 15;     // lookups cut names to this length
 constexpr int ARCHIVE_TABLES_BYTES = ARCHIVE_SLOTS * ARCHIVE_NAME_BYTES + ARCHIVE_SLOTS * 4;
 constexpr int ENTRY_BUFFER_BYTES = 61200;  // the shared buffer of readEntryToBuffer
+// No entry of the game comes near this (a music track may be as large): a
+// larger one is damaged and counts as no entry, like one outside its file.
+constexpr uint32_t MAX_ENTRY_BYTES = uint32_t{64} << 20;
 
 // Where an entry sits: its file in the chain and its slot there, for one
 // opening of the archive (an entry of an earlier opening never matches).

@@ -122,12 +122,12 @@ void decodePngToSurface(int surface, const char* name) {
   plat::drawImage(*s, *img, whole, whole, 1.0f);
 }
 
+// The size of the picture as it decodes, not as its header claims: a
+// picture that draws nothing has no size to give a button or a place. The
+// decoded picture is kept, so the draw that follows costs nothing more.
 void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out) {
-  int w = 0, h = 0;
-  if (block && plat::pngSize(block.bytes.data(), block.bytes.size(), w, h))
-    out = {0, 0, w, h};
-  else
-    out = {0, 0, 0, 0};
+  SharedPicture img = block.decoded ? block.decoded : pictureOfEntry(block);
+  out = img ? plat::Rect{0, 0, img->width, img->height} : plat::Rect{0, 0, 0, 0};
 }
 
 void pngSize(const char* name, plat::Rect& out) {

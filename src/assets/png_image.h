@@ -23,6 +23,6 @@ ImageBlock loadPngEntry(const char* name);                       // name + ".png
 // The surface becomes the picture's size (kept when equal) and the picture is
 // blended over it at (0,0). A missing or undecodable picture leaves it alone.
 void decodePngToSurface(int surface, const char* name);
-void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out);  // (0,0,w,h); zeros if unreadable
+void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out);  // (0,0,w,h); zeros if it does not decode
 void pngSize(const char* name, plat::Rect& out);
 void resetColorMatrix();

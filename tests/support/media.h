@@ -130,6 +130,25 @@ inline std::string solidPng(int w, int h, uint32_t colour) {
                           static_cast<uint8_t>(colour >> 16), 255));
 }
 
+// A picture whose header claims w x h (its chunk's checksum made good) but
+// whose image data is a 2 x 2 picture's: the size reads, the picture does
+// not decode.
+inline std::string pngClaiming(uint32_t w, uint32_t h) {
+  std::string png = solidPng(2, 2, 0x00FFFFFF);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  put32(16, w);
+  put32(20, h);
+  uint32_t crc = 0xFFFFFFFFu;  // the chunk checksum over its type and data (CRC-32)
+  for (size_t i = 12; i < 29; ++i) {
+    crc ^= static_cast<uint8_t>(png[i]);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  put32(29, ~crc);
+  return png;
+}
+
 // A PCM WAVE image; sample(frame, channel) gives a value in -1..1.
 inline std::string makeWav(int rate, int channels, int bits, int frames,
                            const std::function<double(int, int)>& sample,

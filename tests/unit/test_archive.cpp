@@ -163,6 +163,27 @@ TEST(Archive, DamagedTablesNeverReadOutsideTheFile) {
   EXPECT_EQ(events.boxes().size(), 1u);
 }
 
+// An entry larger than any the game has is damaged: no lookup finds it, so
+// nothing ever allocates for it (the file is sparse: it costs no disk).
+TEST(Archive, AnEntryOverTheBoundCountsAsNone) {
+  TempWorkDir dir;
+  const uint32_t T = ARCHIVE_TABLES_BYTES;
+  std::vector<uint32_t> offsets(ARCHIVE_SLOTS);
+  offsets[0] = T;                            // AT.PNG: exactly the bound
+  offsets[1] = T + MAX_ENTRY_BYTES;          // OVER.PNG: one byte more
+  offsets[2] = T + 2 * MAX_ENTRY_BYTES + 1;  // SMALL.PNG: 3 bytes
+  for (int i = 3; i < ARCHIVE_SLOTS; ++i) offsets[i] = offsets[2] + 3;
+  writeBytes("data.bin", rawArchive({"AT.PNG", "OVER.PNG", "SMALL.PNG"}, offsets, ""));
+  std::filesystem::resize_file("data.bin", offsets[3]);
+  ASSERT_TRUE(openArchive());
+  EventCapture events;
+  EXPECT_EQ(findEntry("at.png"), static_cast<int>(MAX_ENTRY_BYTES));
+  EXPECT_EQ(findEntry("over.png"), -1);
+  EXPECT_EQ(findEntry("small.png"), 3);
+  EXPECT_FALSE(loadEntry("over.png"));
+  EXPECT_EQ(events.boxes(), std::vector<std::string>{EventCapture::box("File Error", "over.png not found!")});
+}
+
 TEST(Archive, ChainIsScannedInOrderAndFirstMatchWins) {
   TempWorkDir dir;
   const uint32_t T = ARCHIVE_TABLES_BYTES;

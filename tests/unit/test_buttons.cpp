@@ -181,6 +181,23 @@ TEST_F(Buttons, ImageButtonTakesThePictureSizeAndItsHoverImage) {
   EXPECT_EQ(pixel(1, 100, 80), 0xFF0000u);
 }
 
+// A picture that does not decode makes an empty button, as a missing one
+// does, however large its header says it is: it never covers the screen.
+TEST_F(Buttons, AnImageButtonWhosePictureDoesNotDecodeIsEmpty) {
+  TearDown();
+  startRun({{"mmbtn0", fixtures::pngClaiming(4000, 3000)},
+            {"mmbtn1", fixtures::pngClaiming(65535, 65535)},
+            {"mmbtn2", fixtures::pngClaiming(2147483647, 2147483647)}});
+  initButtonTable();
+  for (int i = 0; i < 3; ++i) {
+    addImageButton(i, ("mmbtn" + std::to_string(i)).c_str(), 40, 50);
+    const Button& b = ButtonTable[i];
+    EXPECT_EQ(b.rect.right - b.rect.left, 0) << i;
+    EXPECT_EQ(b.rect.bottom - b.rect.top, 0) << i;
+  }
+  EXPECT_EQ(hitTestButton(640, 360), -1);
+}
+
 TEST_F(Buttons, ButtonWaitReturnsAfterTheFlashesOrAtOnceOnCancel) {
   struct Case {
     const char* name;

@@ -143,6 +143,33 @@ TEST(DecodePng, DamagedInputFailsQuietly) {
   }
 }
 
+// No picture of the game is wider or taller than MAX_PICTURE_SIDE: one that
+// says it is, is damaged, through either decoder and for the header alone.
+TEST(PngSize, APictureOverTheLargestSideIsDamaged) {
+  struct Case { int colourType; int w, h; bool taken; };
+  const Case cases[] = {
+      {PNG_COLOR_TYPE_RGBA, plat::MAX_PICTURE_SIDE, 1, true},  // the direct path
+      {PNG_COLOR_TYPE_RGBA, plat::MAX_PICTURE_SIDE + 1, 1, false},
+      {PNG_COLOR_TYPE_RGB, 1, plat::MAX_PICTURE_SIDE + 1, false},
+      {PNG_COLOR_TYPE_GRAY, plat::MAX_PICTURE_SIDE, 1, true},  // libpng's
+      {PNG_COLOR_TYPE_GRAY, plat::MAX_PICTURE_SIDE + 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " type " + std::to_string(c.colourType));
+    std::string png = makePng(c.w, c.h, fixtures::flatRgba(c.w, c.h, 9, 9, 9, 255), {c.colourType});
+    const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
+    int w = 0, h = 0;
+    plat::Image img;
+    EXPECT_EQ(plat::pngSize(bytes, png.size(), w, h), c.taken);
+    EXPECT_EQ(plat::decodePng(bytes, png.size(), img), c.taken);
+  }
+  for (uint32_t side : {uint32_t(plat::MAX_PICTURE_SIDE) + 1, 65535u, 2147483647u, 4294967295u}) {
+    std::string png = fixtures::pngClaiming(side, side);
+    int w = 0, h = 0;
+    EXPECT_FALSE(plat::pngSize(reinterpret_cast<const uint8_t*>(png.data()), png.size(), w, h)) << side;
+  }
+}
+
 TEST(PngSize, ReadsTheHeaderOnly) {
   std::string png = makePng(7, 3, fixtures::flatRgba(7, 3, 1, 2, 3, 255));
   int w = 0, h = 0;

@@ -33,6 +33,8 @@ class Pictures : public testing::Test {
         {"holes.png", halfTransparent()},
         {"logo1.png", makePng(5, 4, flatRgba(5, 4, 200, 100, 50, 255))},
         {"broken.png", "\x89PNG\r\n\x1a\n not really"},
+        {"claims.png", fixtures::pngClaiming(4000, 3000)},
+        {"giant.png", fixtures::pngClaiming(2147483647, 2147483647)},
     }));
   }
   void TearDown() override {
@@ -149,6 +151,16 @@ TEST_F(Pictures, Sizes) {
   expectRect(r, 0, 0, 4, 2);
   pngSize("nothing", r);
   expectRect(r, 0, 0, 0, 0);
+  // A picture that does not decode has no size, whatever its header claims.
+  for (const char* name : {"broken", "claims", "giant"}) {
+    SCOPED_TRACE(name);
+    r = {9, 9, 9, 9};
+    pngSize(name, r);
+    expectRect(r, 0, 0, 0, 0);
+    r = {9, 9, 9, 9};
+    pngSizeOfBlock(loadPngEntry(name), r);
+    expectRect(r, 0, 0, 0, 0);
+  }
 }
 
 TEST_F(Pictures, LogoFadeInSteps) {

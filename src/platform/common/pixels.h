@@ -96,6 +96,9 @@ struct Image {
 };
 // Fills the ink bounds and the alpha runs from the alpha bytes.
 void findImageInk(Image& img);
+// No picture of the game is larger on a side; a PNG that says it is, is
+// damaged: it neither decodes nor has a size.
+constexpr int MAX_PICTURE_SIDE = 8192;
 bool decodePng(const uint8_t* bytes, size_t size, Image& out);
 bool pngSize(const uint8_t* bytes, size_t size, int& w, int& h);  // header only
 void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale);

@@ -17,7 +17,7 @@ namespace plat {
 
 namespace {
 
-constexpr uint32_t MAX_PNG_SIDE = 16384;
+constexpr uint32_t MAX_PNG_SIDE = MAX_PICTURE_SIDE;
 constexpr uint64_t MAX_PNG_PIXELS = uint64_t(1) << 26;
 
 struct MemoryReader {
@@ -123,7 +123,7 @@ bool pngSize(const uint8_t* bytes, size_t size, int& w, int& h) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
   };
   uint32_t width = be32(bytes + 16), height = be32(bytes + 20);
-  if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return false;
+  if (width == 0 || height == 0 || width > MAX_PNG_SIDE || height > MAX_PNG_SIDE) return false;
   w = static_cast<int>(width);
   h = static_cast<int>(height);
   return true;

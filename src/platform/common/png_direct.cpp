@@ -15,6 +15,8 @@
 #include <memory>
 #include <new>
 
+#include "platform/common/pixels.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -23,7 +25,7 @@ namespace plat {
 
 namespace {
 
-constexpr uint32_t MAX_SIDE = 16384;              // as libpng's user limits
+constexpr uint32_t MAX_SIDE = MAX_PICTURE_SIDE;   // as libpng's user limits
 constexpr uint64_t MAX_PIXELS = uint64_t(1) << 26;  // as decodePng's limit
 
 uint32_t be32(const uint8_t* p) {
