@@ -31,6 +31,12 @@ static void stopAndClose() {
   plat::mp3Close();
 }
 
+static void reportTrackError(long long track) {
+  char text[48];
+  std::snprintf(text, sizeof text, "data\\%02lld error!", track);
+  showErrorBox("MP3 Error", text);
+}
+
 void playMusic(int track, int loop) {
   if (track == 0) {
     if (currentTrack != 0) stopAndClose();
@@ -47,9 +53,13 @@ void playMusic(int track, int loop) {
   if (plat::mp3Open(path)) {
     plat::mp3Play();
   } else {
-    std::string text = std::string(path) + " error!";
-    showErrorBox("MP3 Error", text.c_str());
+    reportTrackError(track);
   }
+}
+
+void playMissingTrack(long long track) {
+  playMusic(0, 0);
+  if (musicEnabled) reportTrackError(track);
 }
 
 void musicLoopCheck() {

@@ -13,6 +13,10 @@ extern const int volumeTable[8];  // output volume in percent per volume level
 // component, remembers the output volume and sets the playback level 70.
 void soundSetUp();
 void playMusic(int track, int loop);  // track 0 stops the music
+// A track number that names no track of the game (one a damaged recording
+// would form): the music stops, nothing is opened, and with the music on
+// the player is told as for a track that cannot be opened.
+void playMissingTrack(long long track);
 void musicLoopCheck();                // every 100 ms from the tick timer
 void setMusicEnabled(int on);
 void applyVolumeLevel(int level);     // level modulo 8, never negative

@@ -15,6 +15,7 @@
 #include "live/live_frame.h"
 #include "live/live_state.h"
 #include "live/results.h"
+#include "live/song_tables.h"
 #include "live/stage_marks.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int SONG_TRACK_BASE = 6;
 constexpr int SECTION_MIN_FRAMES = 70;
 constexpr int LAST_SPAWN_FRAME = 50;
 constexpr int STAGE_FRAMES = 7;          // frame surfaces 5..11
@@ -236,7 +236,11 @@ void openPlayback(const LiveRecording& recording) {
   drawNamed(0, "start%d_%02d", recording.character, recording.outfit, 312, 0);
   stopAndPlay("se_kansei2");
   revealFromCentre();
-  playMusic(recording.song + SONG_TRACK_BASE, 0);
+  // The song comes from the file: only a song of the game makes a track.
+  if (recording.song >= 0 && recording.song < SONG_COUNT)
+    playMusic(recording.song + SONG_TRACK_BASE, 0);
+  else
+    playMissingTrack(static_cast<long long>(recording.song) + SONG_TRACK_BASE);
   beginFrame();
   musicStartTick = plat::tickMs();
   clicked = 0;

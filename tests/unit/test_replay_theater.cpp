@@ -222,6 +222,38 @@ TEST_F(TheaterPlayback, PlaysTheDigestToTheResultsAndBack) {
   EXPECT_FALSE(surfaceAt(5)) << "the stage frames are released";
 }
 
+// A recording's song that is none of the game's makes no track: the replay
+// plays without music and says so as for a track that cannot be opened,
+// never playing the track of another scene nor forming one that overflows.
+struct OddSong {
+  int32_t song;
+  const char* track;  // as the box names it
+};
+
+void PrintTo(const OddSong& c, std::ostream* os) { *os << "song " << c.song; }
+
+class TheaterOddSong : public TheaterPlayback, public ::testing::WithParamInterface<OddSong> {};
+
+TEST_P(TheaterOddSong, FailsAsAMissingTrack) {
+  LiveRecording r = playedLive();
+  r.song = GetParam().song;
+  play(r, "5000 click 700 600\n8000 rclick 5 5\n");
+  std::vector<std::string> opened, boxes;
+  for (const std::string& line : game.log()) {
+    if (line.find(" music open ") != std::string::npos) opened.push_back(line.substr(line.find("music")));
+    if (line.find(" box ") != std::string::npos) boxes.push_back(line.substr(line.find("box")));
+  }
+  const std::string theater = "music open \"data\\\\20\" ok";  // the list's, before and after
+  EXPECT_EQ(opened, (std::vector<std::string>{theater, theater}));
+  EXPECT_EQ(boxes, std::vector<std::string>{"box \"MP3 Error\" \"data\\\\" + std::string(GetParam().track) +
+                                            " error!\" -> ok"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, TheaterOddSong,
+                         ::testing::Values(OddSong{8, "14"}, OddSong{12, "18"}, OddSong{-1, "05"},
+                                           OddSong{2147483647, "2147483653"},
+                                           OddSong{-2147483647 - 1, "-2147483642"}));
+
 // A click stops the playback in any phase: the list comes back with track
 // 20 and the finish is never reached.
 class TheaterStop : public TheaterPlayback, public ::testing::WithParamInterface<int> {};
