@@ -1,9 +1,11 @@
 // The main flow: the boot scenes once, then the main menu and the scene of
-// its choice (through the scene table), forever.
+// its choice (through the scene table), forever. Each is a visit of its own
+// for the error boxes (the boot's began with the game).
 #include "app/window_proc.h"
 #include "scenes/boot.h"
 #include "scenes/main_menu.h"
 #include "scenes/scene_table.h"
+#include "shell/error_box.h"
 #include "ui/sparkles.h"
 
 void mainFlow() {
@@ -13,5 +15,8 @@ void mainFlow() {
   logoEnd();
   attentionScene();
   titleScene();
-  for (;;) runSceneOfChoice(runMainMenu());
+  for (;;) {
+    beginSceneVisit();
+    runSceneOfChoice(runMainMenu());
+  }
 }

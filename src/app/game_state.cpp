@@ -12,6 +12,7 @@
 #include "scenes/main_menu.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
+#include "shell/error_box.h"
 #include "shell/menu_state.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -35,6 +36,7 @@ void resetShellCore() {
   skipSound = nullptr;
   chosenButton = -1;
   dataResetAvailable = 0;
+  beginSceneVisit();  // no fault shown yet
 }
 
 void resetSoundAndPictures() {

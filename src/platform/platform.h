@@ -93,6 +93,10 @@ enum class BoxStyle { Ok, OkInfo, YesNoWarnDefaultNo };
 enum class BoxAnswer { Ok, Yes, No };
 // Modal: the game is paused (no timer, input or paint reaches it) until answered.
 BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle style);
+// An OK box the game showed before and does not show again: one line on
+// standard error, "sorabeni: CAPTION: TEXT"; the twin logs it as
+// "error again".
+void reportRepeatedBox(const char* textSjis, const char* captionSjis);
 void aboutBox();
 void beep();
 // Hands an https/http or file:/// address to the desktop's opener as one

@@ -13,6 +13,7 @@
 #include "scenes/replay_theater.h"
 #include "scenes/story_lives.h"
 #include "shell/app_globals.h"
+#include "shell/error_box.h"
 #include "shell/sjis_text.h"
 
 const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
@@ -42,6 +43,7 @@ void usualSceneTick() {
 void runSceneOfChoice(int choice) {
   if (choice < 0 || choice >= MAIN_MENU_CHOICES || drawingStopped()) return;
   const SceneRow& row = sceneTable[choice];
+  beginSceneVisit();
   if (row.run) row.run();
   else showComingBox(row);
 }

@@ -32,6 +32,14 @@ class EventCapture {
       if (l.rfind("box ", 0) == 0) out.push_back(l);
     return out;
   }
+  // The error reports in order: the boxes shown and the repeats that a
+  // scene visit writes instead of showing them again ("error again ...").
+  std::vector<std::string> faults() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines())
+      if (l.rfind("box ", 0) == 0 || l.rfind("error again ", 0) == 0) out.push_back(l);
+    return out;
+  }
   std::string joined() const {
     std::string s;
     for (const auto& l : lines()) s += l + "\n";
@@ -40,6 +48,10 @@ class EventCapture {
   // The line an OK box with this caption and text logs.
   static std::string box(const std::string& caption, const std::string& text) {
     return "box \"" + caption + "\" \"" + text + "\" -> ok";
+  }
+  // The line of the same box when this scene visit has shown it already.
+  static std::string again(const std::string& caption, const std::string& text) {
+    return "error again \"" + caption + "\" \"" + text + "\"";
   }
 };
 

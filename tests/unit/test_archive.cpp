@@ -110,7 +110,8 @@ TEST(Archive, OnlyLoadEntryReportsAMissingName) {
   EXPECT_FALSE(loadEntry("ball256.png"));
   EXPECT_EQ(readEntryToBuffer("ball256.png"), -1);
   EXPECT_FALSE(loadEntry("Missing.png"));
-  EXPECT_EQ(events.boxes().size(), 3u);
+  EXPECT_EQ(events.faults().back(), EventCapture::again("File Error", "Missing.png not found!"));
+  EXPECT_EQ(events.faults().size(), 3u);
 }
 
 TEST(Archive, MissingOrShortArchiveCannotBeOpened) {

@@ -136,11 +136,11 @@ TEST_F(Pictures, MissingOrBrokenPicturesLeaveTheSurfaceAlone) {
   draw_png(9, "broken", 0, 0);
   EXPECT_EQ(surfaces[9].at(0, 0)[2], 0x03);
   draw_png(11, "white", 0, 0);  // the picture exists, the surface does not
-  EXPECT_EQ(events.boxes(), (std::vector<std::string>{
-                                EventCapture::box("File Error", "nothing.png not found!"),
-                                EventCapture::box("File Error", "nothing.png not found!"),
-                                EventCapture::box("File Error", "nothing.png not found!"),
-                                EventCapture::box("SCR Error", "draw_png")}));
+  EXPECT_EQ(events.faults(), (std::vector<std::string>{
+                                 EventCapture::box("File Error", "nothing.png not found!"),
+                                 EventCapture::again("File Error", "nothing.png not found!"),
+                                 EventCapture::again("File Error", "nothing.png not found!"),
+                                 EventCapture::box("SCR Error", "draw_png")}));
 }
 
 TEST_F(Pictures, Sizes) {

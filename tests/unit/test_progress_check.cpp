@@ -72,10 +72,11 @@ class ProgressCheck : public uitest::UiTest {
   }
 
   // The log as what was asked for: a picture or voice by its name, a track
-  // as "music NN", any other box as "box TEXT".
+  // as "music NN", any other box as "box TEXT" (a box this visit showed
+  // before is written again instead: it counts the same).
   std::vector<std::string> trace() const {
-    static const std::regex missing(R"re(box "File Error" "(.+?)(\.png|\.wav) not found!")re");
-    static const std::regex box(R"re(box "[^"]*" "([^"]*)")re");
+    static const std::regex missing(R"re((?:box|error again) "File Error" "(.+?)(\.png|\.wav) not found!")re");
+    static const std::regex box(R"re((?:box|error again) "[^"]*" "([^"]*)")re");
     static const std::regex music(R"re(music open "data\\\\(\d\d)")re");
     std::vector<std::string> out;
     for (const std::string& line : plat::headlessLogLines()) {

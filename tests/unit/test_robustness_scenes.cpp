@@ -637,8 +637,11 @@ TEST(MissingMusic, TheLiveRunsOnItsClockWithoutItsTrack) {
   REQUIRE_CONTENT();
   const Visit& v = VISITS[2];
   ScenarioResult without = runVisit(v, sweep::contentWithoutTrack("06", "track"), pressesThroughTheLive);
-  // The song select's preview and the live each ask for the track once.
-  EXPECT_EQ(without.lines("box "), std::vector<std::string>(2, "box \"MP3 Error\" \"data\\\\06 error!\" -> ok"));
+  // The song select's preview and the live each ask for the track once:
+  // one box, then the same fault written again in the same visit.
+  EXPECT_EQ(without.lines("box "), std::vector<std::string>{"box \"MP3 Error\" \"data\\\\06 error!\" -> ok"});
+  EXPECT_EQ(without.lines("error again "),
+            std::vector<std::string>{"error again \"MP3 Error\" \"data\\\\06 error!\""});
   EXPECT_EQ(without.exitCode, 0) << without.errors;
   EXPECT_GT(without.timeOf("menu grey 32792 off", ENTER), ENTER) << without.dump();
   EXPECT_EQ(without.saveBytes().size(), SAVE_RECORD_SIZE);

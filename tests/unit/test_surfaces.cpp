@@ -82,7 +82,8 @@ TEST_F(Surfaces, InitScreenRefusesEmptySizesAndKeepsTheSlot) {
   ASSERT_TRUE(surfaceAt(6));
   EXPECT_EQ(surfaces[6].width, 10);
   EXPECT_EQ(red(6, 0, 0), 1);
-  EXPECT_EQ(events.boxes(), std::vector<std::string>(2, EventCapture::box("SCR Error", "initScreen")));
+  EXPECT_EQ(events.faults(), (std::vector<std::string>{EventCapture::box("SCR Error", "initScreen"),
+                                                      EventCapture::again("SCR Error", "initScreen")}));
   initScreen(-1, 10, 10);
   initScreen(SURFACE_SLOTS, 10, 10);
   EXPECT_FALSE(surfaceAt(-1));
