@@ -21,9 +21,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only the game and its content: a first `make run` need not build the tests.
+# Only the game and what it opens (its content and the Help pages): a first
+# `make run` need not build the tests. tests/run_target.sh checks the list.
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target sorabeni content
+	@cmake --build $(BUILD) -j $(JOBS) --target sorabeni content help_pages
 	@cd $(BUILD)/game && exec ../sorabeni
 
 # Every test: the optimised tree, then the sanitizer tree, then short fuzz

@@ -30,8 +30,15 @@ static void showCannotOpen(const std::string& place) {
   plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
 }
 
+// The box that says the page is not there, naming the missing file (UTF-8).
+static void showPageMissing(const std::string& path) {
+  std::string text = std::string(sjisText("ヘルプのページが見つかりませんでした。")) + "\n" + plat::utf8ToSjis(path.c_str());
+  plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
+}
+
 void openHelpPage(const char* page) {
   std::string path = plat::joinPath(startDirectory, page);
+  if (!plat::fileExists(path)) return showPageMissing(path);  // no browser is started for it
   if (!plat::openUrl(fileAddress(path).c_str())) showCannotOpen(path);
 }
 

@@ -1,6 +1,7 @@
 // The Help menu's two pages: the game's own HTML files beside its content,
-// opened in the desktop's browser; when no opener can be started, or the one
-// started finds no browser, the player is told so in a box that names the file.
+// opened in the desktop's browser; when the page is missing, no opener can be
+// started, or the one started finds no browser, the player is told so in a
+// box that names the file.
 #pragma once
 
 #include <string>
@@ -10,7 +11,9 @@
 // plain ASCII argument).
 std::string fileAddress(const std::string& absolutePath);
 
-// Opens PAGE (a path from the start directory) or shows the box.
+// Opens PAGE (a path from the start directory) or shows the box: the one
+// that names the missing file when the page is not there, else the one that
+// says the browser did not open.
 void openHelpPage(const char* page);
 
 // Shows the box, with the page's path, for each opener that has ended since

@@ -172,3 +172,26 @@ TEST(HelpPages, AnOpenerThatFailsGivesTheBoxThatNamesThePage) {
     }
   }
 }
+
+// A page that is not there is never handed to an opener: the box names the
+// missing file instead, for each page, and the other page still opens.
+TEST(HelpPages, AMissingPageIsNamedInItsOwnBoxAndNoOpenerIsStarted) {
+  REQUIRE_CONTENT();
+  const fs::path content = SORABENI_CONTENT_DIR;
+  const fs::path folder = fs::temp_directory_path() / "help-missing";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "help");
+  for (const fs::directory_entry& file : fs::directory_iterator(content))
+    if (file.path().extension() == ".bin") fs::create_symlink(file.path(), folder / file.path().filename());
+  fs::create_directory_symlink(content / "data", folder / "data");
+  fs::copy_file(content / HOME_PAGE, folder / HOME_PAGE);  // the home page alone is there
+  ScenarioResult r = Scenario().dataDir(folder.string()).menu(3000, CMD_HOW_TO_PLAY)
+                         .menu(3500, CMD_MAKER_PAGE).run(4000);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string missing = (folder / HOW_TO_PLAY_PAGE).string();
+  EXPECT_EQ(r.lines("box", 3000),
+            std::vector<std::string>{"box \"そら☆べに\" \"ヘルプのページが見つかりませんでした。\\n" + missing + "\" -> ok"})
+      << r.dump();
+  EXPECT_EQ(r.lines("url"), std::vector<std::string>{"url \"" + fileAddress((folder / HOME_PAGE).string()) + "\""});
+  fs::remove_all(folder);
+}
