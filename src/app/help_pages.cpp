@@ -32,7 +32,8 @@ static void showCannotOpen(const std::string& place) {
 
 // The box that says the page is not there, naming the missing file (UTF-8).
 static void showPageMissing(const std::string& path) {
-  std::string text = std::string(sjisText("ヘルプのページが見つかりませんでした。")) + "\n" + plat::utf8ToSjis(path.c_str());
+  std::string text =
+      std::string(sjisText("ヘルプのページが見つかりませんでした。")) + "\n" + plat::utf8ToSjis(path.c_str());
   plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
 }
 
