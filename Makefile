@@ -40,7 +40,7 @@ test-fast: build
 # Writes the expected text of every golden test anew from what the game does
 # now (tests/scenarios/*.expected); review the change with git diff.
 golden: build
-	@cd $(BUILD) && SORABENI_UPDATE_GOLDEN=1 TMPDIR=$(abspath $(BUILD))/test-tmp \
+	@cd $(BUILD) && SORABENI_UPDATE_GOLDEN=1 TMPDIR="$(abspath $(BUILD))/test-tmp" \
 	  ./unit_tests --gtest_filter='Golden*:*Golden*' --gtest_brief=1
 
 test-asan: build
@@ -60,10 +60,10 @@ soak: build
 	@./scripts/configure-asan.sh $(ASAN_BUILD) $(BUILD)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sorabeni-soak sorabeni-headless
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(abspath tests/soak/lsan.supp) \
+	  LSAN_OPTIONS="suppressions='$(abspath tests/soak/lsan.supp)'" \
 	  $(ASAN_BUILD)/sorabeni-soak --seeds $(SOAK_SEEDS) --lives $(SOAK_LIVES) --every-scene \
-	  --work $(abspath $(ASAN_BUILD))/test-tmp/soak
-	@cd $(BUILD) && SORABENI_SAVE_KILLS=$(SOAK_KILLS) TMPDIR=$(abspath $(BUILD))/test-tmp \
+	  --work "$(abspath $(ASAN_BUILD))/test-tmp/soak"
+	@cd $(BUILD) && SORABENI_SAVE_KILLS=$(SOAK_KILLS) TMPDIR="$(abspath $(BUILD))/test-tmp" \
 	  ./unit_tests --gtest_filter='SaveKill.*' --gtest_brief=1
 
 # The missing-content sweeps of the optimised tree alone (make test runs
@@ -90,7 +90,7 @@ uninstall:
 # The Debian package of the optimised tree, made by CPack:
 # $(BUILD)/packages/sorabeni_VERSION_ARCH.deb (install it with apt install ./FILE).
 deb: build
-	@cd $(BUILD) && cpack -G DEB -B $(abspath $(BUILD))/packages >/dev/null
+	@cd $(BUILD) && cpack -G DEB -B "$(abspath $(BUILD))/packages" >/dev/null
 	@rm -rf $(BUILD)/packages/_CPack_Packages
 	@ls $(BUILD)/packages/*.deb
 

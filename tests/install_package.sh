@@ -17,6 +17,9 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(fakeroot)
+# dpkg wants ldconfig and start-stop-daemon on the PATH, which a normal
+# user's PATH need not reach.
+export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/out/sorabeni_*.deb 2>/dev/null)

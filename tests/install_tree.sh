@@ -4,17 +4,19 @@
 # menu entry passes desktop-file-validate, the installed launcher starts the
 # headless twin on the installed content, which reaches the main menu and
 # opens the installed help page; the uninstall then removes exactly what was
-# installed (a file that was there before stays).
+# installed (a file that was there before stays). The prefix has a space in
+# it, in a folder of /tmp rather than $TMPDIR so that its path is known: the
+# Exec line quotes the launcher and the help page's address encodes it.
 # Args: build dir, content dir.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-if ! grep -q 'share/applications' "$build/cmake_install.cmake" 2>/dev/null; then
+if ! grep -q 'sorabeni\.desktop' "$build/cmake_install.cmake" 2>/dev/null; then
   echo "this tree has no install rules"; exit 0
 fi
-root=$(mktemp -d)
+root=$(mktemp -d -p /tmp)
 trap 'rm -rf "$root"' EXIT
-prefix=$root/usr
+prefix="$root/a b/usr"
 fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p "$prefix/share/applications" && echo keep > "$prefix/share/applications/other.desktop"
@@ -29,9 +31,10 @@ desktop=$prefix/share/applications/sorabeni.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Name\[ja\]=そら☆べに' "$desktop" || fail "no Japanese name"
 grep -qx 'Categories=Game;.*' "$desktop" || fail "not in the Game category"
+launcher=$prefix/bin/sorabeni
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$exec_line" = "$prefix/bin/sorabeni" ] || fail "Exec is '$exec_line'"
-[ -x "$exec_line" ] || fail "the launcher is not there"
+[ "$exec_line" = "\"$launcher\"" ] || fail "Exec is '$exec_line'"
+[ -x "$launcher" ] || fail "the launcher is not there"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 16 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
@@ -46,10 +49,10 @@ grep -q content.stamp "$manifest" && fail "the build's stamp was installed"
 # The installed launcher, run as the menu entry names it, from elsewhere.
 script=$root/script
 { for t in $(seq 1000 400 24000); do echo "$t click 700 300"; done; echo "24500 menu 32789"; } > "$script"
-(cd / && "$exec_line" --headless --home "$root/home" --script "$script" --until 25000 \
+(cd / && "$launcher" --headless --home "$root/home" --script "$script" --until 25000 \
    --log "$root/log") || fail "the installed twin exited with $?"
 [ "$(grep -c 'menu grey 32792 off' "$root/log")" -ge 2 ] || fail "the main menu was not reached"
-grep -qx "24500 url \"file://$prefix/share/sorabeni/help/how_to_play.html\"" "$root/log" ||
+grep -qx "24500 url \"file://$root/a%20b/usr/share/sorabeni/help/how_to_play.html\"" "$root/log" ||
   fail "the help page opened: $(grep url "$root/log")"
 
 bash "$source_dir/scripts/uninstall.sh" "$manifest" || fail "uninstall"

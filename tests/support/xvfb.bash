@@ -1,9 +1,10 @@
-# Sourced by the shell tests. make_scratch makes the test's folder ($tmp) and
-# arms the one EXIT trap: it kills the game ($pid) and the X server
-# ($xvfb_pid) where they are still running, and removes the folder, made
-# writable first (a test may have taken the rights away).
+# Sourced by the shell tests. make_scratch [PARENT] makes the test's folder
+# ($tmp; in PARENT, else in $TMPDIR) and arms the one EXIT trap: it kills the
+# game ($pid) and the X server ($xvfb_pid) where they are still running, and
+# removes the folder, made writable first (a test may have taken the rights
+# away).
 make_scratch() {
-  tmp=$(mktemp -d)
+  tmp=$(mktemp -d ${1:+-p "$1"}) || exit 1
   pid=""
   xvfb_pid=""
   trap cleanup_scratch EXIT

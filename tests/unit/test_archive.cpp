@@ -245,7 +245,9 @@ TEST(Packer, CommandPacksFilesAndFolders) {
   writeBytes("in/one.png", "1");
   writeBytes("in/two.wav", "22");
   writeBytes("extra.bin", "333");
-  std::string packer = std::filesystem::path(SORABENI_HEADLESS).parent_path() / "sorabeni-pack";
+  // Quoted for the shell: the build folder's path may hold spaces.
+  std::string packer =
+      "'" + (std::filesystem::path(SORABENI_HEADLESS).parent_path() / "sorabeni-pack").string() + "'";
   ASSERT_EQ(std::system((packer + " out in extra.bin > /dev/null").c_str()), 0);
   std::filesystem::current_path("out");
   ASSERT_TRUE(openArchive());

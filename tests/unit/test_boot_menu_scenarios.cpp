@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/help_pages.h"
 #include "game_data/save_record.h"
 #include "platform/common/pixels.h"
 #include "resources/menu109.h"
@@ -339,9 +340,10 @@ TEST(MenuCommands, HelpPagesOpenTheirLocalAddressesAndTheGreyResetDoesNothing) {
                          .menu(3300, CMD_DATA_RESET)
                          .run(5000);
   ASSERT_EQ(r.exitCode, 0);
-  const std::string help = "file://" + std::string(SORABENI_CONTENT_DIR) + "/help/";
-  EXPECT_EQ(r.lines("url"), (std::vector<std::string>{"url \"" + help + "how_to_play.html\"",
-                                                      "url \"" + help + "index.html\""}))
+  // Percent-encoded as a path of the checkout may need (a space, say).
+  const std::string help = std::string(SORABENI_CONTENT_DIR) + "/help/";
+  EXPECT_EQ(r.lines("url"), (std::vector<std::string>{"url \"" + fileAddress(help + "how_to_play.html") + "\"",
+                                                      "url \"" + fileAddress(help + "index.html") + "\""}))
       << r.dump();
   // The logo is on screen: the reset item is grey, so no question is asked.
   EXPECT_EQ(r.count("box"), 0) << r.dump();

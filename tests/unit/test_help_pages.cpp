@@ -163,7 +163,7 @@ TEST(HelpPages, AnOpenerThatFailsGivesTheBoxThatNamesThePage) {
                         Case{"works", "", false}}) {
     ScenarioResult r = Scenario().option("--opener", c.opener).menu(3000, CMD_HOW_TO_PLAY).run(4000);
     ASSERT_EQ(r.exitCode, 0) << c.opener;
-    EXPECT_EQ(r.lines("url"), std::vector<std::string>{"url \"file://" + page + "\"" + c.urlTail}) << c.opener;
+    EXPECT_EQ(r.lines("url"), std::vector<std::string>{"url \"" + fileAddress(page) + "\"" + c.urlTail}) << c.opener;
     std::vector<std::string> boxes = r.lines("box", 3000);
     EXPECT_EQ(boxes, c.box ? std::vector<std::string>{box} : std::vector<std::string>{})
         << c.opener << "\n" << r.dump();
