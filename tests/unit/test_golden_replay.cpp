@@ -20,6 +20,7 @@
 #include "live_run_fixture.h"
 #include "scenes/replay_playback.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/waits.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/common/pixels.h"
+#include "platform/common/test_hooks.h"
 #include "screen_fixtures.h"
 
 using fixtures::makePng;

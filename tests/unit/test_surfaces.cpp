@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "screen_fixtures.h"
 #include "shell/app_globals.h"
 

@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
 #include "screen_fixtures.h"
