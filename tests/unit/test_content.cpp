@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/asset_list.h"
+#include "live/song_timing.h"
 #include "platform/common/mixer.h"
 #include "platform/common/pixels.h"
 
@@ -459,17 +460,16 @@ double onsetNear(const std::vector<float>& pcm, long rate, double ms) {
 
 TEST(Content, SongPulseSitsOnTheGridOfTheTimingTable) {
   REQUIRE_CONTENT();
-  const int starts[4] = {14572, 7086, 8027, 3029}, ends[4] = {20390, 12733, 16027, 9029};
   for (int song = 0; song < 8; ++song) {
-    int k = song / 2, half = (ends[k] - starts[k]) / 2;
-    double beat = half / 8.0, bar = 4 * beat;
+    const int start = songTiming[song].phraseStartMs;
+    double beat = songTiming[song].halfPhraseMs() / 8.0, bar = 4 * beat;
     std::vector<float> pcm;
     long rate = 0;
     char name[16];
     std::snprintf(name, sizeof name, "%02d", song + 6);
     ASSERT_TRUE(decodeTrack(content().dir / "data" / name, pcm, rate));
     lowBand(pcm, rate);
-    double first = std::fmod(double(starts[k]), bar);
+    double first = std::fmod(double(start), bar);
     double worst = 0, sum = 0;
     int checked = 0;
     // Every beat of the first 100 s, including the phrase start of the table.
@@ -481,7 +481,7 @@ TEST(Content, SongPulseSitsOnTheGridOfTheTimingTable) {
     }
     EXPECT_LE(worst, 10.0) << "song " << song;
     EXPECT_GT(checked, 190);
-    double atPhrase = onsetNear(pcm, rate, starts[k]) - starts[k];
+    double atPhrase = onsetNear(pcm, rate, start) - start;
     EXPECT_LE(std::fabs(atPhrase), 10.0) << "song " << song << " at the phrase start";
     std::printf("song %d: %d beats, onset error mean %.2f ms, worst %.2f ms\n", song, checked, sum / checked, worst);
   }
