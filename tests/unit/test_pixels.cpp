@@ -13,7 +13,7 @@
 
 #include "platform/common/pixels.h"
 #include "platform/common/test_hooks.h"
-#include "screen_fixtures.h"
+#include "support/screen_fixtures.h"
 
 using fixtures::makePng;
 using fixtures::PngSpec;

@@ -5,7 +5,7 @@
 
 #include "screen/surfaces.h"
 #include "screen/test_hooks.h"
-#include "screen_fixtures.h"
+#include "support/screen_fixtures.h"
 #include "shell/app_globals.h"
 
 using fixtures::EventCapture;

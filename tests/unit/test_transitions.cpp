@@ -11,7 +11,7 @@
 #include "screen/test_hooks.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
-#include "screen_fixtures.h"
+#include "support/screen_fixtures.h"
 #include "support/game_harness.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
