@@ -20,6 +20,7 @@
 #include "live/song_timing.h"
 #include "platform/common/mixer.h"
 #include "platform/common/pixels.h"
+#include "support/require_content.h"
 
 namespace fs = std::filesystem;
 using content::AssetKind;
@@ -92,10 +93,7 @@ const Content& content() {
   return c;
 }
 
-#define REQUIRE_CONTENT()                                                                \
-  do {                                                                                   \
-    if (content().chain.slots.empty()) GTEST_SKIP() << "no generated content found";   \
-  } while (0)
+#define REQUIRE_CONTENT_CHAIN() REQUIRE_CONTENT_THAT(!content().chain.slots.empty(), "no generated content found")
 
 bool hasSlot(const std::string& slot) { return content().chain.slots.count(slot) > 0; }
 
@@ -110,7 +108,7 @@ const std::string* entryOf(const AssetInfo& s) {
 }
 
 TEST(Content, EveryListedEntryIsInTheArchiveUnderItsStoredName) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   ASSERT_GT(content().list.size(), 1400u);
   int missing = 0;
   for (const AssetInfo& s : content().list) {
@@ -127,7 +125,7 @@ TEST(Content, EveryListedEntryIsInTheArchiveUnderItsStoredName) {
 }
 
 TEST(Content, PicturesKeepTheirSizeAndAlphaRules) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   std::map<std::string, std::pair<int, int>> sizes;
   for (const AssetInfo& s : content().list) {
     if (s.kind != AssetKind::Png) continue;
@@ -214,7 +212,7 @@ double portraitMatch(const plat::Image& bg, const plat::Image& layer, int lx, in
 // The animated portraits are copied over the scene picture: the neutral frame
 // must be the scene itself there, in every outfit of the select screen.
 TEST(Content, NeutralPortraitsMatchTheScenesTheyAreShownOver) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   plat::Image stage2 = picture("stage2");
   ASSERT_EQ(stage2.width, 1280);
   for (int c = 0; c < 5; ++c) {
@@ -240,7 +238,7 @@ TEST(Content, NeutralPortraitsMatchTheScenesTheyAreShownOver) {
 // The scrolled backdrops wrap without a seam: the logo backdrop repeats every
 // 1360 columns, the change curtain every 1440 rows.
 TEST(Content, ScrolledBackdropsRepeatSeamlessly) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   auto differs = [](const plat::Image& img, int ax, int ay, int bx, int by) {
     const uint8_t* a = &img.rgba[(size_t(ay) * img.width + ax) * 4];
     const uint8_t* b = &img.rgba[(size_t(by) * img.width + bx) * 4];
@@ -287,7 +285,7 @@ bool parseWave(const std::string& b, Wave& w) {
 }
 
 TEST(Content, SoundsArePcmWavesWellUnderTheEffectBuffer) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (const AssetInfo& s : content().list) {
     if (s.kind != AssetKind::Wav) continue;
     const std::string* e = entryOf(s);
@@ -341,7 +339,7 @@ bool fits(const std::string& m, int shape, int x, int y) {
 }
 
 TEST(Content, PlacementMasksFitEveryShapeAndPairOften) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (int c = 0; c < 5; ++c) {
     AssetInfo s;
     s.kind = AssetKind::Bin;
@@ -416,7 +414,7 @@ bool decodeTrack(const fs::path& p, std::vector<float>& mono, long& rate) {
 }
 
 TEST(Content, EveryTrackExistsAndLastsLongEnough) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (const AssetInfo& s : content().list) {
     if (s.kind != AssetKind::Track) continue;
     std::vector<float> pcm;
@@ -459,7 +457,7 @@ double onsetNear(const std::vector<float>& pcm, long rate, double ms) {
 }
 
 TEST(Content, SongPulseSitsOnTheGridOfTheTimingTable) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (int song = 0; song < 8; ++song) {
     const int start = songTiming[song].phraseStartMs;
     double beat = songTiming[song].halfPhraseMs() / 8.0, bar = 4 * beat;
