@@ -25,7 +25,7 @@
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 
 namespace plat {
 // The SDL backend's clock: CLOCK_MONOTONIC in ms, cut to 32 bits.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
 

@@ -12,6 +12,7 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
+#include "app/input_handlers.h"
 #include "app/window_proc.h"
 
 namespace {

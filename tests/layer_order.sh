@@ -1,31 +1,49 @@
 #!/usr/bin/env bash
-# The layers of the game, lowest first; a file may include only its own
-# layer and the ones below it, and no headers may include each other in a
-# circle. The executables' entries (src/platform/*/main_*.cpp) stand above
-# every layer.
+# The layers of the game, lowest first. Three checks, each failing the test:
+#  - includes: a file may include only its own layer and the ones below it,
+#    no headers may include each other in a circle, and a folder's
+#    test_hooks.h (hooks for tests only) is included by no file of another
+#    folder;
+#  - calls: no object of a layer uses a function or variable that a higher
+#    layer defines (read with nm from the build's objects, so a call that no
+#    include shows is found too);
+#  - declarations: no function or variable declared in a header of a layer
+#    is defined in a higher layer.
+# A lower layer reaches a higher one only through a hook that the higher one
+# registers at start-up (setExitHook, setSceneTick): a function pointer,
+# which neither nm nor the headers show as an arrow. The one entry of the
+# game, gameMain (declared in platform.h, defined in app/), is called by the
+# executables' entries (src/platform/*/main_*.cpp), which stand above every
+# layer.
 #   platform < resources < shell (core: flags, clocks, waits, input state,
 #   hooks) < screen < assets < game_data < ui < live < scenes < app (window
 #   procedure, input handlers, menu commands, main flow, shutdown)
 # Args: build dir, content dir (unused).
 set -uo pipefail
+build=$(cd "${1:?build dir}" && pwd)
 cd "$(dirname "$0")/.."
 layers="platform resources shell screen assets game_data ui live scenes app"
+entry=gameMain
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# Every quoted include of src/ as "file:line:target", read in one pass.
-find src -name '*.cpp' -o -name '*.h' | sort |
-  xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' |
-  awk -v layers="$layers" '
-  BEGIN {
-    n = split(layers, names, " ")
-    for (i = 1; i <= n; i++) rank[names[i]] = i
-    status = 0
-  }
+# The awk functions that place a path under src/ in its layer.
+layer_awk='
+  BEGIN { n = split(layers, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i }
   function rank_of(path,   top) {  # the layer index of a path under src/, or 0
     sub(/^src\//, "", path)
     top = path
     sub(/\/.*/, "", top)
     return (top in rank) ? rank[top] : 0
-  }
+  }'
+
+# ---- includes ----------------------------------------------------------------
+# Every quoted include of src/ as "file:line:target", read in one pass.
+check_includes() {
+  find src -name '*.cpp' -o -name '*.h' | sort |
+    xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' |
+    awk -v layers="$layers" "$layer_awk"'
+  BEGIN { status = 0 }
   {
     file = $0
     sub(/:.*/, "", file)
@@ -33,6 +51,12 @@ find src -name '*.cpp' -o -name '*.h' | sort |
     target = $0
     sub(/^[^"]*"/, "", target)
     sub(/".*/, "", target)
+    folder = file
+    sub(/\/[^\/]*$/, "", folder)
+    if (target ~ /(^|\/)test_hooks\.h$/ && "src/" target != folder "/test_hooks.h") {
+      printf "%s includes \"%s\": the hooks for tests of another folder\n", file, target
+      status = 1
+    }
     from = rank_of(file)
     if (from == 0) next
     to = rank_of("src/" target)
@@ -73,3 +97,161 @@ find src -name '*.cpp' -o -name '*.h' | sort |
     if (status) print "Includes must run down the layers: " layers
     exit status
   }'
+}
+
+# ---- the objects' symbols ------------------------------------------------------
+# Every global symbol of the objects built from src/ (the CMake object
+# folders of build/CMakeFiles/*.dir/src/), as "FILE TYPE SYMBOL" with FILE
+# the source under src/. An object whose source is gone is stale and left out.
+read_symbols() {
+  find "$build/CMakeFiles" -path '*/src/*' -name '*.cpp.o' | sort >"$work/objects.all"
+  while read -r object; do
+    source=src/${object#*/src/}
+    [ -f "${source%.o}" ] && echo "$object"
+  done <"$work/objects.all" >"$work/objects"
+  if [ ! -s "$work/objects" ]; then
+    echo "No objects of src/ in $build: build the tree first."
+    return 1
+  fi
+  xargs nm -A -g <"$work/objects" |
+    awk '{ object = $0; sub(/:.*/, "", object); sub(/^.*\/src\//, "src/", object); sub(/\.o$/, "", object)
+           print object, $(NF - 1), $NF }' >"$work/symbols"
+}
+
+# A use (U) in a layer of a symbol that a higher layer defines (T, D, B, R).
+check_calls() {
+  awk -v layers="$layers" "$layer_awk"'
+  $2 ~ /^[TDBR]$/ { defined[$3] = $1; next }
+  $2 == "U" { uses[++n] = $1 " " $3 }
+  END {
+    for (i = 1; i <= n; i++) {
+      split(uses[i], u, " ")
+      if (!(u[2] in defined)) continue
+      from = rank_of(u[1])
+      to = rank_of(defined[u[2]])
+      if (to > from) print u[1] " uses " u[2] ", defined above it in " defined[u[2]]
+    }
+  }' "$work/symbols" | c++filt | grep -vE " uses $entry\(\), " | sort -u >"$work/calls"
+  [ -s "$work/calls" ] || return 0
+  echo "Calls back up the layers (a lower layer reaches a higher one only through a hook it registers):"
+  cat "$work/calls"
+  return 1
+}
+
+# Each function or extern variable that a header of src/ declares, as
+# "QUALIFIED_NAME<TAB>HEADER", with the namespaces and classes around it
+# (read as text: comments, strings and function bodies are passed over).
+header_declarations() {
+  find src -name '*.h' | sort | xargs awk '
+  function scope(   s, i) {
+    s = ""
+    for (i = 1; i <= depth; i++) if (kind[i] != "block") s = s name[i] "::"
+    return s
+  }
+  function in_block(   i) { for (i = 1; i <= depth; i++) if (kind[i] == "block") return 1; return 0 }
+  FNR == 1 { depth = 0; in_comment = 0 }
+  {
+    line = $0
+    if (in_comment) { if (sub(/^.*\*\//, "", line)) in_comment = 0; else next }
+    gsub(/\/\*[^*]*\*+([^\/*][^*]*\*+)*\//, "", line)
+    if (sub(/\/\*.*$/, "", line)) in_comment = 1
+    sub(/\/\/.*$/, "", line)
+    gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
+    gsub(/\047([^\047\\]|\\.)*\047/, "\047\047", line)
+    if (line ~ /^[[:space:]]*#/) next
+    if (!in_block()) {
+      s = scope()
+      t = line
+      if (t ~ /^[[:space:]]*extern[[:space:]]/ && t !~ /extern[[:space:]]*""/) {
+        sub(/=.*$/, ";", t)  # extern int a, b[3];
+        while (match(t, /[A-Za-z_][A-Za-z0-9_]*[[:space:]]*[\[;,]/)) {
+          id = substr(t, RSTART, RLENGTH)
+          sub(/[[:space:]]*[\[;,]$/, "", id)
+          print s id "\t" FILENAME
+          t = substr(t, RSTART + RLENGTH)
+        }
+      } else {
+        while (match(t, /[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(/)) {  # name(
+          id = substr(t, RSTART, RLENGTH)
+          sub(/[[:space:]]*\($/, "", id)
+          before = substr(t, 1, RSTART - 1)
+          if (id !~ /^(if|for|while|switch|return|sizeof|alignof|alignas|decltype|static_assert|noexcept|operator|defined)$/ &&
+              before !~ /([=.]|->|::)[[:space:]]*$/)
+            print s id "\t" FILENAME
+          t = substr(t, RSTART + RLENGTH)
+          sub(/^[^()]*\)/, "", t)  # its parameters
+        }
+      }
+    }
+    # The braces of the line open and close scopes in order.
+    t = line
+    while (match(t, /[{}]/)) {
+      c = substr(t, RSTART, 1)
+      before = substr(t, 1, RSTART - 1)
+      t = substr(t, RSTART + 1)
+      if (c == "}") { if (depth > 0) depth--; continue }
+      depth++
+      kind[depth] = "block"
+      if (match(before, /namespace[[:space:]]+[A-Za-z_][A-Za-z0-9_:]*[[:space:]]*$/)) {
+        kind[depth] = "scope"
+        name[depth] = substr(before, RSTART)
+        sub(/^namespace[[:space:]]+/, "", name[depth])
+        gsub(/[[:space:]]/, "", name[depth])
+      } else if (before ~ /namespace[[:space:]]*$/) {
+        kind[depth] = "scope"
+        name[depth] = "(anonymous namespace)"
+      } else if (before !~ /enum/ && match(before, /(struct|class|union)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*/)) {
+        kind[depth] = "scope"
+        name[depth] = substr(before, RSTART, RLENGTH)
+        sub(/^(struct|class|union)[[:space:]]+/, "", name[depth])
+      }
+    }
+  }'
+}
+
+# A definition in a layer of a name that a header of a lower layer declares.
+check_declarations() {
+  header_declarations >"$work/declared"
+  awk '$2 ~ /^[TDBR]$/ { print $1 "\t" $3 }' "$work/symbols" | c++filt >"$work/defined"
+  awk -F '\t' -v layers="$layers" -v entry="$entry" "$layer_awk"'
+  function qualified(d,   i, c, open) {  # a demangled name without its parameters
+    gsub(/\[abi:[a-z0-9]+\]/, "", d)
+    sub(/ const$/, "", d)
+    if (d ~ /\)$/) {
+      open = 0
+      for (i = length(d); i > 0; i--) {
+        c = substr(d, i, 1)
+        if (c == ")") open++
+        else if (c == "(" && --open == 0) break
+      }
+      d = substr(d, 1, i - 1)
+    }
+    while (match(d, /<[^<>]*>/)) d = substr(d, 1, RSTART - 1) substr(d, RSTART + RLENGTH)
+    return d
+  }
+  FNR == NR {
+    r = rank_of($2)
+    if (r > 0 && (!($1 in lowest) || r < lowest[$1])) { lowest[$1] = r; header[$1] = $2 }
+    next
+  }
+  {
+    q = qualified($2)
+    if (q == entry || !(q in lowest)) next
+    r = rank_of($1)
+    if (r > lowest[q]) print q ": declared in " header[q] ", defined in " $1 " above it"
+  }' "$work/declared" "$work/defined" | sort -u >"$work/declarations"
+  [ -s "$work/declarations" ] || return 0
+  echo "Declared in one layer, defined in a higher one (declare a function where it is defined):"
+  cat "$work/declarations"
+  return 1
+}
+
+status=0
+check_includes || status=1
+if read_symbols; then
+  check_calls || status=1
+  check_declarations || status=1
+else
+  status=1
+fi
+exit $status

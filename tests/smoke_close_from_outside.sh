@@ -18,7 +18,8 @@ game="$build/sorabeni"
 fail() { echo "smoke_close_from_outside: FAIL: $*" >&2; exit 1; }
 
 [ -x "$game" ] || fail "no game at $game"
-[ -f "$content/data.bin" ] || { echo "smoke_close_from_outside: skipped: no data.bin in $content"; exit 0; }
+source "$(dirname "$0")/support/content.bash"
+require_content smoke_close_from_outside "$content"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
 done

@@ -11,7 +11,8 @@
 set -u
 build=$(cd "$1" && pwd)
 content=$(cd "$2" 2>/dev/null && pwd) || { echo "no content folder $2"; exit 1; }
-[ -f "$content/data.bin" ] || { echo "skipped: no data.bin in $content"; exit 0; }
+source "$(dirname "$0")/support/content.bash"
+require_content smoke_title_menu "$content"
 for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done

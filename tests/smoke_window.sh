@@ -15,6 +15,9 @@ game="$build/sorabeni"
 fail() { echo "smoke_window: FAIL: $*" >&2; exit 1; }
 
 [ -x "$game" ] || fail "no game at $game"
+# Without the content it checks what the game shows then, where that is allowed.
+source "$(dirname "$0")/support/content.bash"
+[ -f "$content/data.bin" ] || ! content_required || fail "no data.bin in $content"
 for tool in Xvfb xdotool import convert cc; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
 done

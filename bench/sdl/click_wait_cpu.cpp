@@ -13,6 +13,7 @@
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
+#include "app/input_handlers.h"
 #include "app/window_proc.h"
 
 namespace {

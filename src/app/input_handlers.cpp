@@ -1,6 +1,8 @@
 // The two timers and the input handlers. Handlers act only through
 // waitState: what a click or a key means depends on the wait that is current.
 // The tick timer's work runs inside whatever wait is current.
+#include "app/input_handlers.h"
+
 #include "app/help_pages.h"
 #include "app/window_proc.h"
 #include "assets/music.h"

@@ -1,9 +1,11 @@
 // The main window: the start-up sequence, the window procedure with its
 // letterbox painting, keys and destroy, and the main flow.
 #include "app/window_proc.h"
+#include "app/test_hooks.h"
 
 #include "app/display_modes.h"
 #include "app/game_state.h"
+#include "app/input_handlers.h"
 #include "app/menu_commands.h"
 #include "app/shutdown.h"
 #include "assets/archive.h"

@@ -20,9 +20,5 @@ void paintMainWindow();
 // Boot scenes, then the main menu and the chosen scene, forever.
 [[noreturn]] void mainFlow();
 
-// Tests: a flow to run instead of mainFlow when the start timer fires
-// (nullptr restores mainFlow). The flow may return; the process then ends.
-using MainFlowHook = void (*)();
-void setMainFlowHook(MainFlowHook hook);
 // Called by the start timer after the speed calibration.
 [[noreturn]] void runMainFlow();

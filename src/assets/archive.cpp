@@ -14,6 +14,7 @@
 
 #include "assets/picture_cache.h"
 #include "platform/platform.h"
+#include "platform/twin_calls.h"
 #include "shell/error_box.h"
 
 int lastFoundEntry = -1;

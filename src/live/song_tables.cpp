@@ -1,12 +1,11 @@
-// The timing table and the chart, exactly as the songs were composed, and
-// the rhythm schedule. All arithmetic is 32-bit signed with C++ division,
+// The chart, exactly as the songs were composed, and the rhythm schedule on
+// the timing table. All arithmetic is 32-bit signed with C++ division,
 // which truncates toward zero: a negative q rounds up, on purpose.
 #include "live/song_tables.h"
 
-const SongTiming songTiming[SONG_COUNT] = {
-    {14572, 20390}, {14572, 20390}, {7086, 12733}, {7086, 12733},
-    {8027, 16027},  {8027, 16027},  {3029, 9029},  {3029, 9029},
-};
+#include <iterator>
+
+static_assert(std::size(songTiming) == SONG_COUNT, "one timing row per song");
 
 const char* const drumSounds[3] = {"se_snare", "se_bassdrum", "se_cymbal"};
 
@@ -67,7 +66,7 @@ void computeRhythmSchedule(int song, int section, int32_t nowMs, int out[RHYTHM_
   }
   const int32_t start = songTiming[song].phraseStartMs;
   const int32_t len = songTiming[song].phraseEndMs - start;
-  const int32_t half = len / 2;
+  const int32_t half = songTiming[song].halfPhraseMs();
   const int32_t step = len / 16;
   const int32_t q = (nowMs - start + 2000) / half;
   const int32_t base = half * (q + 1);

@@ -1,20 +1,16 @@
-// The songs' constant data: the timing table and the chart of the two rhythm
-// sections of each song, and the schedule that turns a section's chart steps
-// into beat times on the clock of the music.
+// The songs' constant data: the chart of the two rhythm sections of each
+// song (their timing table is song_timing.h), and the schedule that turns a
+// section's chart steps into beat times on the clock of the music.
 #pragma once
 
 #include <cstdint>
 
 #include "game_data/save_record.h"
 #include "live/live_state.h"
+#include "live/song_timing.h"
 
 constexpr int RHYTHM_SECTIONS = 2;
 constexpr int SONG_TRACK_BASE = 6;  // song s plays music track s + 6
-
-struct SongTiming {
-  int32_t phraseStartMs;  // from the start of the song's music
-  int32_t phraseEndMs;
-};
 
 struct ChartBeat {
   int32_t step;      // steps (0..16) after the section's first grid point
@@ -23,7 +19,6 @@ struct ChartBeat {
   int32_t addsMark;  // 1: hitting it places a stage mark
 };
 
-extern const SongTiming songTiming[SONG_COUNT];
 extern const ChartBeat chart[SONG_COUNT][RHYTHM_SECTIONS][RHYTHM_BEATS];
 extern const char* const drumSounds[3];
 

@@ -73,16 +73,8 @@ void setMenuStripVisible(bool shown);
 void checkMenuItem(int id, bool checked);
 void enableMenuItem(int id, bool enabled);
 void showCursor();
-// The buttons a button wait offers (client coordinates, half-open) and which
-// of them a right-click chooses (-1 none), told as the wait begins; none once
-// it ended. The window ignores them; the headless twin aims its input monkey
-// at them.
-void noteButtons(const Rect* rects, int count, int cancel);
-// The game waits for the player: a click, a button, or a set time that an
-// input may cut short. Told around each message retrieval of those waits
-// (not around the handling of what comes), since while it waits there nothing
-// new need be shown; the headless twin's hang check does not count that time.
-void noteWaitingForPlayer(bool waiting);
+// What only the headless twin acts on (the buttons of a wait, the waits for
+// the player, withheld entries) is in platform/twin_calls.h.
 
 // ---- input state ----------------------------------------------------------
 enum class Key { LeftButton, RightButton, Space, Shift };
@@ -145,10 +137,6 @@ int openFileForReading(const std::string& path);
 uint64_t openFileSize(int file);
 bool readFileAt(int file, uint64_t offset, void* out, size_t size);
 void closeFileForReading(int file);
-// The headless twin's missing-content sweeps: true when the archive must
-// answer a lookup of `name` (an entry it holds) as if the entry were not
-// there. The window never withholds an entry.
-bool withholdEntry(const char* name);
 [[noreturn]] void exitProcess(int code);
 
 // ---- clock, date, random ---------------------------------------------------

@@ -6,6 +6,7 @@
 // Every write tells the write tracking what it may have changed, and a copy
 // of a whole slot into one of its size goes through it.
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -46,8 +46,3 @@ void shutdownScreen();  // deletes every surface (window destruction)
 // nothing is left to copy.
 bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src,
                  plat::Rect& srcOut, int& dstX, int& dstY);
-
-// Called after every present with the slot and the clipped source rectangle
-// and window position; for tests and tools. nullptr turns it off.
-using PresentObserver = void (*)(int slot, plat::Rect src, int dstX, int dstY);
-void setPresentObserver(PresentObserver observer);

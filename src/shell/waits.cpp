@@ -5,6 +5,7 @@
 // then or until a message arrives, so waiting costs no CPU.
 #include "shell/waits.h"
 
+#include "platform/twin_calls.h"
 #include "resources/accelerators.h"
 #include "shell/app_globals.h"
 

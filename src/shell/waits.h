@@ -1,4 +1,4 @@
-// Wait states, input handlers and the nested waits that pace every scene.
+// Wait states, the input state and the nested waits that pace every scene.
 // The game has no frame loop: a scene draws, presents and calls one of these
 // waits, which dispatch window messages until their condition holds.
 #pragma once
@@ -79,11 +79,6 @@ SceneTick currentSceneTick();
 // hears of none.
 using ButtonReport = void (*)();
 void setButtonReport(ButtonReport report);
-
-void onTimer(int id);
-void onMouseMove(int x, int y);
-void onLeftButton(int x, int y);
-void onRightButton(int x, int y);
 
 // One message of a pump: an accelerator becomes its command, Quit ends the
 // process, anything else goes to the window procedure.

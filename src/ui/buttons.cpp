@@ -10,6 +10,7 @@
 
 #include "assets/sound.h"
 #include "platform/platform.h"
+#include "platform/twin_calls.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"

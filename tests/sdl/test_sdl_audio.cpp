@@ -11,7 +11,7 @@
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 
 TEST(SdlAudio, TheDummyDriverSkipsItsFramesAndTracksStillEndOnTime) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -141,8 +141,6 @@ SaveRecord rankOneBeforeADrawSave() {
   return r;
 }
 
-bool contentPresent() { return fs::exists(fs::path(SORABENI_CONTENT_DIR) / "data.bin"); }
-
 Scenario& Scenario::at(int ms, const std::string& verb) {
   script_ += std::to_string(ms) + " " + verb + "\n";
   return *this;

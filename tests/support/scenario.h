@@ -12,6 +12,7 @@
 
 #include "game_data/save_record.h"
 #include "support/headless_run.h"
+#include "support/require_content.h"
 
 namespace fixtures {
 
@@ -105,12 +106,5 @@ SaveRecord rankOneBeforeADrawSave();
 
 // A temporary folder under TMPDIR, created; removed by the caller.
 std::string freshTempFolder(const std::string& stem);
-
-// The generated content (build/game/data.bin) exists; whole-game scenarios
-// skip without it.
-bool contentPresent();
-#define REQUIRE_CONTENT()              \
-  if (!::fixtures::contentPresent()) \
-  GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
 
 }  // namespace fixtures

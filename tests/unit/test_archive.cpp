@@ -9,7 +9,7 @@
 
 #include "assets/archive.h"
 #include "packer/archive_writer.h"
-#include "screen_fixtures.h"
+#include "support/screen_fixtures.h"
 
 using fixtures::EventCapture;
 using fixtures::TempWorkDir;

@@ -8,7 +8,7 @@
 #include "platform/common/mixer.h"
 #include "platform/common/wav.h"
 #include "platform/platform.h"
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 
 using fixtures::constantWav;
 using fixtures::makeWav;

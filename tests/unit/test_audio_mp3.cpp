@@ -13,7 +13,7 @@
 
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 
 namespace fs = std::filesystem;
 

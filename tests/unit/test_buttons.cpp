@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/buttons.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using uitest::pixel;
 using uitest::Present;

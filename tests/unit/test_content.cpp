@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "content/asset_list.h"
+#include "live/song_timing.h"
 #include "platform/common/mixer.h"
 #include "platform/common/pixels.h"
+#include "support/require_content.h"
 
 namespace fs = std::filesystem;
 using content::AssetKind;
@@ -91,10 +93,7 @@ const Content& content() {
   return c;
 }
 
-#define REQUIRE_CONTENT()                                                                \
-  do {                                                                                   \
-    if (content().chain.slots.empty()) GTEST_SKIP() << "no generated content found";   \
-  } while (0)
+#define REQUIRE_CONTENT_CHAIN() REQUIRE_CONTENT_THAT(!content().chain.slots.empty(), "no generated content found")
 
 bool hasSlot(const std::string& slot) { return content().chain.slots.count(slot) > 0; }
 
@@ -109,7 +108,7 @@ const std::string* entryOf(const AssetInfo& s) {
 }
 
 TEST(Content, EveryListedEntryIsInTheArchiveUnderItsStoredName) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   ASSERT_GT(content().list.size(), 1400u);
   int missing = 0;
   for (const AssetInfo& s : content().list) {
@@ -126,7 +125,7 @@ TEST(Content, EveryListedEntryIsInTheArchiveUnderItsStoredName) {
 }
 
 TEST(Content, PicturesKeepTheirSizeAndAlphaRules) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   std::map<std::string, std::pair<int, int>> sizes;
   for (const AssetInfo& s : content().list) {
     if (s.kind != AssetKind::Png) continue;
@@ -213,7 +212,7 @@ double portraitMatch(const plat::Image& bg, const plat::Image& layer, int lx, in
 // The animated portraits are copied over the scene picture: the neutral frame
 // must be the scene itself there, in every outfit of the select screen.
 TEST(Content, NeutralPortraitsMatchTheScenesTheyAreShownOver) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   plat::Image stage2 = picture("stage2");
   ASSERT_EQ(stage2.width, 1280);
   for (int c = 0; c < 5; ++c) {
@@ -239,7 +238,7 @@ TEST(Content, NeutralPortraitsMatchTheScenesTheyAreShownOver) {
 // The scrolled backdrops wrap without a seam: the logo backdrop repeats every
 // 1360 columns, the change curtain every 1440 rows.
 TEST(Content, ScrolledBackdropsRepeatSeamlessly) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   auto differs = [](const plat::Image& img, int ax, int ay, int bx, int by) {
     const uint8_t* a = &img.rgba[(size_t(ay) * img.width + ax) * 4];
     const uint8_t* b = &img.rgba[(size_t(by) * img.width + bx) * 4];
@@ -286,7 +285,7 @@ bool parseWave(const std::string& b, Wave& w) {
 }
 
 TEST(Content, SoundsArePcmWavesWellUnderTheEffectBuffer) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (const AssetInfo& s : content().list) {
     if (s.kind != AssetKind::Wav) continue;
     const std::string* e = entryOf(s);
@@ -340,7 +339,7 @@ bool fits(const std::string& m, int shape, int x, int y) {
 }
 
 TEST(Content, PlacementMasksFitEveryShapeAndPairOften) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (int c = 0; c < 5; ++c) {
     AssetInfo s;
     s.kind = AssetKind::Bin;
@@ -415,7 +414,7 @@ bool decodeTrack(const fs::path& p, std::vector<float>& mono, long& rate) {
 }
 
 TEST(Content, EveryTrackExistsAndLastsLongEnough) {
-  REQUIRE_CONTENT();
+  REQUIRE_CONTENT_CHAIN();
   for (const AssetInfo& s : content().list) {
     if (s.kind != AssetKind::Track) continue;
     std::vector<float> pcm;
@@ -458,18 +457,17 @@ double onsetNear(const std::vector<float>& pcm, long rate, double ms) {
 }
 
 TEST(Content, SongPulseSitsOnTheGridOfTheTimingTable) {
-  REQUIRE_CONTENT();
-  const int starts[4] = {14572, 7086, 8027, 3029}, ends[4] = {20390, 12733, 16027, 9029};
+  REQUIRE_CONTENT_CHAIN();
   for (int song = 0; song < 8; ++song) {
-    int k = song / 2, half = (ends[k] - starts[k]) / 2;
-    double beat = half / 8.0, bar = 4 * beat;
+    const int start = songTiming[song].phraseStartMs;
+    double beat = songTiming[song].halfPhraseMs() / 8.0, bar = 4 * beat;
     std::vector<float> pcm;
     long rate = 0;
     char name[16];
     std::snprintf(name, sizeof name, "%02d", song + 6);
     ASSERT_TRUE(decodeTrack(content().dir / "data" / name, pcm, rate));
     lowBand(pcm, rate);
-    double first = std::fmod(double(starts[k]), bar);
+    double first = std::fmod(double(start), bar);
     double worst = 0, sum = 0;
     int checked = 0;
     // Every beat of the first 100 s, including the phrase start of the table.
@@ -481,7 +479,7 @@ TEST(Content, SongPulseSitsOnTheGridOfTheTimingTable) {
     }
     EXPECT_LE(worst, 10.0) << "song " << song;
     EXPECT_GT(checked, 190);
-    double atPhrase = onsetNear(pcm, rate, starts[k]) - starts[k];
+    double atPhrase = onsetNear(pcm, rate, start) - start;
     EXPECT_LE(std::fabs(atPhrase), 10.0) << "song " << song << " at the phrase start";
     std::printf("song %d: %d beats, onset error mean %.2f ms, worst %.2f ms\n", song, checked, sum / checked, worst);
   }

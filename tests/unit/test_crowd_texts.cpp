@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "live/crowd_texts.h"
-#include "live_fixture.h"
+#include "support/live_fixture.h"
 #include "shell/sjis_text.h"
 #include "ui/text_markup.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "live/live_state.h"
 #include "scenes/daily_live.h"
 #include "scenes/story_lives.h"

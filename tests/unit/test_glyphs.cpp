@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/common/glyphs.h"
+#include "platform/common/test_hooks.h"
 #include "platform/platform.h"
 
 namespace {

@@ -17,9 +17,10 @@
 #include "assets/png_image.h"
 #include "live/live_sequence.h"
 #include "live/stage_marks.h"
-#include "live_run_fixture.h"
+#include "support/live_run_fixture.h"
 #include "scenes/replay_playback.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/waits.h"
 
 namespace {

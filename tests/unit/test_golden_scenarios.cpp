@@ -2,7 +2,7 @@
 // headless twin (a starting save, the shared script to the main menu, input
 // at times relative to the title or the menu) whose log lines and save file
 // must read exactly as NAME.expected. `make golden` writes the expected
-// files anew. The format is in the README's section on tests.
+// files anew. The format is in tests/support/README.md.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/platform.h"
 #include "support/bytes.h"
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 
 namespace fs = std::filesystem;
 

@@ -10,6 +10,7 @@
 
 #include "platform/common/pixels.h"
 #include "support/headless_run.h"
+#include "support/require_content.h"
 
 TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
   struct Case { const char* script; std::vector<std::string> options; const char* message; };
@@ -68,8 +69,7 @@ TEST(HeadlessCli, OutputThatCannotBeWrittenExitsWithThreeAndNamesIt) {
 // The boot's frames are 100 ms apart: a run that must present every 50 ms
 // is stopped as hung at the first gap.
 TEST(HeadlessCli, HangAfterStopsARunWhosePictureStandsStill) {
-  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
-    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  REQUIRE_CONTENT();
   HeadlessRun run;
   run.options = {"--until", "20000", "--hang-after", "50"};
   HeadlessResult r = runHeadless(run);
@@ -126,8 +126,7 @@ TEST(HeadlessCli, SecondCopyExitsAtOnceWithOne) {
 }
 
 TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {
-  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
-    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  REQUIRE_CONTENT();
   HeadlessRun run;
   run.script =
       "1500 move 640 360\n2000 click 640 400\n4000 key enter\n6000 space down\n6500 space up\n"
@@ -147,8 +146,7 @@ TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {
 }
 
 TEST(HeadlessCli, CrossingTheTickWrapChangesNothing) {
-  if (!std::ifstream(std::string(SORABENI_CONTENT_DIR) + "/data.bin").good())
-    GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  REQUIRE_CONTENT();
   HeadlessRun run;
   run.script = "3000 click 640 400\n25000 click 700 300\n30000 menu 104\n";
   run.options = {"--until", "32000"};

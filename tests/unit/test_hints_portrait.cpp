@@ -8,7 +8,7 @@
 #include "game_data/save_record.h"
 #include "scenes/hints_portrait.h"
 #include "shell/sjis_text.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using uitest::pixel;
 using uitest::Present;

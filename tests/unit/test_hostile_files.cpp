@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using fixtures::contentPresent;
 
 constexpr size_t SAVE_SIZE = 18424;
 const char* const WRITE_ERROR = "box \"File Error\" \"SORABENI_PREF write error!\" -> ok";
@@ -74,7 +73,7 @@ void expectSaveWritten(const std::string& saves) {
 }  // namespace
 
 TEST(HostileFiles, EachIsRefusedThroughItsOwnPath) {
-  if (!contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+  REQUIRE_CONTENT();
   const std::string& save = realSave();
   ASSERT_EQ(save.size(), SAVE_SIZE);
   auto writeSave = [&](const std::string& saves) { std::ofstream(saves + "/SORABENI_PREF", std::ios::binary) << save; };

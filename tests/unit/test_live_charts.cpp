@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "live/song_tables.h"
-#include "live_fixture.h"
+#include "support/live_fixture.h"
 
 TEST(SongCharts, EverySectionRisesToTheClosingCymbalWithFiveMarks) {
   for (int song = 0; song < SONG_COUNT; ++song) {

@@ -7,7 +7,7 @@
 #include "live/judgement.h"
 #include "live/live_frame.h"
 #include "live/song_tables.h"
-#include "live_fixture.h"
+#include "support/live_fixture.h"
 #include "ui/message_window.h"
 
 namespace {

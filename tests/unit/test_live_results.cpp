@@ -8,7 +8,7 @@
 #include "assets/sound.h"
 #include "live/results.h"
 #include "shell/sjis_text.h"
-#include "live_fixture.h"
+#include "support/live_fixture.h"
 #include "ui/message_window.h"
 
 namespace {

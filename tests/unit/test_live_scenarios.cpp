@@ -7,7 +7,7 @@
 #include "game_data/save_record.h"
 #include "live/live_sequence.h"
 #include "live/song_tables.h"
-#include "live_run_fixture.h"
+#include "support/live_run_fixture.h"
 #include "assets/music.h"
 #include "assets/png_image.h"
 #include "live/stage_marks.h"

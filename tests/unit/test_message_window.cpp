@@ -12,7 +12,7 @@
 #include "shell/sjis_text.h"
 #include "ui/message_window.h"
 #include "ui/text_markup.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using uitest::pixel;
 using uitest::Present;

@@ -16,6 +16,7 @@
 #include "shell/sjis_text.h"
 #include "ui/buttons.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/app_globals.h"
 #include "support/game_harness.h"
 #include "ui/message_window.h"

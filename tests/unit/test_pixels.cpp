@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/common/pixels.h"
-#include "screen_fixtures.h"
+#include "platform/common/test_hooks.h"
+#include "support/screen_fixtures.h"
 
 using fixtures::makePng;
 using fixtures::PngSpec;

@@ -7,7 +7,7 @@
 #include "assets/picture_cache.h"
 #include "assets/png_image.h"
 #include "scenes/boot.h"
-#include "screen_fixtures.h"
+#include "support/screen_fixtures.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 

@@ -8,7 +8,7 @@
 #include "assets/music.h"
 #include "game_data/save_record.h"
 #include "live/pre_live.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

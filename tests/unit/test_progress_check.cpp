@@ -20,7 +20,7 @@
 #include "scenes/hints_portrait.h"
 #include "scenes/progress_check.h"
 #include "shell/app_globals.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game_data/save_record.h"
 #include "live/results.h"
 #include "ui/message_window.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/headless/headless.h"
 #include "scenes/replay_theater.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "support/game_harness.h"
 #include "support/save_summary.h"
 #include "support/scenario.h"

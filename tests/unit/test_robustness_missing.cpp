@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "robustness_sweep.h"
+#include "support/robustness_sweep.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;

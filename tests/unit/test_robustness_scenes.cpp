@@ -23,7 +23,7 @@
 
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
-#include "robustness_sweep.h"
+#include "support/robustness_sweep.h"
 #include "support/save_summary.h"
 
 using fixtures::Scenario;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "scenes/character_select.h"
 #include "scenes/hints_portrait.h"
 #include "scenes/outfit_select.h"

@@ -22,7 +22,7 @@
 #include "platform/platform.h"
 #include "shell/app_globals.h"
 #include "support/game_harness.h"
-#include "unit/audio_fixtures.h"
+#include "support/audio_fixtures.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "ui/sparkles.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using uitest::pixel;
 

@@ -9,7 +9,7 @@
 
 #include "live/judgement.h"
 #include "live/song_tables.h"
-#include "live_fixture.h"
+#include "support/live_fixture.h"
 #include "shell/random_below.h"
 
 namespace {

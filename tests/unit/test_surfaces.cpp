@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "screen/surfaces.h"
-#include "screen_fixtures.h"
+#include "screen/test_hooks.h"
+#include "support/screen_fixtures.h"
 #include "shell/app_globals.h"
 
 using fixtures::EventCapture;

@@ -18,7 +18,7 @@
 #include "screen/text.h"
 #include "screen/transitions.h"
 #include "screen/write_tracking.h"
-#include "screen_fixtures.h"
+#include "support/screen_fixtures.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 #include "support/game_harness.h"

@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "content/music.h"
 #include "content/synth.h"
+#include "live/song_timing.h"
 
 namespace content {
 namespace {
@@ -266,11 +267,9 @@ Arrangement songArrangement(int s) {
 }  // namespace
 
 SongGrid songGrid(int song) {
-  static const int starts[4] = {14572, 7086, 8027, 3029}, ends[4] = {20390, 12733, 16027, 9029};
-  int k = (song / 2) % 4;
-  int half = (ends[k] - starts[k]) / 2;  // the game's integer half phrase
-  double beat = half / 8.0, bar = 4 * beat;
-  double first = std::fmod(double(starts[k]), bar);
+  const SongTiming& timing = songTiming[song];
+  double beat = timing.halfPhraseMs() / 8.0, bar = 4 * beat;
+  double first = std::fmod(double(timing.phraseStartMs), bar);
   return {beat, first};
 }
 

@@ -6,6 +6,7 @@
 // per cell height and Shift-JIS code. Without a font nothing is drawn and the
 // advance is that of a half-/full-width cell.
 #include "platform/common/glyphs.h"
+#include "platform/common/test_hooks.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -1,7 +1,7 @@
 // The glyph renderer behind plat::drawTextSjis: the font face found through
 // fontconfig (a Japanese gothic that really covers kana), rendered by
 // FreeType at the GDI cell height, mono, top-aligned. These extras let the
-// views measure text and let tests choose or remove the font.
+// views measure text and tell which font is in use.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@ namespace plat {
 int measureTextSjis(const char* sjis, int cellHeight);
 // The face file in use ("" when there is none usable). Looks it up on first use.
 std::string glyphFontFile();
-// Replaces the lookup: nullptr restores the fontconfig search, "" means no
-// font at all, a path means that file (still refused without kana).
-void setGlyphFontFile(const char* pathOrNull);
+// Tests replace the lookup through test_hooks.h (setGlyphFontFile).
 
 }  // namespace plat

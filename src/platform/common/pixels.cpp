@@ -18,6 +18,7 @@
 #endif
 
 #include "platform/common/pixels.h"
+#include "platform/common/test_hooks.h"
 
 namespace plat {
 

@@ -73,9 +73,7 @@ void blendColourRow(uint8_t* bgr, const uint8_t* weights, int n, uint32_t colorR
 // n pixels of a surface row as 0xFFRRGGBB words (a 32-bit XRGB texture's row).
 void rowToXrgb(uint32_t* dst, const uint8_t* bgr, int n);
 // Image drawing and rowToXrgb use SSSE3's byte shuffles where the processor
-// has them (the same pixels as without); tests turn them off and on. Returns
-// whether they are in use now.
-bool useSsse3Kernels(bool wanted);
+// has them (the same pixels as without; tests switch them in test_hooks.h).
 
 // Straight alpha. inkBegin/inkEnd (one per row, or empty: unknown) bound the
 // columns of each row whose alpha is not 0, so draws skip transparent margins.

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/twin_calls.h"
 
 namespace plat::headless {
 

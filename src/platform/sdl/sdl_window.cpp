@@ -22,6 +22,7 @@
 #include "platform/common/menu_view.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/twin_calls.h"
 
 namespace plat::sdl {
 

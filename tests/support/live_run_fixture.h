@@ -19,16 +19,14 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
+#include "support/require_content.h"
 #include "app/window_proc.h"
 #include "ui/sparkles.h"
 
 namespace liverun {
-
-inline bool contentPresent() {
-  return std::filesystem::exists(std::filesystem::path(SORABENI_CONTENT_DIR) / "data.bin");
-}
 
 // Appends script lines now (times in virtual ms, none in the past).
 inline void addScript(const std::string& text) {
@@ -47,10 +45,10 @@ struct LiveChoice {
 class WholeLiveTest : public ::testing::Test {
  protected:
   // Starts the game up to the moment before the live; the script's times are
-  // virtual ms from the start of the run. Returns false when skipped.
+  // virtual ms from the start of the run. False without the content.
   bool startGame(const std::string& script = "", bool withAudio = false,
                  const std::vector<plat::HeadlessShot>& shots = {}) {
-    if (!contentPresent()) return false;
+    if (!fixtures::contentPresent()) return false;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
              (std::string("sorabeni_live_") + info->test_suite_name() + "." + info->name());
@@ -203,5 +201,7 @@ class PerfectPlayer {
 
 }  // namespace liverun
 
+// startGame, or without the content the end of the test as REQUIRE_CONTENT()
+// has it (a failure inside make test).
 #define START_GAME_OR_SKIP(...) \
-  if (!startGame(__VA_ARGS__)) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR
+  REQUIRE_CONTENT_THAT(startGame(__VA_ARGS__), "no generated content in " SORABENI_CONTENT_DIR)

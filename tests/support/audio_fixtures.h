@@ -1,6 +1,6 @@
 // Small audio fixtures built in memory: hand-made silent MPEG frames (exact
 // length), ID3 and RIFF wrappers, LAME-encoded tones. WAVE images and the
-// event capture come from tests/support.
+// event capture come from media.h and event_capture.h.
 #pragma once
 
 #include <lame/lame.h>

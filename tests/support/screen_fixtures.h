@@ -1,6 +1,6 @@
 // Fixtures of the screen, picture and archive tests: surfaces filled with a
 // pattern; the shared builders (pictures, archives, the event capture) come
-// from tests/support.
+// from media.h, archive_builder.h and event_capture.h.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 #include "app/window_proc.h"
@@ -46,7 +47,7 @@ inline std::string scriptOf(const std::vector<Click>& clicks) {
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fixtures::contentPresent()) GTEST_SKIP() << "no generated content in " << SORABENI_CONTENT_DIR;
+    REQUIRE_CONTENT();
   }
   // The game on the generated content with a first start's record for the
   // test to change; a second call starts over.

@@ -19,6 +19,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 #include "support/game_harness.h"

@@ -13,7 +13,7 @@
 #include "live/live_assets.h"
 #include "live/live_state.h"
 #include "live/stage_marks.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace livetest {
 
