@@ -34,6 +34,7 @@ void resetShellCore() {
   waitStart = frameClock = transitionClock = 0;
   skipSound = nullptr;
   chosenButton = -1;
+  clickShift = chosenWithShift = 0;
   dataResetAvailable = 0;
 }
 
