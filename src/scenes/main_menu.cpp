@@ -200,6 +200,9 @@ void drawTicketCard(int surface, int x0) {
 void drawCharacterTicket(int surface, int c) {
   c = clampIndex(c, TICKET_CARD_COUNT);
   initScreen(surface, 800, 400);
+  // From black: a kept surface must not show the picture it held before
+  // through a missing part of this one.
+  paintScreen(surface, 0x000000, plat::Rect{0, 0, 800, 400});
   drawPicture(surface, "myt_bg%d", saveRecord.ticketBackground[c], 0, 0);
   char name[32];
   std::snprintf(name, sizeof name, "tt_%d%d", c, saveRecord.ticketVariant[c]);
