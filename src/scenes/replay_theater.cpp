@@ -1,7 +1,8 @@
 // The replay theater's list: the ten recording slots on a 4-column grid of
 // 320 x 240 cells with date, tally, score, lock and the "new" badge, the
 // help pages of the first visit, the empty-list message, the Shift-click
-// lock and the playback of a clicked slot.
+// lock and the playback of a clicked slot. Every kept recording is listed: a
+// card whose picture cannot be had is said once a visit and stands as a panel.
 #include "scenes/replay_theater.h"
 
 #include <cstdio>
@@ -31,6 +32,8 @@ constexpr int STATUS_KEPT = 1;
 constexpr uint32_t TEXT_YELLOW = 0x00FFFF;  // text colours are 0x00BBGGRR
 constexpr int EMPTY_FACE = 5;
 constexpr int HELP_FACE = 6;
+constexpr int CARD_W = 320, CARD_H = 220;  // the size of every card picture
+constexpr int PANEL_PERCENT = 45, PANEL_HOVER_PERCENT = 70;  // what stands for a missing card
 
 const char* const TALLY_LABEL = "マーク数";    // four characters over the tally
 const char* const SCORE_LABEL = "トータル点";  // five characters under the score
@@ -62,26 +65,46 @@ void drawSlotTexts(int slot, const LiveRecording& r) {
   }
 }
 
-// A slot's card is its character's picture: a recording that names no
-// character (a damaged file) has none and is not listed.
-bool namesACharacter(const LiveRecording& r) { return r.character >= 0 && r.character < TICKET_CARD_COUNT; }
+// What one visit of the scene keeps between its listings.
+struct TheaterVisit {
+  bool firstDisplay = true;                // reveal the next listing
+  bool cardMissing[RECORDING_COUNT] = {};  // the slot's card picture could not be had
+};
 
-void drawSlot(int slot, const LiveRecording& r) {
+// The slot's card: its character's picture "rpbtn%d" as an image button. A
+// picture that cannot be had (a damaged recording's character, a missing
+// entry) is reported by its lookup at the visit's first listing only; the
+// seats darkened to a panel of the card's size stand for it, a button all
+// the same, so the recording can still be locked and played.
+void drawCard(int slot, const LiveRecording& r, TheaterVisit& visit) {
   char name[32];
   std::snprintf(name, sizeof name, "rpbtn%d", r.character);
-  addImageButton(slot, name, cellLeft(slot), cellTop(slot) + 12);
-  drawSlotTexts(slot, r);
+  const int x = cellLeft(slot), y = cellTop(slot) + 12;
+  if (!visit.cardMissing[slot]) {
+    plat::Rect size{};
+    pngSize(name, size);
+    if (size.right > 0 && size.bottom > 0) {
+      addImageButton(slot, name, x, y);
+      return;
+    }
+    visit.cardMissing[slot] = true;
+  }
+  const plat::Rect panel{x, y, x + CARD_W, y + CARD_H};
+  darkenRect(0, panel, PANEL_PERCENT);
+  darkenRect(1, panel, PANEL_HOVER_PERCENT);
+  setButton(slot, panel);
 }
 
 // Registers and draws every kept slot; returns the newest one (the lower
 // slot on equal times), -1 when none is listed.
-int drawSlots() {
+int drawSlots(TheaterVisit& visit) {
   int newest = -1;
   for (int s = 0; s < RECORDING_COUNT; ++s) {
     const LiveRecording& r = saveRecord.recordings[s];
-    if (r.status == STATUS_EMPTY || !namesACharacter(r)) continue;
+    if (r.status == STATUS_EMPTY) continue;
     if (newest < 0 || recordedBefore(saveRecord.recordings[newest].recordedAt, r.recordedAt)) newest = s;
-    drawSlot(s, r);
+    drawCard(s, r, visit);
+    drawSlotTexts(s, r);
   }
   return newest;
 }
@@ -100,7 +123,7 @@ void showHelpPages() {
 
 // Draws the list and waits for a button; -1 when there is nothing to list
 // (the message has been shown).
-int showList(bool& firstDisplay) {
+int showList(TheaterVisit& visit) {
   for (;;) {
     clearButtonTable();
     draw_png(0, "rpseater", 0, 0);
@@ -113,13 +136,13 @@ int showList(bool& firstDisplay) {
                   sjisText("録画されたデータはありません*（ライブしてからおこしください）"), 1);
       return -1;
     }
-    const int newest = drawSlots();
+    const int newest = drawSlots(visit);
     if (newest >= 0)
       for (int surface : {0, 1})
         drawPngRect(surface, "new", {cellLeft(newest) + 210, cellTop(newest) + 4,
                                      cellLeft(newest) + 310, cellTop(newest) + 54});
     drawReturnButton();
-    if (!firstDisplay) {
+    if (!visit.firstDisplay) {
       updateScreen(0, screenRect);
       break;
     }
@@ -127,7 +150,7 @@ int showList(bool& firstDisplay) {
     if (saveRecord.replayHelpShown != 0 || drawingStopped()) break;
     showHelpPages();
   }
-  firstDisplay = false;
+  visit.firstDisplay = false;
   return waitButtons();
 }
 
@@ -146,9 +169,9 @@ void toggleLock(LiveRecording& r) {
 
 void runReplayTheater() {
   playViewerEntryVoice();
-  bool firstDisplay = true;
+  TheaterVisit visit;
   for (;;) {
-    const int choice = showList(firstDisplay);
+    const int choice = showList(visit);
     if (choice < 0 || choice >= RECORDING_COUNT || drawingStopped()) return;
     LiveRecording& r = saveRecord.recordings[choice];
     // The Shift held at the click itself: let go during the button's blink,
@@ -157,7 +180,7 @@ void runReplayTheater() {
       toggleLock(r);
     } else {
       playRecording(r);
-      firstDisplay = true;
+      visit.firstDisplay = true;
     }
   }
 }
