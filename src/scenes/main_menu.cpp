@@ -238,3 +238,10 @@ void playRoomEntryVoice() {
   static const char* const row[6] = {"t06", "t26", "t29", "t38", "t42", "t52"};
   playEntryVoice(row);
 }
+
+void listMainMenuTexts(TextList& list) {
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu introduction", {INTRO_CARD, INTRO_RANK});
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu guide", {GUIDE_LIVES, GUIDE_EXTRAS});
+  for (const Greeting& g : GREETINGS) addTexts(list, TextRoom::MessageWindow, g.face, "main menu greeting", {g.line});
+  for (const Hint& h : HINTS) addTexts(list, TextRoom::MenuHint, -1, "main menu hint", {h.line});
+}

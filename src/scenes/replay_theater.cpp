@@ -37,8 +37,9 @@ constexpr int PANEL_PERCENT = 45, PANEL_HOVER_PERCENT = 70;  // what stands for 
 
 const char* const TALLY_LABEL = "マーク数";    // four characters over the tally
 const char* const SCORE_LABEL = "トータル点";  // five characters under the score
+const char* const EMPTY_LIST_TEXT = "録画されたデータはありません*（ライブしてからおこしください）";
 const char* const HELP_PAGES[2] = {
-    "ここはライブシアター！*あなたのライブの録画を*ダイジェストで上映します"
+    "ここはライブシアター！*あなたのライブの録画をダイジェストで上映します*"
     "（録画は最大１０件まで保存されます）",
     "１０件をこえると、いちばん古いライブから*自動で上書きされていきます*"
     "残したいライブは、Shiftキーを押しながら*クリックしてロックしてください",
@@ -132,8 +133,7 @@ int showList(TheaterVisit& visit) {
     playMusic(THEATER_MUSIC, 1);
     if (saveRecord.recordings[0].status == STATUS_EMPTY) {
       revealFromCentre();
-      showMessage(EMPTY_FACE, "t34",
-                  sjisText("録画されたデータはありません*（ライブしてからおこしください）"), 1);
+      showMessage(EMPTY_FACE, "t34", sjisText(EMPTY_LIST_TEXT), 1);
       return -1;
     }
     const int newest = drawSlots(visit);
@@ -183,4 +183,9 @@ void runReplayTheater() {
       visit.firstDisplay = true;
     }
   }
+}
+
+void listReplayTheaterTexts(TextList& list) {
+  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "replay theater help", {HELP_PAGES[0], HELP_PAGES[1]});
+  addTexts(list, TextRoom::MessageWindow, EMPTY_FACE, "replay theater, nothing recorded", {EMPTY_LIST_TEXT});
 }
