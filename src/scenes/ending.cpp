@@ -49,5 +49,6 @@ void runEnding() {
 }
 
 void listEndingTexts(TextList& list) {
-  for (const CreditPage& page : CREDITS) addTexts(list, TextRoom::MessageWindow, page.face, "ending credits", {page.text});
+  for (const CreditPage& page : CREDITS)
+    addTexts(list, TextRoom::MessageWindow, page.face, "ending credits", {page.text});
 }

@@ -295,11 +295,13 @@ void listGachaShopTexts(TextList& list) {
   addTexts(list, TextRoom::GachaHint, -1, "gacha shop hint", {WELCOME_LINE});
   list.push_back({TextRoom::MessageWindow, GUIDE_FACE, coinPanelText(INT32_MAX), "gacha shop coin panel"});
   addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "gacha shop", {NO_COINS, DUPLICATE});
+  auto add = [&](const Presenter& p, int value) {
+    list.push_back({TextRoom::MessageWindow, p.face, presenterLine(p, value), "gacha prize " + std::to_string(value)});
+  };
   for (int value = GACHA_FIRST_VALUE; value <= GACHA_LAST_VALUE; ++value) {
-    const std::string where = "gacha prize " + std::to_string(value);
     if (gachaPrizeIsItem(value))
-      for (const Presenter& p : ITEM_PRESENTERS) list.push_back({TextRoom::MessageWindow, p.face, presenterLine(p, value), where});
+      for (const Presenter& p : ITEM_PRESENTERS) add(p, value);
     else
-      for (const Presenter& p : OUTFIT_PRESENTERS) list.push_back({TextRoom::MessageWindow, p.face, presenterLine(p, value), where});
+      for (const Presenter& p : OUTFIT_PRESENTERS) add(p, value);
   }
 }

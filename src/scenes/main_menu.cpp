@@ -242,6 +242,7 @@ void playRoomEntryVoice() {
 void listMainMenuTexts(TextList& list) {
   addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu introduction", {INTRO_CARD, INTRO_RANK});
   addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu guide", {GUIDE_LIVES, GUIDE_EXTRAS});
-  for (const Greeting& g : GREETINGS) addTexts(list, TextRoom::MessageWindow, g.face, "main menu greeting", {g.line});
+  for (const Greeting& g : GREETINGS)
+    addTexts(list, TextRoom::MessageWindow, g.face, "main menu greeting", {g.line});
   for (const Hint& h : HINTS) addTexts(list, TextRoom::MenuHint, -1, "main menu hint", {h.line});
 }

@@ -95,4 +95,6 @@ int runSongSelect() {
   }
 }
 
-void listSongSelectTexts(TextList& list) { addTexts(list, TextRoom::Caption, -1, "song select", {SONG_CAPTION}); }
+void listSongSelectTexts(TextList& list) {
+  addTexts(list, TextRoom::Caption, -1, "song select", {SONG_CAPTION});
+}

@@ -40,7 +40,8 @@ void runStoryScene(const StoryScene& scene) {
 
 void addStoryLines(TextList& list, const StoryLine* lines, int count, const std::string& where) {
   for (int k = 0; k < count; ++k)
-    addTexts(list, TextRoom::MessageWindow, lines[k].face, where + " line " + std::to_string(k + 1), {lines[k].text});
+    addTexts(list, TextRoom::MessageWindow, lines[k].face, where + " line " + std::to_string(k + 1),
+             {lines[k].text});
 }
 
 void addStoryScene(TextList& list, const StoryScene& scene, const std::string& where) {

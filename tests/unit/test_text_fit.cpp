@@ -76,7 +76,8 @@ Origin originOf(const RoomText& t) {
     case TextRoom::Caption: return {captionX(t.sjis.c_str()), MESSAGE_TEXT_Y, CAPTION_SIZE};
     case TextRoom::MenuHint:
       return {hintLineX(HINT_MAIN_MENU, t.sjis.c_str()), hintLineY(HINT_MAIN_MENU), HINT_SIZE};
-    case TextRoom::GachaHint: return {hintLineX(HINT_GACHA, t.sjis.c_str()), hintLineY(HINT_GACHA), HINT_SIZE};
+    case TextRoom::GachaHint:
+      return {hintLineX(HINT_GACHA, t.sjis.c_str()), hintLineY(HINT_GACHA), HINT_SIZE};
   }
   return {0, 0, 0};
 }
@@ -214,7 +215,8 @@ TEST(TextFit, LabelsFitTheirButtonsBarAndDropDowns) {
     const std::string label = plat::sjisToUtf8(n.text.c_str());
     EXPECT_LE(n.rect.right, plat::MENU_BAR_WIDTH) << label;
     if (n.id != -1) {
-      EXPECT_LE(plat::measureTextSjis(n.text.c_str(), plat::MENU_TEXT_CELL), n.rect.right - n.rect.left) << label;
+      EXPECT_LE(plat::measureTextSjis(n.text.c_str(), plat::MENU_TEXT_CELL), n.rect.right - n.rect.left)
+          << label;
     }
     if (!n.children.empty()) {
       EXPECT_GE(n.popup.left, 0) << label;

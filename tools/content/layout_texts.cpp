@@ -13,7 +13,9 @@
 namespace content {
 namespace {
 
-ScreenText lineText(const GameTextLine& l, Col colour) { return {l.id, l.utf8, l.x, l.y, l.size, l.bytes, colour}; }
+ScreenText lineText(const GameTextLine& l, Col colour) {
+  return {l.id, l.utf8, l.x, l.y, l.size, l.bytes, colour};
+}
 
 std::string faceName(int face) {
   char name[16];
@@ -24,7 +26,9 @@ std::string faceName(int face) {
 }  // namespace
 
 Screen messageWindowTexts(const std::vector<GameTextLine>& lines) {
-  Screen s{"message window texts", {{"meswin", 40, 456}}, {text("click-wait star", "★", 1170, 638, 32, kHintColour)}, {}};
+  // The click-wait star is drawn as a text too: "★" at (1170, 638), 32 px.
+  Screen s{"message window texts", {{"meswin", 40, 456}}, {text("click-wait star", "★", 1170, 638, 32, kHintColour)},
+           {}};
   std::set<int> faces;
   for (const GameTextLine& l : lines)
     if (l.face >= 0 && faces.insert(l.face).second) s.layers.push_back({faceName(l.face), 40, 456});
@@ -41,7 +45,8 @@ Screen menuHintTexts(const std::vector<GameTextLine>& lines) {
   Screen s{"main menu hints", {{"myt_waku", 320, 20}}, {}, {}};
   // Button i at (max(0, 320 i - 640), min(20 + 232 i, 484)), as the menu places them.
   for (int i = 0; i < 6; ++i)
-    s.layers.push_back({"mmbtn" + std::to_string(i), std::max(0, 320 * i - 640), std::min(20 + 232 * i, 484)});
+    s.layers.push_back(
+        {"mmbtn" + std::to_string(i), std::max(0, 320 * i - 640), std::min(20 + 232 * i, 484)});
   for (const GameTextLine& l : lines) {
     s.texts.push_back(lineText(l, kHintColour));
     s.checks.push_back({CheckKind::Apart, l.id, "myt_waku", ""});
