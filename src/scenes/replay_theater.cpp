@@ -2,10 +2,11 @@
 // 320 x 240 cells with date, tally, score, lock and the "new" badge, the
 // help pages of the first visit, the empty-list message, the Shift-click
 // lock and the playback of a clicked slot. Every kept recording is listed: a
-// card whose picture cannot be had is said once a visit and stands as a panel.
+// card that cannot be drawn is said once a visit and stands as a panel.
 #include "scenes/replay_theater.h"
 
 #include <cstdio>
+#include <string>
 
 #include "assets/music.h"
 #include "assets/png_image.h"
@@ -72,24 +73,42 @@ struct TheaterVisit {
   bool cardMissing[RECORDING_COUNT] = {};  // the slot's card picture could not be had
 };
 
-// The slot's card: its character's picture "rpbtn%d" as an image button. A
-// picture that cannot be had (a damaged recording's character, a missing
-// entry) is reported by its lookup at the visit's first listing only; the
-// seats darkened to a panel of the card's size stand for it, a button all
-// the same, so the recording can still be locked and played.
-void drawCard(int slot, const LiveRecording& r, TheaterVisit& visit) {
+// Whether an earlier slot of the same character found no card in this visit.
+bool cardKnownMissing(int slot, const TheaterVisit& visit) {
+  for (int s = 0; s < slot; ++s)
+    if (visit.cardMissing[s] && saveRecord.recordings[s].character == saveRecord.recordings[slot].character)
+      return true;
+  return false;
+}
+
+// Tries the slot's card, its character's picture "rpbtn%d", as an image
+// button; false when it cannot be drawn. A picture missing from the archive
+// is reported by its lookup; a character the game does not have (a damaged
+// save) is said on standard error, as damaged saves are not boxes.
+bool addCard(int slot, const LiveRecording& r) {
+  const int x = cellLeft(slot), y = cellTop(slot) + 12;
+  if (r.character < 0 || r.character >= TICKET_CARD_COUNT) {
+    plat::printErrorLine("a kept recording names character " + std::to_string(r.character) +
+                         ", who has no card: the replay theater lists it with a plain one");
+    return false;
+  }
   char name[32];
   std::snprintf(name, sizeof name, "rpbtn%d", r.character);
+  plat::Rect size{};
+  pngSize(name, size);
+  if (size.right <= 0 || size.bottom <= 0) return false;
+  addImageButton(slot, name, x, y);
+  return true;
+}
+
+// The slot's card. One that cannot be drawn is said at the visit's first
+// listing only (once for all the slots of one character), and the seats
+// darkened to a panel of the card's size stand for it, a button all the
+// same, so the recording can still be locked and played.
+void drawCard(int slot, const LiveRecording& r, TheaterVisit& visit) {
+  if (!visit.cardMissing[slot] && !cardKnownMissing(slot, visit) && addCard(slot, r)) return;
+  visit.cardMissing[slot] = true;
   const int x = cellLeft(slot), y = cellTop(slot) + 12;
-  if (!visit.cardMissing[slot]) {
-    plat::Rect size{};
-    pngSize(name, size);
-    if (size.right > 0 && size.bottom > 0) {
-      addImageButton(slot, name, x, y);
-      return;
-    }
-    visit.cardMissing[slot] = true;
-  }
   const plat::Rect panel{x, y, x + CARD_W, y + CARD_H};
   darkenRect(0, panel, PANEL_PERCENT);
   darkenRect(1, panel, PANEL_HOVER_PERCENT);

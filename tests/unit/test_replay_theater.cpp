@@ -180,23 +180,28 @@ TEST_F(TheaterList, TheShiftOfTheClickItselfCounts) {
             (std::vector<std::string>{"se_click", "se_reg", "se_click", "se_kansei2"}));
 }
 
-// A kept recording whose card cannot be drawn (character 7 names no
-// picture; slot 2's character has none in this archive) is listed all the
-// same: a panel in its card's place that is a button, with its date and score.
-// Each missing picture is said once in the visit, though the list is drawn
-// three times (before and after the help pages, after a lock).
+// A kept recording whose card cannot be drawn is listed all the same: a
+// panel in its card's place that is a button, with its date and score.
+// Character 7 (a damaged save) has no card: said on standard error; slots 2
+// and 3 name character 1, whose picture this archive lacks: its lookup's box.
+// Each is said once in the visit, though the list is drawn three times
+// (before and after the help pages, after a lock).
 TEST_F(TheaterList, ACardThatCannotBeDrawnIsListedAndSaidOnce) {
   LiveRecording damaged = recording(3), other = recording(2);
   damaged.character = 7;
   other.character = 1;
-  run(withRecordings({recording(1), damaged, other}, 0),
+  testing::internal::CaptureStderr();
+  run(withRecordings({recording(1), damaged, other, other}, 0),
       "2000 click 600 600\n3000 click 600 600\n4000 click 600 600\n5000 click 600 600\n"
       "6000 shift down\n6100 click 420 100\n6200 shift up\n7000 rclick 5 5\n");
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "sorabeni: a kept recording names character 7, who has no card: the replay theater lists it "
+                    "with a plain one\n");
   EXPECT_EQ(corners(ButtonTable[1].rect), (std::vector<int>{320, 12, 640, 232}));
   EXPECT_EQ(corners(ButtonTable[2].rect), (std::vector<int>{640, 12, 960, 232}));
   EXPECT_EQ(saveRecord.recordings[1].status, 2) << "the damaged one can be locked";
   EXPECT_EQ(pixel(0, 320 + 232 + 10, 12 + 156 + 10), PADLOCK);
-  for (int x : {320 + 10, 640 + 10}) {
+  for (int x : {320 + 10, 640 + 10, 960 + 10}) {
     const uint32_t panel = pixel(0, x, 200);
     EXPECT_TRUE(panel != SEATS && panel != CARD) << "a panel, not the seats or a card, at x " << x;
     EXPECT_NE(pixel(1, x, 200), panel) << "and its hover look";
@@ -204,8 +209,7 @@ TEST_F(TheaterList, ACardThatCannotBeDrawnIsListedAndSaidOnce) {
   std::vector<std::string> boxes;  // besides the music's, which this archive lacks
   for (const std::string& l : game.linesSince(0))
     if (l.rfind("box ", 0) == 0 && l.find("MP3 Error") == std::string::npos) boxes.push_back(l);
-  EXPECT_EQ(boxes, (std::vector<std::string>{"box \"File Error\" \"rpbtn7.png not found!\" -> ok",
-                                              "box \"File Error\" \"rpbtn1.png not found!\" -> ok"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"box \"File Error\" \"rpbtn1.png not found!\" -> ok"}));
 }
 
 // A recording as a live leaves it: hits on every beat, marks of every kind
