@@ -70,7 +70,7 @@ void drawSlotTexts(int slot, const LiveRecording& r) {
 // What one visit of the scene keeps between its listings.
 struct TheaterVisit {
   bool firstDisplay = true;                // reveal the next listing
-  bool cardMissing[RECORDING_COUNT] = {};  // the slot's card picture could not be had
+  bool cardMissing[RECORDING_COUNT] = {};  // the slot's card could not be drawn this visit
 };
 
 // Whether an earlier slot of the same character found no card in this visit.

@@ -9,7 +9,7 @@
 #include <vector>
 
 enum class TextRoom {
-  MessageWindow,  // showMessage (and a panel in its place): typed from (320, 516) at 32 px
+  MessageWindow,  // showMessage (and the gacha coin panel): lines from (320, 516) at 32 px
   Caption,        // showCaption: one 48-px line centred in the message window
   MenuHint,       // the main menu's blinking hint line
   GachaHint,      // the gacha shop's blinking hint line, centred over the machine
