@@ -109,17 +109,18 @@ void drawPngRect(int surface, const char* name, plat::Rect dst) {
   drawPicture(surface, img.get(), dst, nullptr);
 }
 
-void decodePngToSurface(int surface, const char* name) {
-  if (drawingStopped()) return;
+bool decodePngToSurface(int surface, const char* name) {
+  if (drawingStopped()) return false;
   // A missing or broken picture leaves the surface as it was (the missing
   // one has already been reported); it never becomes a 0 x 0 surface.
   SharedPicture img = pictureNamed(name);
-  if (!img) return;
+  if (!img) return false;
   initScreen(surface, img->width, img->height);
   plat::Rect whole = {0, 0, img->width, img->height};
   plat::Surface* s = surfaceToDraw(surface, whole);
-  if (!s || s->width != img->width || s->height != img->height) return;
+  if (!s || s->width != img->width || s->height != img->height) return false;
   plat::drawImage(*s, *img, whole, whole, 1.0f);
+  return true;
 }
 
 // The size of the picture as it decodes, not as its header claims: a

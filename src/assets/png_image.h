@@ -21,8 +21,9 @@ void draw_png(int surface, const char* name, int x, int y);
 void drawPngRect(int surface, const char* name, plat::Rect dst);  // scaled to dst
 ImageBlock loadPngEntry(const char* name);                       // name + ".png"
 // The surface becomes the picture's size (kept when equal) and the picture is
-// blended over it at (0,0). A missing or undecodable picture leaves it alone.
-void decodePngToSurface(int surface, const char* name);
+// blended over it at (0,0). A missing or undecodable picture leaves it alone;
+// false then (and while drawing is stopped): the surface holds nothing new.
+bool decodePngToSurface(int surface, const char* name);
 void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out);  // (0,0,w,h); zeros if it does not decode
 void pngSize(const char* name, plat::Rect& out);
 void resetColorMatrix();

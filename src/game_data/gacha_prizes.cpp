@@ -5,9 +5,10 @@
 
 namespace {
 
-constexpr int FIRST_OUTFIT_VALUE = 2;
+constexpr int FIRST_OUTFIT_VALUE = GACHA_FIRST_VALUE;
 constexpr int FIRST_ITEM_VALUE = 10;
 constexpr int LAST_ITEM_VALUE = FIRST_ITEM_VALUE + ITEM_COUNT - 1;
+static_assert(LAST_ITEM_VALUE == GACHA_LAST_VALUE);
 
 bool validPrize(int value) { return value >= FIRST_OUTFIT_VALUE && value <= LAST_ITEM_VALUE; }
 

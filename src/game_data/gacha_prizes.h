@@ -6,6 +6,8 @@
 #include "game_data/save_record.h"
 
 constexpr int GACHA_SHUFFLE_DRAWS = 50;  // draws taken from each shuffle of the list
+constexpr int GACHA_FIRST_VALUE = 2;     // the values a draw list holds: outfits 2..9,
+constexpr int GACHA_LAST_VALUE = 29;     // then items 0..19 as 10..29
 
 struct GachaPrize {
   int value;   // 2..9 outfit value, 10..29 item value - 10

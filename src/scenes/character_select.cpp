@@ -36,6 +36,13 @@ struct Confirmation {
   const char* voice;
   const char* line;
 };
+constexpr const char* CAPTION = "きょうはだれであそぶ？";
+constexpr const char* HELP_PAGES[2] = {
+    "いよいよライブ初日ですね！*使用キャラと曲と着せたいコーデを選んだら*ライブ開始です",
+    "遊び方は超簡単*パターンやリズムに合わせてボタンをクリックするだけ*"
+    "ボタンの代わりにキーボードのスペースバーも使えます",
+};
+
 constexpr Confirmation CONFIRMATIONS[CHARACTERS] = {
     {0, "t04", "まかせて！　今日もいちばんのステージにするよ！"},
     {1, "t07", "わたしの出番ですね。がんばります！"},
@@ -53,7 +60,7 @@ int ticketCards() {
 void drawBackground() {
   draw_png(0, "stage2", 0, 0);
   playMusic(3, 1);
-  if (saveRecord.characterSelectHelpShown) showCaption(sjisText("きょうはだれであそぶ？"));
+  if (saveRecord.characterSelectHelpShown) showCaption(sjisText(CAPTION));
   copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
   copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
 }
@@ -75,14 +82,8 @@ void buildCarousel(int current, const ImageBlock& frame) {
 }
 
 void showHelp() {
-  showMessage(HELP_FACE, "t34",
-              sjisText("いよいよライブ初日ですね！*使用キャラと曲と着せたいコーデを選んだら*"
-                       "ライブ開始です"),
-              1);
-  showMessage(HELP_FACE, nullptr,
-              sjisText("遊び方は超簡単*パターンやリズムに合わせてボタンをクリックするだけ*"
-                       "ボタンの代わりにキーボードのスペースバーも使えます"),
-              1);
+  showMessage(HELP_FACE, "t34", sjisText(HELP_PAGES[0]), 1);
+  showMessage(HELP_FACE, nullptr, sjisText(HELP_PAGES[1]), 1);
   saveRecord.characterSelectHelpShown = 1;
 }
 
@@ -151,4 +152,11 @@ int runCharacterSelect() {
     confirm(current);
     return 1;
   }
+}
+
+void listCharacterSelectTexts(TextList& list) {
+  addTexts(list, TextRoom::Caption, -1, "character select", {CAPTION});
+  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "character select help", {HELP_PAGES[0], HELP_PAGES[1]});
+  for (const Confirmation& c : CONFIRMATIONS)
+    addTexts(list, TextRoom::MessageWindow, c.face, "character select confirmation", {c.line});
 }

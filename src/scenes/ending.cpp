@@ -47,3 +47,8 @@ void runEnding() {
   fadeToWhite(speedFactor);
   playMusic(0, 0);
 }
+
+void listEndingTexts(TextList& list) {
+  for (const CreditPage& page : CREDITS)
+    addTexts(list, TextRoom::MessageWindow, page.face, "ending credits", {page.text});
+}

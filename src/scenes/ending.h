@@ -3,4 +3,8 @@
 // progress check and offered again by the gallery once seen.
 #pragma once
 
+#include "ui/text_rooms.h"
+
 void runEnding();
+// The credit pages.
+void listEndingTexts(TextList& list);

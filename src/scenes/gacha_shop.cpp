@@ -5,7 +5,9 @@
 // the progress check. Leaving releases the shop's pictures and surface 6.
 #include "scenes/gacha_shop.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "assets/music.h"
 #include "assets/png_image.h"
@@ -113,6 +115,12 @@ void endShopFrame() {
 
 // ---- the shop display --------------------------------------------------------
 
+std::string coinPanelText(int coins) {
+  char text[64];
+  std::snprintf(text, sizeof text, sjisText(COIN_PANEL), coins);
+  return text;
+}
+
 // Like a message window with the guide's face, but nothing waits.
 void drawCoinPanel() {
   const plat::Rect& w = messageWindowRect;
@@ -122,9 +130,8 @@ void drawCoinPanel() {
   char face[16];
   std::snprintf(face, sizeof face, "face%02d", GUIDE_FACE);
   draw_png(0, face, 40, 456);
-  char text[64];
-  std::snprintf(text, sizeof text, sjisText(COIN_PANEL), saveRecord.gachaCoins);
-  drawMessageText(0, text, 320, 516, 32, 0, TEXT_WHITE);
+  drawMessageText(0, coinPanelText(saveRecord.gachaCoins).c_str(), MESSAGE_TEXT_X, MESSAGE_TEXT_Y,
+                  MESSAGE_TEXT_SIZE, 0, TEXT_WHITE);
 }
 
 void drawShopButtons() {
@@ -212,12 +219,17 @@ void runPrizeBurst() {
   }
 }
 
+// The presenter's line with the prize's name (Shift-JIS).
+std::string presenterLine(const Presenter& p, int value) {
+  char text[256];
+  std::snprintf(text, sizeof text, sjisText(p.line), sjisText(gachaPrizeName(value)));
+  return text;
+}
+
 void presentNewPrize(const GachaPrize& prize) {
   const bool item = gachaPrizeIsItem(prize.value);
   const Presenter& p = item ? ITEM_PRESENTERS[randomBelow(3)] : OUTFIT_PRESENTERS[randomBelow(2)];
-  char text[256];
-  std::snprintf(text, sizeof text, sjisText(p.line), sjisText(gachaPrizeName(prize.value)));
-  showMessage(p.face, p.voice, text, 1);
+  showMessage(p.face, p.voice, presenterLine(p, prize.value).c_str(), 1);
 }
 
 void convertDuplicate(const GachaPrize& prize) {
@@ -277,4 +289,19 @@ void completeGachaDraw() {
   duplicatePending = false;
   saveRecord.rankPoints = rankUpFinalPoints(saveRecord.rankPoints, duplicatePoints);
   updateIdolRank();
+}
+
+void listGachaShopTexts(TextList& list) {
+  addTexts(list, TextRoom::GachaHint, -1, "gacha shop hint", {WELCOME_LINE});
+  list.push_back({TextRoom::MessageWindow, GUIDE_FACE, coinPanelText(INT32_MAX), "gacha shop coin panel"});
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "gacha shop", {NO_COINS, DUPLICATE});
+  auto add = [&](const Presenter& p, int value) {
+    list.push_back({TextRoom::MessageWindow, p.face, presenterLine(p, value), "gacha prize " + std::to_string(value)});
+  };
+  for (int value = GACHA_FIRST_VALUE; value <= GACHA_LAST_VALUE; ++value) {
+    if (gachaPrizeIsItem(value))
+      for (const Presenter& p : ITEM_PRESENTERS) add(p, value);
+    else
+      for (const Presenter& p : OUTFIT_PRESENTERS) add(p, value);
+  }
 }

@@ -29,12 +29,19 @@ static plat::Rect portraitRect{};
 
 static int hintLineLength() { return hintLine ? static_cast<int>(std::strlen(hintLine)) : 0; }
 
+int hintLineX(int mode, const char* sjis) {
+  if (mode == HINT_GACHA) return 640 - 10 * (sjis ? static_cast<int>(std::strlen(sjis)) : 0);
+  return 600;
+}
+
+int hintLineY(int mode) { return mode == HINT_GACHA ? 56 : 432; }
+
 void blinkHintLine(int x, int y) {
   if (hintLine == nullptr || blinkTick % 6 != 0) return;
-  plat::Rect rect{x, y, x + 20 * hintLineLength(), y + 40};
+  plat::Rect rect{x, y, x + HINT_SIZE / 2 * hintLineLength(), y + HINT_SIZE};
   if ((blinkTick / 6) % 2 == 0) {
     copyMaskRectMain(0, 0, rect, 1, x, y);
-    drawMessageText(1, hintLine, x, y, 40, 0, TEXT_MAGENTA);
+    drawMessageText(1, hintLine, x, y, HINT_SIZE, 0, TEXT_MAGENTA);
     updateScreen(1, rect);
   } else {
     updateScreen(0, rect);
@@ -57,8 +64,8 @@ void blinkArrow(int d, int x, int y, int size) {
 
 static void runHint() {
   switch (hintMode) {
-    case HINT_MAIN_MENU: blinkHintLine(600, 432); break;
-    case HINT_GACHA: blinkHintLine(640 - 10 * hintLineLength(), 56); break;
+    case HINT_MAIN_MENU:
+    case HINT_GACHA: blinkHintLine(hintLineX(hintMode, hintLine), hintLineY(hintMode)); break;
     case HINT_CHARACTER_SELECT:
       if (saveRecord.ticketCount >= 2) {
         blinkArrow(3, 180, 204, 40);

@@ -24,6 +24,11 @@ extern int songSlots[5];
 extern int outfitSlots[5];
 
 void hintAndPortraitTick();  // part of the usual scene tick, after bootTick
+// The blinking hint line of modes 14 and 15, 40 px: its left edge and top in
+// that mode (the gacha shop's is centred on 640, 20 pixels per byte).
+constexpr int HINT_SIZE = 40;
+int hintLineX(int mode, const char* sjis);
+int hintLineY(int mode);
 void blinkHintLine(int x, int y);
 void blinkArrow(int d, int x, int y, int size);
 void portraitStep();

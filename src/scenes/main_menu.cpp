@@ -200,6 +200,9 @@ void drawTicketCard(int surface, int x0) {
 void drawCharacterTicket(int surface, int c) {
   c = clampIndex(c, TICKET_CARD_COUNT);
   initScreen(surface, 800, 400);
+  // From black: a kept surface must not show the picture it held before
+  // through a missing part of this one.
+  paintScreen(surface, 0x000000, plat::Rect{0, 0, 800, 400});
   drawPicture(surface, "myt_bg%d", saveRecord.ticketBackground[c], 0, 0);
   char name[32];
   std::snprintf(name, sizeof name, "tt_%d%d", c, saveRecord.ticketVariant[c]);
@@ -234,4 +237,12 @@ void playViewerEntryVoice() {
 void playRoomEntryVoice() {
   static const char* const row[6] = {"t06", "t26", "t29", "t38", "t42", "t52"};
   playEntryVoice(row);
+}
+
+void listMainMenuTexts(TextList& list) {
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu introduction", {INTRO_CARD, INTRO_RANK});
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu guide", {GUIDE_LIVES, GUIDE_EXTRAS});
+  for (const Greeting& g : GREETINGS)
+    addTexts(list, TextRoom::MessageWindow, g.face, "main menu greeting", {g.line});
+  for (const Hint& h : HINTS) addTexts(list, TextRoom::MenuHint, -1, "main menu hint", {h.line});
 }

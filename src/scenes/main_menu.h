@@ -3,6 +3,8 @@
 // random entry voices that scenes play when they start.
 #pragma once
 
+#include "ui/text_rooms.h"
+
 extern int greetingPending;  // 1 until the first menu pass of this run has greeted
 
 // The chosen entry: 0 daily live, 1 story lives, 2 my room, 3 gacha shop,
@@ -15,3 +17,5 @@ void drawCharacterTicket(int surface, int c);
 void playLiveEntryVoice();
 void playViewerEntryVoice();
 void playRoomEntryVoice();
+// The texts of the menu: its first-visit pages, greetings and hint lines.
+void listMainMenuTexts(TextList& list);

@@ -87,22 +87,24 @@ void entryPicture(Row row, int n, char* name, int size) {
   }
 }
 
-// The entry's picture in surface 3, at its own size.
-void composeEntry(Row row, int n) {
+// The entry's picture in surface 3, at its own size; false when none could
+// be made (a missing picture: surface 3 still holds the slot before's).
+bool composeEntry(Row row, int n) {
   if (row == Row::Tickets) {
     drawCharacterTicket(BOX_SURFACE, n);
-    return;
+    return true;
   }
   char name[32];
   entryPicture(row, n, name, sizeof name);
-  decodePngToSurface(BOX_SURFACE, name);
+  return decodePngToSurface(BOX_SURFACE, name);
 }
 
+// The frame, and for a filled slot its picture shrunk into the box as a
+// button; a slot whose picture is missing stays an empty frame.
 void drawSlot(const RowLayout& l, int n) {
   int x = l.x0 + l.dx * (n % l.perLine), y = l.y0 + l.dy * (n / l.perLine);
   draw_png(0, l.frame, x, y);
-  if (!slotFilled(l.row, n)) return;
-  composeEntry(l.row, n);
+  if (!slotFilled(l.row, n) || !composeEntry(l.row, n)) return;
   const plat::Surface* s = surfaceAt(BOX_SURFACE);
   if (s == nullptr) return;
   plat::Rect box{x, y, x + l.boxW, y + l.boxH};

@@ -1,10 +1,12 @@
 // The replay theater's list: the ten recording slots on a 4-column grid of
 // 320 x 240 cells with date, tally, score, lock and the "new" badge, the
 // help pages of the first visit, the empty-list message, the Shift-click
-// lock and the playback of a clicked slot.
+// lock and the playback of a clicked slot. Every kept recording is listed: a
+// card that cannot be drawn is said once a visit and stands as a panel.
 #include "scenes/replay_theater.h"
 
 #include <cstdio>
+#include <string>
 
 #include "assets/music.h"
 #include "assets/png_image.h"
@@ -31,11 +33,14 @@ constexpr int STATUS_KEPT = 1;
 constexpr uint32_t TEXT_YELLOW = 0x00FFFF;  // text colours are 0x00BBGGRR
 constexpr int EMPTY_FACE = 5;
 constexpr int HELP_FACE = 6;
+constexpr int CARD_W = 320, CARD_H = 220;  // the size of every card picture
+constexpr int PANEL_PERCENT = 45, PANEL_HOVER_PERCENT = 70;  // what stands for a missing card
 
 const char* const TALLY_LABEL = "マーク数";    // four characters over the tally
 const char* const SCORE_LABEL = "トータル点";  // five characters under the score
+const char* const EMPTY_LIST_TEXT = "録画されたデータはありません*（ライブしてからおこしください）";
 const char* const HELP_PAGES[2] = {
-    "ここはライブシアター！*あなたのライブの録画を*ダイジェストで上映します"
+    "ここはライブシアター！*あなたのライブの録画をダイジェストで上映します*"
     "（録画は最大１０件まで保存されます）",
     "１０件をこえると、いちばん古いライブから*自動で上書きされていきます*"
     "残したいライブは、Shiftキーを押しながら*クリックしてロックしてください",
@@ -62,26 +67,64 @@ void drawSlotTexts(int slot, const LiveRecording& r) {
   }
 }
 
-// A slot's card is its character's picture: a recording that names no
-// character (a damaged file) has none and is not listed.
-bool namesACharacter(const LiveRecording& r) { return r.character >= 0 && r.character < TICKET_CARD_COUNT; }
+// What one visit of the scene keeps between its listings.
+struct TheaterVisit {
+  bool firstDisplay = true;                // reveal the next listing
+  bool cardMissing[RECORDING_COUNT] = {};  // the slot's card could not be drawn this visit
+};
 
-void drawSlot(int slot, const LiveRecording& r) {
+// Whether an earlier slot of the same character found no card in this visit.
+bool cardKnownMissing(int slot, const TheaterVisit& visit) {
+  for (int s = 0; s < slot; ++s)
+    if (visit.cardMissing[s] && saveRecord.recordings[s].character == saveRecord.recordings[slot].character)
+      return true;
+  return false;
+}
+
+// Tries the slot's card, its character's picture "rpbtn%d", as an image
+// button; false when it cannot be drawn. A picture missing from the archive
+// is reported by its lookup; a character the game does not have (a damaged
+// save) is said on standard error, as damaged saves are not boxes.
+bool addCard(int slot, const LiveRecording& r) {
+  const int x = cellLeft(slot), y = cellTop(slot) + 12;
+  if (r.character < 0 || r.character >= TICKET_CARD_COUNT) {
+    plat::printErrorLine("a kept recording names character " + std::to_string(r.character) +
+                         ", who has no card: the replay theater lists it with a plain one");
+    return false;
+  }
   char name[32];
   std::snprintf(name, sizeof name, "rpbtn%d", r.character);
-  addImageButton(slot, name, cellLeft(slot), cellTop(slot) + 12);
-  drawSlotTexts(slot, r);
+  plat::Rect size{};
+  pngSize(name, size);
+  if (size.right <= 0 || size.bottom <= 0) return false;
+  addImageButton(slot, name, x, y);
+  return true;
+}
+
+// The slot's card. One that cannot be drawn is said at the visit's first
+// listing only (once for all the slots of one character), and the seats
+// darkened to a panel of the card's size stand for it, a button all the
+// same, so the recording can still be locked and played.
+void drawCard(int slot, const LiveRecording& r, TheaterVisit& visit) {
+  if (!visit.cardMissing[slot] && !cardKnownMissing(slot, visit) && addCard(slot, r)) return;
+  visit.cardMissing[slot] = true;
+  const int x = cellLeft(slot), y = cellTop(slot) + 12;
+  const plat::Rect panel{x, y, x + CARD_W, y + CARD_H};
+  darkenRect(0, panel, PANEL_PERCENT);
+  darkenRect(1, panel, PANEL_HOVER_PERCENT);
+  setButton(slot, panel);
 }
 
 // Registers and draws every kept slot; returns the newest one (the lower
 // slot on equal times), -1 when none is listed.
-int drawSlots() {
+int drawSlots(TheaterVisit& visit) {
   int newest = -1;
   for (int s = 0; s < RECORDING_COUNT; ++s) {
     const LiveRecording& r = saveRecord.recordings[s];
-    if (r.status == STATUS_EMPTY || !namesACharacter(r)) continue;
+    if (r.status == STATUS_EMPTY) continue;
     if (newest < 0 || recordedBefore(saveRecord.recordings[newest].recordedAt, r.recordedAt)) newest = s;
-    drawSlot(s, r);
+    drawCard(s, r, visit);
+    drawSlotTexts(s, r);
   }
   return newest;
 }
@@ -100,7 +143,7 @@ void showHelpPages() {
 
 // Draws the list and waits for a button; -1 when there is nothing to list
 // (the message has been shown).
-int showList(bool& firstDisplay) {
+int showList(TheaterVisit& visit) {
   for (;;) {
     clearButtonTable();
     draw_png(0, "rpseater", 0, 0);
@@ -109,17 +152,16 @@ int showList(bool& firstDisplay) {
     playMusic(THEATER_MUSIC, 1);
     if (saveRecord.recordings[0].status == STATUS_EMPTY) {
       revealFromCentre();
-      showMessage(EMPTY_FACE, "t34",
-                  sjisText("録画されたデータはありません*（ライブしてからおこしください）"), 1);
+      showMessage(EMPTY_FACE, "t34", sjisText(EMPTY_LIST_TEXT), 1);
       return -1;
     }
-    const int newest = drawSlots();
+    const int newest = drawSlots(visit);
     if (newest >= 0)
       for (int surface : {0, 1})
         drawPngRect(surface, "new", {cellLeft(newest) + 210, cellTop(newest) + 4,
                                      cellLeft(newest) + 310, cellTop(newest) + 54});
     drawReturnButton();
-    if (!firstDisplay) {
+    if (!visit.firstDisplay) {
       updateScreen(0, screenRect);
       break;
     }
@@ -127,7 +169,7 @@ int showList(bool& firstDisplay) {
     if (saveRecord.replayHelpShown != 0 || drawingStopped()) break;
     showHelpPages();
   }
-  firstDisplay = false;
+  visit.firstDisplay = false;
   return waitButtons();
 }
 
@@ -146,16 +188,23 @@ void toggleLock(LiveRecording& r) {
 
 void runReplayTheater() {
   playViewerEntryVoice();
-  bool firstDisplay = true;
+  TheaterVisit visit;
   for (;;) {
-    const int choice = showList(firstDisplay);
+    const int choice = showList(visit);
     if (choice < 0 || choice >= RECORDING_COUNT || drawingStopped()) return;
     LiveRecording& r = saveRecord.recordings[choice];
-    if (plat::isKeyDown(plat::Key::Shift)) {
+    // The Shift held at the click itself: let go during the button's blink,
+    // it still locks.
+    if (chosenWithShift) {
       toggleLock(r);
     } else {
       playRecording(r);
-      firstDisplay = true;
+      visit.firstDisplay = true;
     }
   }
+}
+
+void listReplayTheaterTexts(TextList& list) {
+  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "replay theater help", {HELP_PAGES[0], HELP_PAGES[1]});
+  addTexts(list, TextRoom::MessageWindow, EMPTY_FACE, "replay theater, nothing recorded", {EMPTY_LIST_TEXT});
 }

@@ -23,6 +23,7 @@ int songSlots[5];
 
 namespace {
 
+constexpr const char* SONG_CAPTION = "あそぶきょくをえらんでね";
 constexpr int COVER_X[CAROUSEL_CARDS] = {-776, -168, 440, 1048, 1656};
 constexpr int COVER_Y = 24;
 constexpr int SLIDE_STEP = 76;  // x 8 frames = 608, the cover spacing
@@ -67,7 +68,7 @@ int runSongSelect() {
   ImageBlock frame = loadPngEntry("cd_waku");
   loadCovers();
   decodePngToSurface(0, "stage3");
-  showCaption(sjisText("あそぶきょくをえらんでね"));
+  showCaption(sjisText(SONG_CAPTION));
   copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
   copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
   for (;;) {
@@ -92,4 +93,8 @@ int runSongSelect() {
     saveRecord.selectedSong = current;
     return 1;
   }
+}
+
+void listSongSelectTexts(TextList& list) {
+  addTexts(list, TextRoom::Caption, -1, "song select", {SONG_CAPTION});
 }

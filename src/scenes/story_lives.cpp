@@ -30,6 +30,7 @@ namespace {
 constexpr int RETURN_BUTTON = 10;
 constexpr int LIST_MUSIC = 3;
 constexpr int GUIDE_FACE = 5;
+constexpr const char* NO_STORY_TEXT = "あそべるストーリーはありません*（アイドルランクをあげましょう）";
 
 int cellX(int i) { return 320 * (i % 4); }
 int cellY(int i) { return 240 * (i / 4) + 12; }
@@ -58,8 +59,7 @@ int chooseStory() {
   // Story 0 has the lowest unlock rank: without it no story is playable.
   if (saveRecord.storyState[0] == 0) {
     revealFromCentre();
-    showMessage(GUIDE_FACE, "t34",
-                sjisText("あそべるストーリーはありません*（アイドルランクをあげましょう）"), 1);
+    showMessage(GUIDE_FACE, "t34", sjisText(NO_STORY_TEXT), 1);
     return -1;
   }
   addImageButton(RETURN_BUTTON, "retbtn", 1000, 650);
@@ -104,4 +104,15 @@ void runStoryLives() {
   playViewerEntryVoice();
   int story = chooseStory();
   if (story >= 0) runStory(story);
+}
+
+void listStoryLiveTexts(TextList& list) {
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "story list, nothing playable", {NO_STORY_TEXT});
+  for (int i = 0; i < STORY_SCRIPT_COUNT; ++i) {
+    const StoryScript& s = storyScripts[i];
+    const std::string story = "story " + std::to_string(i);
+    addStoryScene(list, s.opening, story + " opening");
+    addStoryScene(list, s.closing, story + " closing");
+    addStoryLines(list, s.epilogue, s.epilogueCount, story + " epilogue");
+  }
 }

@@ -4,6 +4,7 @@
 #include "scenes/story_scene.h"
 
 #include <cstdio>
+#include <string>
 
 #include "assets/music.h"
 #include "assets/png_image.h"
@@ -35,4 +36,14 @@ void runStoryScene(const StoryScene& scene) {
     showMessage(line.face, line.voice, sjisText(line.text), 1);
   }
   portraitAnimating = 0;
+}
+
+void addStoryLines(TextList& list, const StoryLine* lines, int count, const std::string& where) {
+  for (int k = 0; k < count; ++k)
+    addTexts(list, TextRoom::MessageWindow, lines[k].face, where + " line " + std::to_string(k + 1),
+             {lines[k].text});
+}
+
+void addStoryScene(TextList& list, const StoryScene& scene, const std::string& where) {
+  addStoryLines(list, scene.lines, scene.lineCount, where);
 }

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "ui/text_rooms.h"
+
 struct StoryLine {
   int face;           // "face%02d" of the speaker
   const char* voice;  // voice clip, or nullptr for none
@@ -30,3 +32,6 @@ constexpr StoryScene storyScene(const char* background, int scene, int variant,
 // Plays the scene: draws it on surface 0, reveals it and shows every line
 // while the portrait moves. The music stays on track 5 afterwards.
 void runStoryScene(const StoryScene& scene);
+// Adds the lines (each with its face) to the list of message-window texts.
+void addStoryLines(TextList& list, const StoryLine* lines, int count, const std::string& where);
+void addStoryScene(TextList& list, const StoryScene& scene, const std::string& where);

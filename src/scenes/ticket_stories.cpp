@@ -58,3 +58,8 @@ constexpr TicketStory TICKET_STORIES[TICKET_STORY_COUNT] = {
 int ticketStoryRank(int k) { return TICKET_STORIES[k - 1].rank; }
 
 void playTicketStory(int k) { runStoryScene(TICKET_STORIES[k - 1].scene); }
+
+void listTicketStoryTexts(TextList& list) {
+  for (int k = 1; k <= TICKET_STORY_COUNT; ++k)
+    addStoryScene(list, TICKET_STORIES[k - 1].scene, "ticket story " + std::to_string(k));
+}

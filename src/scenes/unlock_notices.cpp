@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int CARD_SURFACE = 3;  // the character ticket is composed here
+constexpr int TICKET_FACE = 0, SONG_FACE = 5, STORY_FACE = 0, HYPE_ITEM_FACE = 6;
 
 constexpr const char* TICKET_TEXT =
     "あたらしい%yキャラチケット%yをゲットしたよ！*つぎのライブからいっしょにステージに立てるよ！";
@@ -45,7 +46,7 @@ void showTicketNotice(int k) {
   drawCharacterTicket(CARD_SURFACE, k);
   copyMaskRectMain(CARD_SURFACE, 0, plat::Rect{0, 0, 800, 400}, 0, 240, 52);
   draw_png(0, "new", 940, 2);
-  announce(0, "se_win", TICKET_TEXT);
+  announce(TICKET_FACE, "se_win", TICKET_TEXT);
 }
 
 void showSongNotice(int s) {
@@ -54,7 +55,7 @@ void showSongNotice(int s) {
   draw_png(0, "cd_waku", 440, 52);
   drawNumbered("cd_%02d", s, 440, 52);
   draw_png(0, "new", 740, 2);
-  announce(5, "t35", SONG_TEXT);
+  announce(SONG_FACE, "t35", SONG_TEXT);
 }
 
 void showStoryNotice(int i) {
@@ -64,7 +65,7 @@ void showStoryNotice(int i) {
   std::snprintf(name, sizeof name, "stbtn%d", i);
   drawPngRect(0, name, plat::Rect{400, 120, 880, 450});
   draw_png(0, "new", 780, 70);
-  announce(0, "se_win", STORY_TEXT);
+  announce(STORY_FACE, "se_win", STORY_TEXT);
 }
 
 void showHypeItemNotice() {
@@ -73,5 +74,12 @@ void showHypeItemNotice() {
   draw_png(0, "ageage_waku", 440, 232);
   drawNumbered("ageage%d", saveRecord.hypeItemCount, 440, 232);
   draw_png(0, "new", 740, 182);
-  announce(6, "t2045", HYPE_ITEM_TEXT);
+  announce(HYPE_ITEM_FACE, "t2045", HYPE_ITEM_TEXT);
+}
+
+void listUnlockNoticeTexts(TextList& list) {
+  addTexts(list, TextRoom::MessageWindow, TICKET_FACE, "ticket notice", {TICKET_TEXT});
+  addTexts(list, TextRoom::MessageWindow, SONG_FACE, "song notice", {SONG_TEXT});
+  addTexts(list, TextRoom::MessageWindow, STORY_FACE, "story notice", {STORY_TEXT});
+  addTexts(list, TextRoom::MessageWindow, HYPE_ITEM_FACE, "hype item notice", {HYPE_ITEM_TEXT});
 }

@@ -66,15 +66,16 @@ void showMessage(int face, const char* voice, const char* text, int wait) {
   if (wait) updateScreen(0, w);
   if (voice != nullptr && voice[0] != '\0') stopAndPlay(voice);
   int delay = wait ? saveRecord.messageSpeed * 40 : 0;
-  drawMessageText(0, text, 320, w.top + 60, 32, delay, TEXT_WHITE);
+  drawMessageText(0, text, MESSAGE_TEXT_X, MESSAGE_TEXT_Y, MESSAGE_TEXT_SIZE, delay, TEXT_WHITE);
   if (!wait) return;
   if (delay == 0) updateScreen(0, w);
   waitClick();
   copyMaskRectMain(2, 0, w, 0, w.left, w.top);
 }
 
+int captionX(const char* sjis) { return 640 - 12 * (sjis ? static_cast<int>(std::strlen(sjis)) : 0); }
+
 void showCaption(const char* text) {
   openMessageWindow();
-  int length = text ? static_cast<int>(std::strlen(text)) : 0;
-  drawMessageText(0, text, 640 - 12 * length, 516, 48, 0, TEXT_WHITE);
+  drawMessageText(0, text, captionX(text), MESSAGE_TEXT_Y, CAPTION_SIZE, 0, TEXT_WHITE);
 }

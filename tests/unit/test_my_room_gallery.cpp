@@ -4,6 +4,7 @@
 // stripe wipe and the ending offered again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t ROOM_COLOUR = 0x305070;
+constexpr uint32_t ROOM_COLOUR = 0x305070, TICKET_0 = 0x2080C0;
 
 std::vector<int> corners(const plat::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -54,6 +55,22 @@ std::vector<std::string> logged(const std::string& what, uint32_t from = 0) {
   return out;
 }
 
+// The pictures of my room's entries, each of its own colour.
+std::vector<std::pair<std::string, uint32_t>> entryPictures() {
+  std::vector<std::pair<std::string, uint32_t>> all;
+  auto add = [&](const char* format, int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, format, n);
+    all.push_back({name, 0x101000u * static_cast<uint32_t>(all.size() + 1) + 0x40});
+  };
+  for (int n = 0; n < 8; ++n) add("cd_%02d", n);
+  for (int n = 0; n < 5; ++n) add("ecd00_%d", n);
+  for (int n = 1; n < 10; ++n) add("ecd%02d", n);
+  for (int n = 0; n < 20; ++n) add("item%02d", n);
+  for (int n = 1; n < 4; ++n) add("ageage%d", n);
+  return all;
+}
+
 SaveRecord afterReset() {
   SaveRecord r{};
   r.initialized = 1;
@@ -75,7 +92,12 @@ SaveRecord everything() {
 
 class RoomAndGallery : public ::testing::Test {
  protected:
-  void run(void (*scene)(), const SaveRecord& r, const std::string& script) {
+  // The scene on the tiny archive; the entries named in `without` are left out.
+  void run(void (*scene)(), const SaveRecord& r, const std::string& script,
+           const std::set<std::string>& without = {}) {
+    for (const auto& [name, colour] : entryPictures())
+      if (!without.count(name)) game.archive.picture(name, 40, 40, colour);
+    if (!without.count("tt_00")) game.archive.picture("tt_00", 800, 400, TICKET_0);
     game.archive.picture("myroom", 1280, 720, ROOM_COLOUR)
         .picture("rpseater", 1280, 720, 0x202020)
         .picture("cgbtn3", 320, 220, 0x00C000)
@@ -140,6 +162,25 @@ TEST_F(RoomAndGallery, RoomWithEverythingFillsEverySlot) {
   EXPECT_EQ(usedButtons(), want);
   EXPECT_EQ(corners(ButtonTable[59].rect), (std::vector<int>{980, 555, 1100, 615}));  // item 19
   EXPECT_EQ(corners(ButtonTable[62].rect), (std::vector<int>{520, 640, 620, 690}));    // hype item 2
+}
+
+// A slot whose picture is missing stays an empty frame, not a button: the
+// surface its picture is made in still holds the slot before's, which must
+// not show there. Song 3 without "cd_03"; ticket 1 without "tt_10" is drawn
+// without its character, not with ticket 0's.
+TEST_F(RoomAndGallery, RoomLeavesTheSlotOfAMissingPictureEmpty) {
+  SaveRecord r = afterReset();
+  r.ticketCount = 2;
+  for (int& s : r.songUnlocked) s = 1;
+  ASSERT_NO_FATAL_FAILURE(run(runMyRoom, r, "2000 rclick 5 5\n", {"cd_03"}));
+  EXPECT_FALSE(ButtonTable[13].used);
+  EXPECT_TRUE(ButtonTable[12].used && ButtonTable[14].used);
+  EXPECT_EQ(pixel(0, 280 + 3 * 120 + 40, 165), ROOM_COLOUR);
+  EXPECT_EQ(pixel(0, 280 + 2 * 120 + 40, 165), entryPictures()[2].second);
+  EXPECT_EQ(pixel(0, 280 + 80, 60), TICKET_0);
+  EXPECT_TRUE(ButtonTable[1].used);
+  EXPECT_NE(pixel(0, 480 + 80, 60), TICKET_0);
+  EXPECT_EQ(logged("box \"File Error\" \"cd_03.png not found!\"").size(), 1u);
 }
 
 // Each detail view ends at the next click, left or right, with "se_drop";

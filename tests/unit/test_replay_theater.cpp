@@ -69,8 +69,8 @@ class TheaterList : public ::testing::Test {
         .picture("meswin", 1200, 240, 0x400040)
         .picture("face05", 200, 240, 0x404000)
         .picture("face06", 200, 240, 0x004040);
-    for (const char* s : {"se_click", "se_drop", "se_reg", "t34", "t23", "t12", "t14", "t22", "t46",
-                          "t27", "t28"})
+    for (const char* s : {"se_click", "se_drop", "se_reg", "se_kansei2", "t34", "t23", "t12", "t14",
+                          "t22", "t46", "t27", "t28"})
       game.archive.sound(s);
     game.startingSave(save);
     HarnessOptions o;
@@ -163,6 +163,54 @@ TEST_F(TheaterList, ShiftClickTogglesTheLockWithoutATransition) {
   after.erase(after.begin());  // the entry voice
   EXPECT_EQ(after, (std::vector<std::string>{"se_click", "se_reg", "se_click", "se_drop", "se_drop"}));
   EXPECT_EQ(reveals, 1) << "only the first display is revealed";
+}
+
+// The Shift that counts is the one held at the click itself: let go 10 ms
+// after it, during the button's blink, the slot still locks; pressed 10 ms
+// after a plain click, the slot plays (the playback's first sound) and stays kept.
+TEST_F(TheaterList, TheShiftOfTheClickItselfCounts) {
+  run(withRecordings({recording(1), recording(2)}),
+      "2000 shift down\n2100 click 100 100\n2110 shift up\n"
+      "3000 click 420 100\n3010 shift down\n3500 shift up\n5000 click 600 600\n8000 rclick 5 5\n");
+  EXPECT_EQ(saveRecord.recordings[0].status, 2);
+  EXPECT_EQ(saveRecord.recordings[1].status, 1);
+  std::vector<std::string> after = sounds(clickMark);
+  after.erase(after.begin());  // the entry voice
+  ASSERT_GE(after.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 4),
+            (std::vector<std::string>{"se_click", "se_reg", "se_click", "se_kansei2"}));
+}
+
+// A kept recording whose card cannot be drawn is listed all the same: a
+// panel in its card's place that is a button, with its date and score.
+// Character 7 (a damaged save) has no card: said on standard error; slots 2
+// and 3 name character 1, whose picture this archive lacks: its lookup's box.
+// Each is said once in the visit, though the list is drawn three times
+// (before and after the help pages, after a lock).
+TEST_F(TheaterList, ACardThatCannotBeDrawnIsListedAndSaidOnce) {
+  LiveRecording damaged = recording(3), other = recording(2);
+  damaged.character = 7;
+  other.character = 1;
+  testing::internal::CaptureStderr();
+  run(withRecordings({recording(1), damaged, other, other}, 0),
+      "2000 click 600 600\n3000 click 600 600\n4000 click 600 600\n5000 click 600 600\n"
+      "6000 shift down\n6100 click 420 100\n6200 shift up\n7000 rclick 5 5\n");
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "sorabeni: a kept recording names character 7, who has no card: the replay theater lists it "
+                    "with a plain one\n");
+  EXPECT_EQ(corners(ButtonTable[1].rect), (std::vector<int>{320, 12, 640, 232}));
+  EXPECT_EQ(corners(ButtonTable[2].rect), (std::vector<int>{640, 12, 960, 232}));
+  EXPECT_EQ(saveRecord.recordings[1].status, 2) << "the damaged one can be locked";
+  EXPECT_EQ(pixel(0, 320 + 232 + 10, 12 + 156 + 10), PADLOCK);
+  for (int x : {320 + 10, 640 + 10, 960 + 10}) {
+    const uint32_t panel = pixel(0, x, 200);
+    EXPECT_TRUE(panel != SEATS && panel != CARD) << "a panel, not the seats or a card, at x " << x;
+    EXPECT_NE(pixel(1, x, 200), panel) << "and its hover look";
+  }
+  std::vector<std::string> boxes;  // besides the music's, which this archive lacks
+  for (const std::string& l : game.linesSince(0))
+    if (l.rfind("box ", 0) == 0 && l.find("MP3 Error") == std::string::npos) boxes.push_back(l);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"box \"File Error\" \"rpbtn1.png not found!\" -> ok"}));
 }
 
 // A recording as a live leaves it: hits on every beat, marks of every kind

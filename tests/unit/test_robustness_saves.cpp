@@ -216,7 +216,8 @@ std::string allLargest() {
 }
 
 // Every field at its smallest; the ten slots kept, their fields smallest too
-// (naming no character, they are not listed in the theater).
+// (naming no character, the theater lists them with plain cards and says so
+// on standard error, not in a box).
 std::string allSmallest() {
   std::string bytes = realSave();
   setWords(bytes, 4, SAVE_SIZE, INT32_MIN);
@@ -271,6 +272,12 @@ TEST_P(DamagedSaveScenes, EverySceneRunsAndTheSaveLoadsAgain) {
   EXPECT_EQ(r.exitCode, 0) << what << "\n" << r.errors.substr(0, 4000);
   EXPECT_EQ(r.errors.find("runtime error"), std::string::npos) << r.errors.substr(0, 4000);
   for (const std::string& line : r.lines("box ")) ADD_FAILURE() << what << ": " << line;
+  // The theater lists recordings that name no character, and says so once.
+  const std::string noCardLine = "who has no card";
+  size_t noCard = 0;
+  for (size_t at = r.errors.find(noCardLine); at != std::string::npos; at = r.errors.find(noCardLine, at + 1))
+    ++noCard;
+  EXPECT_EQ(noCard, what == "AllSmallest" ? 1u : 0u) << r.errors.substr(0, 4000);
   // Each scene greys the data reset while it runs; the main menu gives it back.
   EXPECT_EQ(r.count("menu grey 32792 on", MENU_WAITS), 5) << r.dump();
   EXPECT_EQ(r.count("menu grey 32792 off", MENU_WAITS), 5) << r.dump();

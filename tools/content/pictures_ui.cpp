@@ -76,8 +76,9 @@ void messageWindow(Canvas& c) {
         vgrad(y0, y1, rgb(58, 26, 66, 0.95f), rgb(34, 14, 42, 0.97f)), rgb(255, 150, 200), 4);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 9, y0 + 9, x1 - 9, y1 - 9, 22); }, 1.5f,
             rgb(255, 190, 220, 0.7f));
-  // The game types three 32-px lines from (320, 516) and blinks its star at (1170, 638).
-  noteZone(c, {276, 54, 1160, 182}, "text");
+  // The game types its 32-px lines from (320, 516), 42 px apart: four fit
+  // inside the frame, the fourth beside the star it blinks at (1170, 638).
+  noteZone(c, {276, 54, 1160, 224}, "text");
   // Small hearts along the top edge, away from the face area and the star cell.
   for (int i = 0; i < 5; ++i) {
     float x = 420 + i * 150.0f, y = y0 + 2;
