@@ -9,6 +9,7 @@
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
+#include "game_data/display_names.h"
 
 namespace content {
 namespace {
@@ -375,9 +376,25 @@ bool makeLivePicture(const std::string& n, Canvas& c) {
     return true;
   }
   if (parse1(n, "cdt_", a)) {
+    // The song's title on a ribbon, a note on its left.
     Col col = songColour(a);
-    ribbon(c, {70, 30, c.w - 70, c.h - 30}, col);
-    bannerText(c, "♪ SONG " + num(a + 1), kWhite, lighten(col, 0.6f), 64);
+    Box b{70, 30, c.w - 70, c.h - 30};
+    ribbon(c, b, col);
+    float nx = b.x0 + 34, ny = c.h / 2.0f;
+    shape(c, boxAround(nx, ny, 26, 34, 3), [=](float x, float y) {
+            return std::min({sdEllipse(x, y, nx - 6, ny + 16, 13, 10), sdSegment(x, y, nx + 5, ny + 14, nx + 5, ny - 24, 3.5f),
+                             sdSegment(x, y, nx + 5, ny - 24, nx + 18, ny - 12, 3.5f)});
+          }, kWhite, darken(col, 0.55f), 3);
+    Box room{b.x0 + 62, b.y0 + 6, b.x1 - 14, b.y1 - 6};
+    noteZone(c, room, "room");
+    TextStyle st = textStyle(52, kWhite, kWhite, 5);
+    st.bold = true;
+    st.bottom = lighten(col, 0.6f);
+    TextStyle rim = st;
+    rim.top = rim.bottom = rim.outline = darken(col, 0.55f);
+    rim.outlineWidth = 7;
+    rim.shadow = rgb(80, 20, 70, 0.45f);
+    nameText(c, songNames[a % 8], room, st, &rim);
     return true;
   }
   if (n == "livestart") { banner(c, "LIVE START!", rgb(255, 90, 160), false); return true; }
