@@ -105,6 +105,30 @@ TEST(ContentRules, TheCheckFindsWrongNamesWordsOnSharedPicturesFramesHoversAndSe
   EXPECT_NE(joined(faults).find("window is see-through in 800 pixels"), std::string::npos) << joined(faults);
 }
 
+// A name too long for one line breaks where a reader expects it: after "の"
+// (never before it), after a doubled word, between kana and katakana or
+// kanji, not inside a katakana word nor between a kanji and its kana.
+TEST(ContentRules, LongNamesBreakWhereAReaderExpects) {
+  if (!content::fontAvailable()) GTEST_SKIP() << "no Japanese font";
+  const struct {
+    const char* name;
+    float width;  // room for about four characters a line of 40 px, or (300) seven
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ミントのマリンドレス", 170, {"ミントの", "マリンドレス"}}, {"ミントのマリンドレス", 300, {"ミントの", "マリンドレス"}},
+      {"アゲアゲボード", 170, {"アゲアゲ", "ボード"}},           {"記念Ｔシャツ", 170, {"記念", "Ｔシャツ"}},
+      {"手作りクッキー", 170, {"手作り", "クッキー"}},           {"夕やけオレンジ", 170, {"夕やけ", "オレンジ"}},
+      {"クローバー・ハミング", 170, {"クローバー・", "ハミング"}},
+  };
+  for (const auto& c : cases) {
+    // Two lines of at most 40 px fit the height.
+    content::NameLayout lay = content::fitName(c.name, 40, c.width, 90, true, 8);
+    EXPECT_EQ(lay.lines, c.lines) << c.name << " in " << c.width;
+  }
+  // What fits on one line stays on one line.
+  EXPECT_EQ(content::fitName("ミントのマリンドレス", 40, 600, 120, true, 8).lines.size(), 1u);
+}
+
 // The start button laid over the heroine of the title background is found.
 TEST(ContentRules, TheTitlesStartButtonOverTheHeroineIsFound) {
   if (!content::fontAvailable()) GTEST_SKIP() << "no Japanese font";

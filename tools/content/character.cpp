@@ -556,13 +556,13 @@ void drawDressForm(Canvas& c, const View& v, int character, int outfit) {
   const float cx = kBodyCentreX;
   Col linen = rgb(238, 226, 206), linenLine = rgb(150, 125, 100), metal = rgb(205, 205, 220), wood = rgb(190, 140, 100);
   {  // the floor shadow under the three feet
-    float X = v.X(cx), Y = v.Y(712), RX = v.L(150), RY = v.L(20);
+    float X = v.X(cx), Y = v.Y(642), RX = v.L(150), RY = v.L(20);
     glowSdf(c, boxAround(X, Y, RX + v.L(30), RY + v.L(30), 2), [=](float px, float py) { return sdEllipse(px, py, X, Y, RX, RY); },
             v.L(20), rgb(40, 20, 60, 0.2f));
   }
-  capsule(k, cx, 480, cx, 690, 11, metal, darken(metal, 0.5f));
-  for (float fx : {-120.0f, 120.0f}) capsule(k, cx, 690, cx + fx, 712, 9, wood, darken(wood, 0.5f));
-  capsule(k, cx, 690, cx, 716, 10, wood, darken(wood, 0.5f));
+  capsule(k, cx, 480, cx, 620, 11, metal, darken(metal, 0.5f));
+  for (float fx : {-120.0f, 120.0f}) capsule(k, cx, 620, cx + fx, 642, 9, wood, darken(wood, 0.5f));
+  capsule(k, cx, 620, cx, 646, 10, wood, darken(wood, 0.5f));
   capsule(k, cx, -262, cx, -190, 36, linen, linenLine);
   ellipse(k, cx, -268, 50, 18, wood, darken(wood, 0.5f));
   Look look;

@@ -1,7 +1,7 @@
 // The layout check's screens where a named picture stands alone on the
 // celebration background or over the stage: the song, story and hype-item
 // notices (with their "new" badges and messages) and the live's opening with
-// the song's title under "LIVE START!".
+// the song's title under "LIVE START!", and the pre-live title card.
 #include "content/layout_parts.h"
 
 namespace content {
@@ -48,6 +48,11 @@ Screen liveOpening() {
   return s;
 }
 
+// The pre-live title card over one of its backgrounds.
+Screen preLiveTitle() {
+  return {"pre_live_title", {{"fbg2", 0, 0}, {"catch3_07", 0, 0}}, {}, {}};
+}
+
 }  // namespace
 
 void addNoticeScreens(std::vector<Screen>& all) {
@@ -55,6 +60,7 @@ void addNoticeScreens(std::vector<Screen>& all) {
   all.push_back(storyNotice());
   all.push_back(hypeItemNotice());
   all.push_back(liveOpening());
+  all.push_back(preLiveTitle());
 }
 
 }  // namespace content

@@ -62,6 +62,12 @@ std::optional<std::string> expectedName(const std::string& p) {
   if ((n = numberAfter(p, "stbtn", 1, true)) >= 0 || (n = numberAfter(p, "cgbtn", 1, true)) >= 0)
     return entry(storyNames, n);
   if ((n = numberAfter(p, "myt_iclass", 1)) >= 0) return entry(rankTierNames, n);
+  // The pre-live title card "catch%d_%02d": her name, then the outfit's.
+  if (p.size() == 9 && p[6] == '_' && (n = numberAfter(p.substr(7), "", 2)) >= 0) {
+    int who = numberAfter(p.substr(0, 6), "catch", 1);
+    std::optional<std::string> name = entry(characterNames, who), outfit = entry(outfitNames, n);
+    if (name && outfit) return *name + *outfit;
+  }
   return std::nullopt;
 }
 

@@ -14,7 +14,6 @@
 namespace content {
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
 
 const View kRhythmView{661, 282, 85};
 const View kStageView{688, 299, 100};
@@ -297,6 +296,8 @@ void catchingHand(Canvas& c, int ch) {
   }
 }
 
+// The pre-live title card: the character in the outfit, her name in banner
+// lettering and the outfit's name on a ribbon beside her.
 void titleCard(Canvas& c, int ch, int o) {
   Look l;
   l.character = ch;
@@ -304,13 +305,24 @@ void titleCard(Canvas& c, int ch, int o) {
   l.pose = Pose::Mic;
   l.expr = Expr::Open;
   drawCharacter(c, View{440, 220, 68}, l);
-  ribbon(c, {800, 300, 1200, 420}, charColour(ch));
-  // The caption keeps inside its ribbon (x 800..1200).
-  std::string outfit = o == 0 ? "ベーシック" : "コーデ " + num(o);
-  std::string caption = "キャラ " + num(ch + 1) + " × " + outfit;
-  TextStyle st = textStyle(fitText(caption, 54, 360, true), kWhite, darken(charColour(ch), 0.5f), 6);
+  Col col = charColour(ch);
+  TextStyle name = textStyle(84, kWhite, kWhite, 7);
+  name.bold = true;
+  name.bottom = lighten(col, 0.55f);
+  TextStyle rim = name;
+  rim.top = rim.bottom = rim.outline = darken(col, 0.55f);
+  rim.outlineWidth = 11;
+  rim.shadow = rgb(80, 20, 70, 0.45f);
+  Box top{800, 180, 1200, 292};
+  noteZone(c, top, "room");
+  nameText(c, characterNames[ch % 5], top, name, &rim);
+  Box b{820, 304, 1180, 424};
+  ribbon(c, b, col);
+  Box room{b.x0 + 14, b.y0 + 6, b.x1 - 14, b.y1 - 6};
+  noteZone(c, room, "room");
+  TextStyle st = textStyle(50, kWhite, darken(col, 0.5f), 5);
   st.bold = true;
-  drawText(c, caption, 1000, 360, st);
+  nameText(c, outfitNames[o % 10], room, st);
 }
 
 }  // namespace

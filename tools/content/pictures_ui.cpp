@@ -221,7 +221,7 @@ void outfitCard(Canvas& c, int ch, int o) {
     fillRectPaint(c, {x, 0, x + 12, c.h}, [=](float, float) { return withAlpha(lighten(col, 0.5f), 0.25f); });
   fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdCircle(x, y, 150, 150, 135); },
           radial(150, 150, 135, withAlpha(kWhite, 0.9f), withAlpha(lighten(col, 0.4f), 0.2f)));
-  drawDressForm(c, View{148, 92, 26}, ch, o);
+  drawDressForm(c, View{146, 99, 29}, ch, o);
   Box room{286, 34, 584, 168};
   noteZone(c, room, "room");
   TextStyle st = textStyle(54, kWhite, darken(col, 0.55f), 6);

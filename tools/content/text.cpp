@@ -234,7 +234,8 @@ enum class Script { Hiragana, Katakana, Kanji, Other };
 
 Script scriptOf(uint32_t cp) {
   if (cp >= 0x3041 && cp <= 0x309F) return Script::Hiragana;
-  if (cp >= 0x30A0 && cp <= 0x30FF) return Script::Katakana;  // "ー" and "・" included
+  // "ー" and "・" included; full-width letters join katakana words ("Ｔシャツ").
+  if ((cp >= 0x30A0 && cp <= 0x30FF) || (cp >= 0xFF21 && cp <= 0xFF5A)) return Script::Katakana;
   if ((cp >= 0x4E00 && cp <= 0x9FFF) || cp == 0x3005) return Script::Kanji;
   return Script::Other;
 }
@@ -255,6 +256,7 @@ bool cannotStartLine(uint32_t cp) {
 bool naturalBreak(const std::vector<uint32_t>& cps, size_t i) {
   uint32_t a = cps[i - 1], b = cps[i];
   if (a == 0x306E || a == 0x30FB) return true;
+  if (b == 0x306E) return false;  // "の" stays with the word before it
   if (i >= 4 && cps[i - 1] == cps[i - 3] && cps[i - 2] == cps[i - 4]) return true;
   Script sa = scriptOf(a), sb = scriptOf(b);
   if (sa == sb) return false;
@@ -281,14 +283,17 @@ NameLayout fitName(const std::string& utf8, float px, float maxWidth, float maxH
   std::vector<uint32_t> cps = decodeUtf8(utf8);
   float twoMax = std::min(px, (maxHeight - lead) / (1 + pitch));
   NameLayout best;
-  float bestScore = 0;
+  float bestScore = 0, bestWidth = 0;
   for (size_t i = 1; i < cps.size(); ++i) {
     if (cannotStartLine(cps[i])) continue;
     std::string a = encodeUtf8(cps, 0, i), b = encodeUtf8(cps, i, cps.size());
     float size = std::min({fitText(a, twoMax, maxWidth, bold), fitText(b, twoMax, maxWidth, bold), twoMax});
     float score = size * (naturalBreak(cps, i) ? 1.0f : 0.8f);
-    if (score > bestScore) {
-      bestScore = score;
+    // Of two breaks as good, the one with the more even lines.
+    float width = std::max(textWidth(a, px, bold), textWidth(b, px, bold));
+    if (score > bestScore + 0.01f || (score > bestScore - 0.01f && width < bestWidth)) {
+      bestScore = std::max(score, bestScore);
+      bestWidth = width;
       best = {{a, b}, size};
     }
   }
