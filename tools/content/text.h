@@ -1,6 +1,7 @@
 // Anti-aliased UTF-8 text for the generated pictures (Japanese labels
 // included), rendered with FreeType from the IPA Gothic face that fontconfig
-// finds, with an optional outline and a vertical two-colour fill.
+// finds, with an optional outline and a vertical two-colour fill; and where a
+// display name too long for one line breaks.
 #pragma once
 
 #include <string>
