@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
+#include "game_data/display_names.h"
 #include "game_data/save_record.h"
 #include "live/live_state.h"
 #include "shell/random_below.h"
@@ -21,8 +23,9 @@ const char* const crowdSuffixTexts[CROWD_SUFFIXES] = {
     "！", "！！", "☆", "♪", "～！", "～！！", "～☆", "～♪",
 };
 const char* const characterDisplayNames[CHARACTER_COUNT] = {
-    "べにちゃん", "そらちゃん", "ひまりちゃん", "みどりちゃん", "すみれちゃん",
+    characterNames[0], characterNames[1], characterNames[2], characterNames[3], characterNames[4],
 };
+static_assert(std::size(characterNames) == CHARACTER_COUNT);
 
 void clearCrowdTexts() {
   for (CrowdText& t : crowdTexts) t = CrowdText{};

@@ -11,6 +11,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "platform/platform.h"
+#include "scenes/title_layout.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -32,8 +33,6 @@ constexpr int LOGO_FRAMES = 15;
 constexpr int LOGO_SCROLL_STEP = 136;    // backdrop pixels per tick
 constexpr int LOGO_SCROLL_PERIOD = 1360;  // the backdrop repeats after this
 constexpr int TITLE_ANIMATING = 13;
-constexpr int TITLE_LOGO_X = 15, TITLE_LOGO_Y = 161;
-constexpr int START_BUTTON_X = 342, START_BUTTON_Y = 568;
 // The title background with the logo drawn on it, composed once (the start
 // button is drawn on and taken off as it blinks): a tick then copies what
 // changed of it and draws the logo and button again only where balls pass

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game_data/display_names.h"
 #include "platform/platform.h"
 #include "scenes/boot.h"
 #include "scenes/daily_live.h"
@@ -17,12 +18,12 @@
 #include "shell/sjis_text.h"
 
 const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
-    {"デイリーライブ", runDailyLive},
-    {"ストーリーライブ", runStoryLives},
-    {"マイルーム", runMyRoom},
-    {"ガチャ", runGachaShop},
-    {"ライブシアター", runReplayTheater},
-    {"ギャラリー", runGallery},
+    {menuChoiceNames[0], runDailyLive},
+    {menuChoiceNames[1], runStoryLives},
+    {menuChoiceNames[2], runMyRoom},
+    {menuChoiceNames[3], runGachaShop},
+    {menuChoiceNames[4], runReplayTheater},
+    {menuChoiceNames[5], runGallery},
 };
 
 namespace {

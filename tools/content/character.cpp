@@ -310,22 +310,34 @@ void legs(Ctx& k, int ch, int outfit) {
   }
 }
 
-// The dress pattern of outfit o at stage point (sx, sy): 0..1 share of accent colour.
+// The dress pattern of outfit o at stage point (sx, sy): 0..1 share of the pattern colour.
 float patternAt(int o, float sx, float sy) {
   switch (o) {
-    case 2: return std::fmod(std::fabs(sx + 1000), 44.0f) < 14 ? 0.55f : 0;  // stripes
     case 3: {  // polka dots
       float gx = std::fmod(sx + 1000, 50.0f) - 25, gy = std::fmod(sy + 1000, 50.0f) - 25;
       return gx * gx + gy * gy < 90 ? 0.8f : 0;
     }
-    case 6: {  // lace lattice
-      float a = std::fmod(std::fabs(sx + sy + 2000), 40.0f), b = std::fmod(std::fabs(sx - sy + 2000), 40.0f);
-      return (a < 3 || b < 3) ? 0.5f : 0;
+    case 4: return std::fmod(std::fabs(sy + 1000), 48.0f) < 16 ? 0.85f : 0;  // marine stripes
+    case 5: {  // strawberry seeds, every other row shifted
+      float row = std::floor((sy + 1000) / 34.0f), gy = std::fmod(sy + 1000, 34.0f) - 17;
+      float gx = std::fmod(sx + 1000 + (int(row) % 2) * 17, 34.0f) - 17;
+      return gx * gx * 2.2f + gy * gy < 30 ? 0.9f : 0;
     }
-    case 7: return std::fmod(std::fabs(sy + 1000), 60.0f) < 8 ? 0.7f : 0;  // bands
-    case 9: return 0.5f + 0.5f * std::sin((sx + sy) / 40.0f);             // iridescent
+    case 9: return std::fmod(std::fabs(sy + 1000), 70.0f) < 6 ? 0.6f : 0;  // gold bands
     default: return 0;
   }
+}
+
+// The colour a pattern mixes in: white stripes on the marine dress, else the accent.
+Col patternColour(int o, Col accent) { return o == 4 ? kWhite : accent; }
+
+// A cherry blossom: five round petals about a gold centre.
+void blossom(Ctx& k, float x, float y, float r, Col petal, Col line) {
+  for (int i = 0; i < 5; ++i) {
+    float a = -kPi / 2 + i * 2 * kPi / 5;
+    ellipse(k, x + r * 0.55f * std::cos(a), y + r * 0.55f * std::sin(a), r * 0.48f, r * 0.48f, petal, line);
+  }
+  ellipse(k, x, y, r * 0.22f, r * 0.22f, kGold, kGold, false);
 }
 
 void dress(Ctx& k, const Look& L) {
@@ -358,8 +370,7 @@ void dress(Ctx& k, const Look& L) {
     }
     float sx = (px - v.vx) * 100 / v.s, sy = row.sy, t = row.t;
     Col b = base;
-    if (o == 9) b = mix(rgb(255, 150, 220), rgb(150, 200, 255), patternAt(9, sx, sy));
-    else if (o >= 0) b = mix(b, acc, patternAt(oo, sx, sy));
+    if (o >= 0) b = mix(b, patternColour(oo, acc), patternAt(oo, sx, sy));
     float side = std::clamp((sx - cx) / row.halfWidth, -1.0f, 1.0f);
     Col c = lighten(b, 0.25f * (1 - t) * (1 - std::max(0.0f, side)));
     // Soft vertical folds in the skirt.
@@ -460,7 +471,7 @@ void dress(Ctx& k, const Look& L) {
   for (int s : {-1, 1})
     polygon(k, {cx, -150, cx + s * 70, -200, cx + s * 78, -150, cx + s * 20, -120},
             vgrad(v.Y(-200), v.Y(-120), kWhite, rgb(235, 235, 245)), darken(line, 0.1f));
-  if (o == 1) {  // sailor scarf
+  if (o == 4) {  // the marine dress's sailor scarf
     polygon(k, {cx - 22, -130, cx + 22, -130, cx, -70}, vgrad(v.Y(-130), v.Y(-70), lighten(acc, 0.3f), acc),
             kInk);
   }
@@ -482,15 +493,18 @@ void dress(Ctx& k, const Look& L) {
     ellipse(k, cx, -100, 24, 24, rgb(120, 220, 255), darken(kGold, 0.4f));
     star(k, cx, -100, 14, kWhite, kWhite);
   }
-  // Motif scattered on the skirt: hearts (outfit 4) or stars (5, 8, 9).
-  if (o == 4 || o == 5 || o == 8 || o == 9 || o == 10) {
+  // Motif scattered on the skirt: hearts (the first stage costume), gold
+  // stars (the starry sky), blossoms (the furisode), white stars (the wedding).
+  if (o == 2 || o == 6 || o == 7 || o == 8 || o == 10) {
     Rng r(uint32_t(o * 31 + 7));
-    for (int i = 0; i < 9; ++i) {
+    int count = o == 7 ? 12 : 9;
+    for (int i = 0; i < count; ++i) {
       float sy = r.range(110, 480);
       float hw = dressHalfWidth(sy) - 30;
       float sx = cx + r.range(-hw, hw);
-      if (o == 4) heart(k, sx, sy, 34, rgb(255, 235, 240), darken(base, 0.4f));
-      else star(k, sx, sy, 16, o == 5 ? kGold : kWhite, withAlpha(kGold, 0.8f));
+      if (o == 2) heart(k, sx, sy, 34, rgb(255, 235, 240), darken(base, 0.4f));
+      else if (o == 7) blossom(k, sx, sy, 24, rgb(255, 245, 250), rgb(220, 120, 160));
+      else star(k, sx, sy, 16, o == 6 ? kGold : kWhite, withAlpha(kGold, 0.8f));
     }
   }
 }
@@ -535,6 +549,32 @@ void drawCharacter(Canvas& c, const View& v, const Look& look) {
   head(k, look.character, look.expr);
   if (o == 10 || outfitRarity(std::max(o, 0)) >= 3)
     sparkleAround(k, look.character, o == 10 ? 26 : 12, uint32_t(look.character * 97 + o));
+}
+
+void drawDressForm(Canvas& c, const View& v, int character, int outfit) {
+  Ctx k{c, v, std::max(1.2f, v.L(4.5f)), kInk};
+  const float cx = kBodyCentreX;
+  Col linen = rgb(238, 226, 206), linenLine = rgb(150, 125, 100), metal = rgb(205, 205, 220), wood = rgb(190, 140, 100);
+  {  // the floor shadow under the three feet
+    float X = v.X(cx), Y = v.Y(642), RX = v.L(150), RY = v.L(20);
+    glowSdf(c, boxAround(X, Y, RX + v.L(30), RY + v.L(30), 2), [=](float px, float py) { return sdEllipse(px, py, X, Y, RX, RY); },
+            v.L(20), rgb(40, 20, 60, 0.2f));
+  }
+  capsule(k, cx, 480, cx, 620, 11, metal, darken(metal, 0.5f));
+  for (float fx : {-120.0f, 120.0f}) capsule(k, cx, 620, cx + fx, 642, 9, wood, darken(wood, 0.5f));
+  capsule(k, cx, 620, cx, 646, 10, wood, darken(wood, 0.5f));
+  capsule(k, cx, -262, cx, -190, 36, linen, linenLine);
+  ellipse(k, cx, -268, 50, 18, wood, darken(wood, 0.5f));
+  Look look;
+  look.character = character;
+  look.outfit = outfit;
+  dress(k, look);
+  Col sleeve = rgb(255, 252, 252);
+  for (int side : {-1, 1}) {
+    float sx = cx + side * 104, sy = -164;
+    ellipsePaint(k, sx, sy, 44, 38, shaded(v, sleeve, sx, sy - 38, sy + 32, 44), darken(sleeve, 0.5f));
+  }
+  if (outfitRarity(std::max(outfit, 0)) >= 3) sparkleAround(k, character, 12, uint32_t(character * 97 + outfit));
 }
 
 void drawHead(Canvas& c, const View& v, int character, Expr expr) {

@@ -22,6 +22,10 @@ struct Look {
 };
 
 void drawCharacter(Canvas& c, const View& v, const Look& look);
+// An outfit on a dress form (a neck, puffed sleeves, a stand on three feet),
+// in the same stage coordinates: the outfit itself, worn by nobody, for the
+// cards every character chooses from. character colours only outfit 0.
+void drawDressForm(Canvas& c, const View& v, int character, int outfit);
 // Only the head (hair, face, expression): used for bust icons and portraits.
 void drawHead(Canvas& c, const View& v, int character, Expr expr);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "content/layout_rules.h"
 #include "content/picture_log.h"
 #include "content/text.h"
 
@@ -22,11 +23,14 @@ constexpr int kApartGap = 2;
 constexpr int kCentreSlack = 3;       // a value's cell may sit this far off its field's centre
 
 struct Element {
-  std::string id;
+  std::string id, picture;  // picture: the entry name (empty for a text)
   Canvas pic;
   int x = 0, y = 0;  // where pic's (0,0) lies on the screen
   PictureLog log;    // in pic's pixels
   bool text = false;
+  bool stretched = false;  // drawn at another size than its own: own and ownLog keep the picture as made
+  Canvas own;
+  PictureLog ownLog;
   Box cell{0, 0, 0, 0};  // a text's cell on the screen
 };
 
@@ -66,6 +70,7 @@ const AssetInfo* findPicture(const std::vector<AssetInfo>& list, const std::stri
 Element pictureElement(const ScreenLayer& l, const AssetInfo& info) {
   Element e;
   e.id = l.id.empty() ? l.picture : l.id;
+  e.picture = l.picture;
   e.x = l.x;
   e.y = l.y;
   e.pic = Canvas(info.width, info.height);
@@ -74,6 +79,9 @@ Element pictureElement(const ScreenLayer& l, const AssetInfo& info) {
   setPictureLog(nullptr, nullptr);
   if (l.w > 0 && l.h > 0 && (l.w != info.width || l.h != info.height)) {
     // Stretched by the game: the pixels and what the maker noted alike.
+    e.stretched = true;
+    e.own = e.pic;
+    e.ownLog = e.log;
     Canvas stretched(l.w, l.h);
     drawScaled(stretched, e.pic, 0, 0, float(l.w), float(l.h));
     auto scale = [&](Box b) {
@@ -143,6 +151,18 @@ void checkInZone(const Element& a, const Element& b, const std::string& zone, bo
     faults.push_back(a.id + "'s cell " + str(a.cell) + " is off the centre of " + b.id + "'s " + zone + " " + str(field));
 }
 
+void checkClear(const Element& a, const Element& b, const std::string& zone, std::vector<std::string>& faults) {
+  Box around = grown(inkBox(a), kApartGap);
+  bool named = false;
+  for (const PictureLog::Zone& z : b.log.zones) {
+    if (z.name != zone) continue;
+    named = true;
+    Box place = moved(z.box, b.x, b.y);
+    if (meets(around, place)) faults.push_back(a.id + " " + str(inkBox(a)) + " touches " + b.id + "'s " + zone + " " + str(place));
+  }
+  if (!named) faults.push_back(b.id + " has no zone \"" + zone + "\" for " + a.id);
+}
+
 void checkApart(const Element& a, const Element& b, std::vector<std::string>& faults) {
   Box around = grown(inkBox(a), kApartGap);
   for (int y = std::max(0, around.y0); y < std::min(kScreenH, around.y1); ++y)
@@ -157,6 +177,7 @@ struct PlacedLabel {
   Box box;
   std::string owner, text;
   bool game;  // a text the game draws itself
+  const Element* from;
 };
 
 // Labels on the screen; a maker that draws one line twice (a rim under the
@@ -174,7 +195,7 @@ std::vector<PlacedLabel> screenLabels(const std::vector<Element>& all) {
           m = {std::min(m.x0, b.x0), std::min(m.y0, b.y0), std::max(m.x1, b.x1), std::max(m.y1, b.y1)};
           merged = true;
         }
-      if (!merged) out.push_back({b, e.id, l.text, e.text});
+      if (!merged) out.push_back({b, e.id, l.text, e.text, &e});
     }
   }
   return out;
@@ -187,6 +208,7 @@ void checkLabels(const std::vector<Element>& all, std::vector<std::string>& faul
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const PlacedLabel &a = labels[i], &b = labels[j];
       if ((a.game && b.game) || !meets(a.box, screen) || !meets(b.box, screen)) continue;
+      if (a.from == b.from && a.from->stretched) continue;  // its own lines, shrunk: looked at at its own size
       if (meets(grown(a.box, kLabelGap / 2), grown(b.box, kLabelGap - kLabelGap / 2)))
         faults.push_back("label \"" + a.text + "\" of " + a.owner + " " + str(a.box) + " touches \"" + b.text + "\" of " +
                          b.owner + " " + str(b.box));
@@ -240,10 +262,13 @@ ScreenResult checkScreen(const Screen& s, const std::vector<AssetInfo>& list) {
           case CheckKind::InZone: checkInZone(*a, *b, c.zone, false, r.faults); break;
           case CheckKind::Centred: checkInZone(*a, *b, c.zone, true, r.faults); break;
           case CheckKind::Apart: checkApart(*a, *b, r.faults); break;
+          case CheckKind::Clear: checkClear(*a, *b, c.zone, r.faults); break;
         }
       }
   }
   checkLabels(all, r.faults);
+  for (const Element& e : all)
+    if (!e.text) checkPictureRules(e.id, e.picture, e.stretched ? e.own : e.pic, e.stretched ? e.ownLog : e.log, list, r.faults);
   for (std::string& f : r.faults) f = s.name + ": " + f;
   return r;
 }

@@ -34,6 +34,7 @@ enum class CheckKind {
   InZone,   // a's ink lies within zone `zone` that layer b noted
   Centred,  // as InZone, and a text's cell (a value's place) is centred on the zone
   Apart,    // a's ink box, grown by the gap, holds no ink of layer b
+  Clear,    // a's ink box, grown by the gap, does not meet zone `zone` that layer b noted
 };
 
 struct ScreenCheck {
@@ -65,7 +66,8 @@ std::vector<std::string> entryNamesDrawn(const PictureLog& log, const std::unord
 // Makes the pictures of the screen (sizes from the list), composes and checks it.
 // Besides the screen's own checks, no label of a picture may touch another
 // label or a text the game draws (the game's own texts among themselves are
-// the game's layout, not the pictures').
+// the game's layout, not the pictures'), and every picture keeps the rules
+// of layout_rules.h (names, frames, hover twins, opaque parts).
 ScreenResult checkScreen(const Screen& s, const std::vector<AssetInfo>& list);
 
 }  // namespace content

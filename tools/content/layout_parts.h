@@ -38,5 +38,6 @@ inline ScreenText rankName(int centreX, int y) {
 
 void addLiveScreens(std::vector<Screen>& all);   // the live, its results and rank-up
 void addSceneScreens(std::vector<Screen>& all);  // the selects and the scenes behind the menu
+void addNoticeScreens(std::vector<Screen>& all); // the unlock notices and the live's opening
 
 }  // namespace content

@@ -182,7 +182,13 @@ Screen myRoom() {
     s.layers.push_back({frame, x, y, 0, 0, id + " frame"});
     s.layers.push_back({picture, x, y, w, h, id});
   };
-  for (int n = 0; n < 5; ++n) slot("mr_chara_waku", "myt_bg" + num(n), 280 + 200 * n, 20, 160, 80, "ticket");
+  // A ticket is composed at 800 x 400 (background, figure, tier badge at (96, 24)), then shrunk to 160 x 80.
+  for (int n = 0; n < 5; ++n) {
+    int x = 280 + 200 * n;
+    slot("mr_chara_waku", "myt_bg" + num(n), x, 20, 160, 80, "ticket");
+    s.layers.push_back({"tt_" + num(n) + "0", x, 20, 160, 80, "ticket " + num(n)});
+    s.layers.push_back({"myt_iclass3", x + 19, 20 + 5, 91, 40});
+  }
   for (int n = 0; n < 8; ++n) slot("mr_song_waku", "cd_0" + num(n), 280 + 120 * n, 125, 80, 80, "song");
   for (int n = 0; n < 14; ++n)
     slot("mr_ecode_waku", n <= 4 ? "ecd00_" + num(n) : "ecd0" + num(n - 4), 280 + 140 * (n % 7), 230 + 80 * (n / 7), 120, 60,

@@ -4,6 +4,7 @@
 // scenes behind the menu have their own files). Texts are the longest the
 // game shows there (the longest rank name, ten-digit values).
 #include "content/layout_parts.h"
+#include "scenes/title_layout.h"
 
 namespace content {
 namespace {
@@ -57,8 +58,11 @@ void addMessage(Screen& s, const char* face, const char* const (&lines)[3]) {
 std::vector<Screen> makeScreens() {
   std::vector<Screen> all;
 
-  Screen title{"title", {{"stage0", 0, 0}, {"logo1", 15, 161}, {"startbtn", 342, 568}}, {}, {}};
+  // The title's pictures where the game puts them, clear of each other and of the heroine.
+  Screen title{"title", {{"stage0", 0, 0}, {"logo1", TITLE_LOGO_X, TITLE_LOGO_Y}, {"startbtn", START_BUTTON_X, START_BUTTON_Y}}, {}, {}};
   title.checks.push_back({CheckKind::Apart, "startbtn", "logo1", ""});
+  title.checks.push_back({CheckKind::Clear, "startbtn", "stage0", "figure"});
+  title.checks.push_back({CheckKind::Clear, "logo1", "stage0", "figure"});
   all.push_back(title);
 
   Screen menu{"main_menu", {{"stage1", 0, 0}}, {}, {}};
@@ -98,6 +102,7 @@ std::vector<Screen> makeScreens() {
   all.push_back(notice);
   addLiveScreens(all);
   addSceneScreens(all);
+  addNoticeScreens(all);
   return all;
 }
 

@@ -9,11 +9,11 @@
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
+#include "game_data/display_names.h"
 
 namespace content {
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
 
 const View kRhythmView{661, 282, 85};
 const View kStageView{688, 299, 100};
@@ -296,6 +296,8 @@ void catchingHand(Canvas& c, int ch) {
   }
 }
 
+// The pre-live title card: the character in the outfit, her name in banner
+// lettering and the outfit's name on a ribbon beside her.
 void titleCard(Canvas& c, int ch, int o) {
   Look l;
   l.character = ch;
@@ -303,13 +305,24 @@ void titleCard(Canvas& c, int ch, int o) {
   l.pose = Pose::Mic;
   l.expr = Expr::Open;
   drawCharacter(c, View{440, 220, 68}, l);
-  ribbon(c, {800, 300, 1200, 420}, charColour(ch));
-  // The caption keeps inside its ribbon (x 800..1200).
-  std::string outfit = o == 0 ? "ベーシック" : "コーデ " + num(o);
-  std::string caption = "キャラ " + num(ch + 1) + " × " + outfit;
-  TextStyle st = textStyle(fitText(caption, 54, 360, true), kWhite, darken(charColour(ch), 0.5f), 6);
+  Col col = charColour(ch);
+  TextStyle name = textStyle(84, kWhite, kWhite, 7);
+  name.bold = true;
+  name.bottom = lighten(col, 0.55f);
+  TextStyle rim = name;
+  rim.top = rim.bottom = rim.outline = darken(col, 0.55f);
+  rim.outlineWidth = 11;
+  rim.shadow = rgb(80, 20, 70, 0.45f);
+  Box top{800, 180, 1200, 292};
+  noteZone(c, top, "room");
+  nameText(c, characterNames[ch % 5], top, name, &rim);
+  Box b{820, 304, 1180, 424};
+  ribbon(c, b, col);
+  Box room{b.x0 + 14, b.y0 + 6, b.x1 - 14, b.y1 - 6};
+  noteZone(c, room, "room");
+  TextStyle st = textStyle(50, kWhite, darken(col, 0.5f), 5);
   st.bold = true;
-  drawText(c, caption, 1000, 360, st);
+  nameText(c, outfitNames[o % 10], room, st);
 }
 
 }  // namespace
@@ -375,9 +388,25 @@ bool makeLivePicture(const std::string& n, Canvas& c) {
     return true;
   }
   if (parse1(n, "cdt_", a)) {
+    // The song's title on a ribbon, a note on its left.
     Col col = songColour(a);
-    ribbon(c, {70, 30, c.w - 70, c.h - 30}, col);
-    bannerText(c, "♪ SONG " + num(a + 1), kWhite, lighten(col, 0.6f), 64);
+    Box b{70, 30, c.w - 70, c.h - 30};
+    ribbon(c, b, col);
+    float nx = b.x0 + 34, ny = c.h / 2.0f;
+    shape(c, boxAround(nx, ny, 26, 34, 3), [=](float x, float y) {
+            return std::min({sdEllipse(x, y, nx - 6, ny + 16, 13, 10), sdSegment(x, y, nx + 5, ny + 14, nx + 5, ny - 24, 3.5f),
+                             sdSegment(x, y, nx + 5, ny - 24, nx + 18, ny - 12, 3.5f)});
+          }, kWhite, darken(col, 0.55f), 3);
+    Box room{b.x0 + 62, b.y0 + 6, b.x1 - 14, b.y1 - 6};
+    noteZone(c, room, "room");
+    TextStyle st = textStyle(52, kWhite, kWhite, 5);
+    st.bold = true;
+    st.bottom = lighten(col, 0.6f);
+    TextStyle rim = st;
+    rim.top = rim.bottom = rim.outline = darken(col, 0.55f);
+    rim.outlineWidth = 7;
+    rim.shadow = rgb(80, 20, 70, 0.45f);
+    nameText(c, songNames[a % 8], room, st, &rim);
     return true;
   }
   if (n == "livestart") { banner(c, "LIVE START!", rgb(255, 90, 160), false); return true; }

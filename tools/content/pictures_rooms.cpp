@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/character.h"
+#include "content/picture_log.h"
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
@@ -62,13 +63,23 @@ void dressingRoom(Canvas& c) {
   }
 }
 
+// The title's stage with the heroine waving, right of the start button the
+// game blinks at (START_BUTTON_X, START_BUTTON_Y) and clear of it: her box is
+// noted as the zone "figure" for the layout check.
 void title(Canvas& c) {
   drawStage(c, 5);
+  Canvas figure(c.w, c.h);
   Look l;
   l.character = 0;
   l.pose = Pose::Wave;
   l.expr = Expr::Joy;
-  drawCharacter(c, View{960, 300, 58}, l);
+  drawCharacter(figure, View{1046, 300, 58}, l);
+  Box ink{c.w, c.h, 0, 0};
+  for (int y = 0; y < figure.h; ++y)
+    for (int x = 0; x < figure.w; ++x)
+      if (figure.at(x, y)[3] >= 64) ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x + 1), std::max(ink.y1, y + 1)};
+  drawCanvas(c, figure, 0, 0);
+  noteZone(c, ink, "figure");
 }
 
 void attention(Canvas& c) {
@@ -81,6 +92,9 @@ void attention(Canvas& c) {
   drawText(c, "ときどき休けいしてくださいね。", 640, 440, st);
 }
 
+// The celebration behind every notice and prize reveal, without words (it is
+// shared by all of them): rays, confetti, bunting along the top and balloons
+// in the lower corners, the middle kept calm for the card drawn over it.
 void levelUp(Canvas& c) {
   raysBackground(c, 640, 230, rgb(255, 200, 225), rgb(255, 235, 245), 18);
   scatterSparkles(c, {0, 0, 1280, 720}, 50, 404, kWhite, 8, 22);
@@ -92,9 +106,35 @@ void levelUp(Canvas& c) {
     float w = r.range(6, 12), h = r.range(12, 20);
     fillSdf(c, boxAround(x, y, h, h, 2), [=](float px, float py) { return sdRoundRect(px, py, x - w / 2, y - h / 2, x + w / 2, y + h / 2, 2); }, col);
   }
-  TextStyle st = textStyle(40, kWhite, rgb(230, 80, 140), 5);
-  st.bold = true;
-  drawText(c, "LEVEL UP!", 1150, 40, st);
+  // Bunting: two strings of pennants sagging from the top corners towards the middle.
+  for (int side = 0; side < 2; ++side) {
+    float x0 = side ? 1280 : 0, x1 = side ? 900 : 380;
+    auto sag = [=](float t) { return 14 + 46 * std::sin(t * 3.1416f); };
+    fillSdf(c, {std::min(int(x0), int(x1)) - 4, 0, std::max(int(x0), int(x1)) + 4, 80}, [=](float x, float y) {
+      float t = (x - x0) / (x1 - x0);
+      return t < 0 || t > 1 ? 1e3f : std::fabs(y - sag(t)) - 1.5f;
+    }, rgb(200, 120, 160));
+    for (int k = 0; k < 7; ++k) {
+      float t0 = (k + 0.15f) / 7, t1 = (k + 0.85f) / 7, tm = (t0 + t1) / 2;
+      float ax = x0 + (x1 - x0) * t0, bx = x0 + (x1 - x0) * t1, mx = x0 + (x1 - x0) * tm;
+      float pts[6] = {ax, sag(t0), bx, sag(t1), mx, sag(tm) + 44};
+      Col col = charColour(k + side * 2);
+      shape(c, boxRect(std::min(ax, bx), 0, std::max(ax, bx), sag(tm) + 50, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 3); },
+            vgrad(0, 110, lighten(col, 0.3f), col), darken(col, 0.4f), 2);
+    }
+  }
+  // Balloons on their strings in the lower corners.
+  static const float balloons[6][3] = {{70, 560, 0}, {150, 610, 1}, {230, 570, 2}, {1050, 575, 3}, {1130, 615, 4}, {1210, 560, 0}};
+  for (const auto& b : balloons) {
+    float x = b[0], y = b[1];
+    Col col = charColour(int(b[2]));
+    strokeSdf(c, boxRect(x - 12, y + 40, x + 12, 720, 2), [=](float px, float py) { return sdSegment(px, py, x, y + 48, x + 8 * std::sin(py / 30), 720, 0); },
+              1.5f, rgb(150, 110, 140));
+    shape(c, boxAround(x, y, 46, 56, 3), [=](float px, float py) { return sdEllipse(px, py, x, y, 40, 50); },
+          radial(x - 14, y - 18, 60, lighten(col, 0.6f), col), darken(col, 0.4f), 2.5f);
+    fillSdf(c, boxAround(x - 14, y - 20, 10, 14, 2), [=](float px, float py) { return sdEllipse(px, py, x - 14, y - 20, 8, 13); },
+            withAlpha(kWhite, 0.7f));
+  }
 }
 
 void theater(Canvas& c) {

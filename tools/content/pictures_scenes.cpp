@@ -9,14 +9,13 @@
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
+#include "game_data/display_names.h"
 
 namespace content {
 
 void drawStage(Canvas& c, int k);
 
 namespace {
-
-std::string num(int v) { return std::to_string(v); }
 
 const View kSelectView{290, 476, 100};   // csel pictures (600 x 720), head over the portrait
 const View kSceneView{628, 622, 120};    // tchar scenes, head over (512,214)+(256,240)
@@ -123,9 +122,11 @@ void storyPicture(Canvas& c, int i) {
   drawCharacter(c, View{430, 260, 58}, a);
   drawCharacter(c, View{850, 260, 58}, b);
   scatterSparkles(c, {0, 0, 1280, 460}, 24, uint32_t(i * 77), kWhite, 8, 20);
-  TextStyle st = textStyle(44, kWhite, rgb(220, 80, 140), 5);
+  // The story's title in the top left corner, over the scene.
+  TextStyle st = textStyle(48, kWhite, rgb(220, 80, 140), 5);
   st.bold = true;
-  drawText(c, "STORY " + num(i + 1), 160, 50, st);
+  st.shadow = rgb(60, 20, 60, 0.35f);
+  nameText(c, storyNames[i % 10], {16, 12, 560, 84}, st);
 }
 
 // The story pictures are shown full size and as thumbnails: draw each once.
@@ -149,9 +150,11 @@ void thumbButton(Canvas& c, int i, bool hov, bool gallery) {
   float tw = 256, th = 144, tx = (c.w - 6 - tw) / 2, ty = 18;
   drawScaled(c, pic, tx, ty, tw, th);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, tx, ty, tx + tw, ty + th, 4); }, 3, kWhite);
-  TextStyle st = textStyle(28, kWhite, darken(col, hov ? 0.3f : 0.55f), 4);
+  Box room{20, 166, c.w - 26, 208};
+  noteZone(c, room, "room");
+  TextStyle st = textStyle(30, kWhite, darken(col, hov ? 0.3f : 0.55f), 4);
   st.bold = true;
-  drawText(c, "ストーリー " + num(i + 1), c.w / 2.0f - 3, 188, st);
+  nameText(c, storyNames[i % 10], room, st);
 }
 
 void replayCard(Canvas& c, int ch, bool hov) {
@@ -231,7 +234,9 @@ void slotFrame(Canvas& c, Col col) {
 }
 
 void label(Canvas& c, const std::string& text, Col col) {
-  ribbon(c, {int(c.h * 0.5f), int(c.h * 0.15f), c.w - int(c.h * 0.5f), int(c.h * 0.8f)}, col);
+  Box b{int(c.h * 0.5f), int(c.h * 0.15f), c.w - int(c.h * 0.5f), int(c.h * 0.8f)};
+  ribbon(c, b, col);
+  noteZone(c, {b.x0 + 2, b.y0 + 2, b.x1 - 2, b.y1 - 2}, "room");
   float px = fitText(text, c.h * 0.4f, c.w - c.h * 1.2f, true);
   TextStyle st = textStyle(px, kWhite, darken(col, 0.5f), std::max(2.0f, px / 8));
   st.bold = true;
@@ -240,6 +245,7 @@ void label(Canvas& c, const std::string& text, Col col) {
 
 void titlePlate(Canvas& c, const std::string& text, Col col) {
   plate(c, {4, 8, c.w - 10, c.h - 12}, lighten(col, 0.5f), col, kWhite, (c.h - 20) * 0.4f, 5);
+  noteZone(c, {7, 11, c.w - 13, c.h - 15}, "room");
   float px = fitText(text, c.h * 0.45f, c.w - 40, true);
   TextStyle st = textStyle(px, kWhite, darken(col, 0.5f), std::max(2.0f, px / 8));
   st.bold = true;

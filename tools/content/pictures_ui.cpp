@@ -8,11 +8,11 @@
 #include "content/pictures.h"
 #include "content/style.h"
 #include "content/widgets.h"
+#include "game_data/display_names.h"
 
 namespace content {
 namespace {
 
-const char* kMenuLabels[6] = {"デイリーライブ", "ストーリーライブ", "マイルーム", "ガチャ", "ライブシアター", "ギャラリー"};
 const Col kMenuColours[6] = {rgb(255, 105, 180), rgb(255, 150, 80), rgb(120, 190, 110),
                              rgb(250, 180, 40),  rgb(110, 150, 255), rgb(180, 120, 230)};
 
@@ -64,18 +64,19 @@ void starPicture(Canvas& c, int k) {
   }
 }
 
-// The message window: a deep plum panel, nearly opaque, so that the white text
-// with its black shadow and every markup colour (yellow, cyan, green, magenta,
-// grey, red, blue) reads over any scene behind it.
+// The message window: a deep plum panel, opaque, so that the white text with
+// its black shadow and every markup colour (yellow, cyan, green, magenta,
+// grey, red, blue) reads over any scene, and nothing of the scene shows through.
 void messageWindow(Canvas& c) {
   Box b{4, 4, c.w - 8, c.h - 8};
   float x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
   glowSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 4, y0 + 6, x1 + 2, y1 + 2, 30); }, 6,
           rgb(60, 20, 70, 0.25f));
   shape(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, 30); },
-        vgrad(y0, y1, rgb(58, 26, 66, 0.95f), rgb(34, 14, 42, 0.97f)), rgb(255, 150, 200), 4);
+        vgrad(y0, y1, rgb(58, 26, 66), rgb(34, 14, 42)), rgb(255, 150, 200), 4);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, x0 + 9, y0 + 9, x1 - 9, y1 - 9, 22); }, 1.5f,
             rgb(255, 190, 220, 0.7f));
+  noteZone(c, {b.x0 + 10, b.y0 + 10, b.x1 - 10, b.y1 - 10}, "opaque");
   // The game types its 32-px lines from (320, 516), 42 px apart: four fit
   // inside the frame, the fourth beside the star it blinks at (1170, 638).
   noteZone(c, {276, 54, 1160, 224}, "text");
@@ -187,38 +188,47 @@ void songCover(Canvas& c, int s) {
         radial(cx, cy, 44, kWhite, lighten(col, 0.3f)), darken(col, 0.4f), 3);
   fillSdf(c, boxAround(cx, cy, 12, 12, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 26); }, col);
   scatterSparkles(c, {0, 0, c.w, c.h}, 10, uint32_t(s * 31 + 1), kWhite, 5, 14);
-  TextStyle st = textStyle(64, kWhite, darken(col, 0.5f), 6);
+  // The title on a light band at the foot of the cover.
+  float y0 = 256, y1 = 386;
+  fillSdf(c, boxRect(14, y0, c.w - 14.0f, y1, 2), [=](float x, float y) { return sdRoundRect(x, y, 16, y0, c.w - 16.0f, y1, 18); },
+          withAlpha(kWhite, 0.5f));
+  Box room{22, int(y0) + 4, c.w - 22, int(y1) - 4};
+  noteZone(c, room, "room");
+  TextStyle st = textStyle(60, kWhite, darken(col, 0.5f), 5);
   st.bold = true;
+  st.bottom = lighten(col, 0.75f);
   st.shadow = rgb(40, 10, 40, 0.35f);
-  drawText(c, "SONG " + num(s + 1), c.w / 2.0f, c.h * 0.84f, st);
+  nameText(c, songNames[s % 8], room, st);
 }
 
+// Rarity stars in a row centred on (cx, y).
+void rarityStars(Canvas& c, int rarity, float cx, float y) {
+  for (int i = 0; i <= rarity; ++i) {
+    float x = cx + (i - rarity / 2.0f) * 46;
+    shape(c, boxAround(x, y, 22, 22, 3), [=](float px, float py) { return sdStar(px, py, x, y, 20, 9, 5, 0); },
+          radial(x, y - 6, 22, kWhite, kGold), darken(kGold, 0.45f), 2);
+  }
+}
+
+// An outfit card: the outfit on a dress form (so it suits whoever wears it),
+// its name and its rarity. Outfit 0 is each character's own, in her colour.
 void outfitCard(Canvas& c, int ch, int o) {
   Col col = o == 0 ? charColour(ch) : outfitColour(ch, o);
+  if (o == 6 || o == 9) col = lighten(col, 0.35f);  // the deep dresses on a lighter card
   int rarity = outfitRarity(o);
   Col bg = lighten(col, 0.7f);
   fillAll(c, vgrad(0, float(c.h), kWhite, bg));
   for (int x = 0; x < c.w; x += 30)
     fillRectPaint(c, {x, 0, x + 12, c.h}, [=](float, float) { return withAlpha(lighten(col, 0.5f), 0.25f); });
-  // The outfit worn by the character (the heroine for the gacha outfits), full figure.
   fillSdf(c, {0, 0, c.w, c.h}, [](float x, float y) { return sdCircle(x, y, 150, 150, 135); },
           radial(150, 150, 135, withAlpha(kWhite, 0.9f), withAlpha(lighten(col, 0.4f), 0.2f)));
-  Look l;
-  l.character = ch;
-  l.outfit = o;
-  l.pose = rarity >= 2 ? Pose::Wave : Pose::Stand;
-  l.expr = rarity >= 2 ? Expr::Joy : Expr::Smile;
-  drawCharacter(c, View{148, 100, 27}, l);
-  TextStyle st = textStyle(54, kWhite, darken(col, 0.5f), 6);
+  drawDressForm(c, View{146, 99, 29}, ch, o);
+  Box room{286, 34, 584, 168};
+  noteZone(c, room, "room");
+  TextStyle st = textStyle(54, kWhite, darken(col, 0.55f), 6);
   st.bold = true;
-  std::string label = o == 0 ? "ベーシック" : "コーデ " + num(o);
-  st.px = fitText(label, 54, 300, true);
-  drawText(c, label, 440, 110, st);
-  for (int i = 0; i <= rarity; ++i) {
-    float x = 440 + (i - rarity / 2.0f) * 46, y = 200;
-    shape(c, boxAround(x, y, 22, 22, 3), [=](float px, float py) { return sdStar(px, py, x, y, 20, 9, 5, 0); },
-          radial(x, y - 6, 22, kWhite, kGold), darken(kGold, 0.45f), 2);
-  }
+  nameText(c, outfitNames[o % 10], room, st);
+  rarityStars(c, rarity, 435, 214);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 6, 6, c.w - 6.0f, c.h - 6.0f, 14); }, 4,
             rarity >= 3 ? kGold : withAlpha(kWhite, 0.95f));
 }
@@ -245,21 +255,25 @@ void hypeItemCard(Canvas& c, int k) {
           vgrad(cy - 45, cy + 45, kWhite, lighten(col, 0.4f)), darken(col, 0.5f), 3);
     fillSdf(c, boxAround(cx, cy, 40, 40, 2), [=](float x, float y) { return sdHeart(x, y, cx, cy, 60); }, col);
   }
-  std::string name = "アゲアゲ " + num(k);
-  TextStyle st = textStyle(fitText(name, 44, 196, true), kWhite, darken(col, 0.5f), 5);
+  // The name and the bonus it adds (500 points per item number), each in its
+  // room inside the card's white rim.
+  Box nameRoom{196, 22, 384, 128}, bonusRoom{212, 134, 368, 172};
+  noteZone(c, nameRoom, "room");
+  noteZone(c, bonusRoom, "room");
+  TextStyle st = textStyle(44, kWhite, darken(col, 0.5f), 5);
   st.bold = true;
-  drawText(c, name, 294, 92, st);
-  TextStyle sub = textStyle(22, darken(col, 0.6f), withAlpha(kWhite, 0.9f), 3);
-  drawText(c, "+" + num(500 * k) + " pt", 290, 150, sub);
+  nameText(c, hypeItemNames[(k + 2) % 3], nameRoom, st);
+  TextStyle sub = textStyle(24, darken(col, 0.6f), withAlpha(kWhite, 0.9f), 3);
+  nameText(c, "+" + num(500 * k) + " pt", bonusRoom, sub);
   strokeSdf(c, {0, 0, c.w, c.h}, [=](float x, float y) { return sdRoundRect(x, y, 5, 5, c.w - 5.0f, c.h - 5.0f, 14); }, 4,
             withAlpha(kWhite, 0.95f));
 }
 
+// The rank tier's badge: a rosette with one star per tier and the tier's name
+// on a plate over its ribbon tails, so that a change of tier shows as such.
 void tierBadge(Canvas& c, int t) {
   Col col = tierColour(t);
   float cx = 228, cy = 64;
-  // Ribbon tails and a rosette with the class number; the lower part of the
-  // badge stays clear for the label and the rank name under it.
   for (int s : {-1, 1}) {
     float pts[8] = {cx + s * 24, cy + 24, cx + s * 60, cy + 92, cx + s * 40, cy + 84, cx + s * 34, cy + 102};
     shape(c, boxAround(cx, cy + 66, 80, 50, 3), [pts](float x, float y) { return sdPolygon(x, y, pts, 4); }, darken(col, 0.1f),
@@ -269,12 +283,24 @@ void tierBadge(Canvas& c, int t) {
         radial(cx, cy - 18, 66, lighten(col, 0.6f), col), darken(col, 0.5f), 3);
   shape(c, boxAround(cx, cy, 46, 46, 3), [=](float x, float y) { return sdCircle(x, y, cx, cy, 41); },
         radial(cx, cy - 16, 41, kWhite, lighten(col, 0.5f)), kGold, 4);
-  TextStyle st = textStyle(40, col, kWhite, 3);
-  st.bold = true;
-  drawText(c, num(t + 1), cx, cy + 2, st);
-  TextStyle lab = textStyle(26, kWhite, darken(col, 0.45f), 4);
+  // Stars 1..5 in the rosette: one, a pair, a triangle, a square, a ring of five.
+  int n = t + 1;
+  float r = n == 1 ? 24 : n == 2 ? 15 : n == 3 ? 13 : 12, ring = n == 1 ? 0 : n == 2 ? 16 : n == 4 ? 19 : 20;
+  for (int i = 0; i < n; ++i) {
+    float a = (n == 4 ? 0.785f : -1.5708f) + i * 6.2832f / float(n);
+    if (n == 2) a = i * 3.1416f;
+    float x = cx + ring * std::cos(a), y = cy + 2 + ring * std::sin(a);
+    shape(c, boxAround(x, y, r + 3, r + 3, 3), [=](float px, float py) { return sdStar(px, py, x, y, r, r * 0.45f, 5, 0); },
+          radial(x, y - r / 3, r, kWhite, kGold), darken(kGold, 0.5f), 1.8f);
+  }
+  float x0 = 92, y0 = 110, x1 = 364, y1 = 152;  // clear of the card's "アイドルランク" (badge y 168)
+  plate(c, {int(x0), int(y0), int(x1), int(y1)}, lighten(col, 0.25f), darken(col, 0.1f), kWhite, 14, 3);
+  Box room{int(x0) + 8, int(y0) + 4, int(x1) - 8, int(y1) - 4};
+  noteZone(c, room, "room");
+  TextStyle lab = textStyle(30, kWhite, darken(col, 0.5f), 3);
   lab.bold = true;
-  drawText(c, "CLASS " + num(t + 1), cx, 146, lab);
+  lab.bottom = lighten(col, 0.8f);
+  nameText(c, rankTierNames[t % 5], room, lab);
 }
 
 // Where the game draws on the player's card, in the card's own pixels (the
@@ -314,12 +340,32 @@ void cardOverlay(Canvas& c) {
 void ticketPointsField(Canvas& c) {
   constexpr int top = 348;
   Col field = withAlpha(kWhite, 0.62f);
-  pill(c, 100, top, 226, top + 32, field);
-  TextStyle st = textStyle(22, kRose, withAlpha(kWhite, 0.95f), 4);
-  st.bold = true;
-  drawText(c, "ポイント", 163, top + 16, st);
+  pill(c, 92, top - 2, 226, top + 34, field);
+  noteZone(c, {92, top - 2, 226, top + 34}, "room");
+  nameText(c, "ポイント", {100, top - 2, 218, top + 34}, [] {
+    TextStyle st = textStyle(22, kRose, withAlpha(kWhite, 0.95f), 3);
+    st.bold = true;
+    return st;
+  }());
   pill(c, 230, top - 4, 402, top + 36, field);
   noteZone(c, {230, top - 4, 402, top + 36}, "points");
+}
+
+// The character's name on a plate between the tier badge (to y 190 of the
+// ticket) and the rank name the game writes at y 300, centred on x 324 as it is.
+void ticketNamePlate(Canvas& c, int ch) {
+  Col col = charColour(ch);
+  float x0 = 196, y0 = 208, x1 = 452, y1 = 276;
+  shape(c, boxRect(x0, y0, x1, y1 + 4, 3), [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, 18); },
+        vgrad(y0, y1, withAlpha(kWhite, 0.92f), withAlpha(lighten(col, 0.75f), 0.92f)), darken(col, 0.15f), 3);
+  for (float hx : {x0 + 18, x1 - 18})
+    fillSdf(c, boxAround(hx, (y0 + y1) / 2, 10, 10, 2), [=](float x, float y) { return sdHeart(x, y, hx, (y0 + y1) / 2, 16); }, col);
+  Box room{int(x0) + 30, int(y0) + 5, int(x1) - 30, int(y1) - 5};
+  noteZone(c, room, "room");
+  TextStyle st = textStyle(48, darken(col, 0.45f), kWhite, 4);
+  st.bold = true;
+  st.top = darken(col, 0.25f);
+  nameText(c, characterNames[ch % 5], room, st);
 }
 
 void playerCardFrame(Canvas& c) {
@@ -432,11 +478,11 @@ bool makeUiPicture(const std::string& n, Canvas& c) {
       case 4: fillSdf(c, boxAround(cx, cy, 50, 50, 2), [=](float x, float y) { return sdStar(x, y, cx, cy, 44, 20, 5, 0); }, ic); break;
       default: fillSdf(c, boxAround(cx, cy, 50, 50, 2), [=](float x, float y) { return sdRoundRect(x, y, cx - 46, cy - 32, cx + 46, cy + 32, 4); }, ic); break;
     }
-    float px = fitText(kMenuLabels[i % 6], 38, c.w - 36, true);
-    TextStyle st = textStyle(px, kWhite, darken(col, hov ? 0.3f : 0.55f), 5);
+    TextStyle st = textStyle(38, kWhite, darken(col, hov ? 0.3f : 0.55f), 5);
     st.bold = true;
     st.bottom = hov ? rgb(255, 250, 200) : rgb(255, 238, 246);
-    drawText(c, kMenuLabels[i % 6], cx, c.h * 0.72f, st);
+    float ly = c.h * 0.72f;
+    nameText(c, menuChoiceNames[i % 6], {14, int(ly) - 30, c.w - 22, int(ly) + 30}, st);
     return true;
   }
   if (n == "myt_waku") {
@@ -469,6 +515,7 @@ bool makeUiPicture(const std::string& n, Canvas& c) {
   }
   if (n.rfind("tt_", 0) == 0 && n.size() == 5) {
     ticketFigure(c, n[3] - '0', n[4] - '0');
+    ticketNamePlate(c, n[3] - '0');
     ticketPointsField(c);
     return true;
   }

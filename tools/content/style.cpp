@@ -15,20 +15,24 @@ Col hairColour(int c) {
   return t[((c % 5) + 5) % 5];
 }
 
+// The gacha outfits by their names: practice wear, the first stage costume
+// (red with hearts), the sunny one-piece, the mint marine dress, the
+// strawberry lolita, the starry-sky gothic dress, the cherry-blossom
+// furisode, the angel's wedding dress and the crimson queen's dress.
 Col outfitColour(int c, int o) {
-  static const Col t[10] = {rgb(0, 0, 0),       rgb(120, 180, 255), rgb(110, 220, 190),
-                            rgb(255, 160, 80),  rgb(240, 70, 90),   rgb(60, 80, 170),
-                            rgb(200, 160, 250), rgb(70, 50, 80),    rgb(255, 250, 245),
-                            rgb(255, 140, 210)};
+  static const Col t[10] = {rgb(0, 0, 0),       rgb(120, 180, 255), rgb(240, 70, 90),
+                            rgb(255, 160, 80),  rgb(110, 220, 190), rgb(235, 70, 100),
+                            rgb(50, 45, 100),   rgb(255, 175, 205), rgb(255, 250, 245),
+                            rgb(185, 20, 50)};
   if (o <= 0 || o > 9) return lighten(charColour(c), 0.15f);
   return t[o];
 }
 
 Col outfitAccent(int c, int o) {
-  static const Col t[10] = {rgb(255, 255, 255), rgb(30, 50, 120),   rgb(255, 255, 255),
-                            rgb(255, 240, 170), rgb(255, 220, 230), rgb(255, 215, 90),
-                            rgb(255, 255, 255), rgb(255, 120, 180), rgb(230, 180, 60),
-                            rgb(120, 220, 255)};
+  static const Col t[10] = {rgb(255, 255, 255), rgb(30, 50, 120),   rgb(255, 220, 230),
+                            rgb(255, 240, 170), rgb(40, 60, 140),   rgb(255, 245, 210),
+                            rgb(255, 215, 90),  rgb(255, 255, 255), rgb(230, 180, 60),
+                            rgb(240, 190, 70)};
   if (o <= 0 || o > 9) return kWhite;
   (void)c;
   return t[o];

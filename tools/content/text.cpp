@@ -228,6 +228,78 @@ float fitText(const std::string& utf8, float px, float maxWidth, bool bold) {
   return std::max(6.0f, std::floor(px * maxWidth / w));
 }
 
+namespace {
+
+enum class Script { Hiragana, Katakana, Kanji, Other };
+
+Script scriptOf(uint32_t cp) {
+  if (cp >= 0x3041 && cp <= 0x309F) return Script::Hiragana;
+  // "ー" and "・" included; full-width letters join katakana words ("Ｔシャツ").
+  if ((cp >= 0x30A0 && cp <= 0x30FF) || (cp >= 0xFF21 && cp <= 0xFF5A)) return Script::Katakana;
+  if ((cp >= 0x4E00 && cp <= 0x9FFF) || cp == 0x3005) return Script::Kanji;
+  return Script::Other;
+}
+
+// Characters a line may not start with: small kana, the long vowel mark, closing marks.
+bool cannotStartLine(uint32_t cp) {
+  static const uint32_t no[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E,
+                                0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x30EE,
+                                0x30FC, 0x30FB, 0x3001, 0x3002, 0xFF01, 0xFF1F, 0x300D, 0xFF09, 0x301C, 0xFF5E};
+  for (uint32_t n : no)
+    if (cp == n) return true;
+  return false;
+}
+
+// A break before cps[i] that a reader expects: after "の" or "・", after a
+// doubled word ("キラキラ", "アゲアゲ"), or where the writing changes (but not
+// from a kanji to the kana that ends its word).
+bool naturalBreak(const std::vector<uint32_t>& cps, size_t i) {
+  uint32_t a = cps[i - 1], b = cps[i];
+  if (a == 0x306E || a == 0x30FB) return true;
+  if (b == 0x306E) return false;  // "の" stays with the word before it
+  if (i >= 4 && cps[i - 1] == cps[i - 3] && cps[i - 2] == cps[i - 4]) return true;
+  Script sa = scriptOf(a), sb = scriptOf(b);
+  if (sa == sb) return false;
+  return !(sa == Script::Kanji && sb == Script::Hiragana);
+}
+
+std::string encodeUtf8(const std::vector<uint32_t>& cps, size_t from, size_t to) {
+  std::string s;
+  for (size_t i = from; i < to; ++i) {
+    uint32_t cp = cps[i];
+    if (cp < 0x80) s += char(cp);
+    else if (cp < 0x800) { s += char(0xC0 | cp >> 6); s += char(0x80 | (cp & 0x3F)); }
+    else if (cp < 0x10000) { s += char(0xE0 | cp >> 12); s += char(0x80 | (cp >> 6 & 0x3F)); s += char(0x80 | (cp & 0x3F)); }
+    else { s += char(0xF0 | cp >> 18); s += char(0x80 | (cp >> 12 & 0x3F)); s += char(0x80 | (cp >> 6 & 0x3F)); s += char(0x80 | (cp & 0x3F)); }
+  }
+  return s;
+}
+
+}  // namespace
+
+NameLayout fitName(const std::string& utf8, float px, float maxWidth, float maxHeight, bool bold, float lead,
+                   float pitch) {
+  NameLayout one{{utf8}, std::min(fitText(utf8, px, maxWidth, bold), maxHeight)};
+  std::vector<uint32_t> cps = decodeUtf8(utf8);
+  float twoMax = std::min(px, (maxHeight - lead) / (1 + pitch));
+  NameLayout best;
+  float bestScore = 0, bestWidth = 0;
+  for (size_t i = 1; i < cps.size(); ++i) {
+    if (cannotStartLine(cps[i])) continue;
+    std::string a = encodeUtf8(cps, 0, i), b = encodeUtf8(cps, i, cps.size());
+    float size = std::min({fitText(a, twoMax, maxWidth, bold), fitText(b, twoMax, maxWidth, bold), twoMax});
+    float score = size * (naturalBreak(cps, i) ? 1.0f : 0.8f);
+    // Of two breaks as good, the one with the more even lines.
+    float width = std::max(textWidth(a, px, bold), textWidth(b, px, bold));
+    if (score > bestScore + 0.01f || (score > bestScore - 0.01f && width < bestWidth)) {
+      bestScore = std::max(score, bestScore);
+      bestWidth = width;
+      best = {{a, b}, size};
+    }
+  }
+  return bestScore > one.px * 1.1f ? best : one;
+}
+
 static thread_local PictureLog* pictureLog = nullptr;  // set by the layout check only
 static thread_local const Canvas* logTarget = nullptr;
 static thread_local int logShiftX = 0, logShiftY = 0;

@@ -1,9 +1,11 @@
 // Anti-aliased UTF-8 text for the generated pictures (Japanese labels
 // included), rendered with FreeType from the IPA Gothic face that fontconfig
-// finds, with an optional outline and a vertical two-colour fill.
+// finds, with an optional outline and a vertical two-colour fill; and where a
+// display name too long for one line breaks.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/canvas.h"
 
@@ -39,6 +41,18 @@ float drawText(Canvas& c, const std::string& utf8, float x, float y, const TextS
 float textWidth(const std::string& utf8, float px, bool bold = false);
 // The largest size up to px at which the text fits into maxWidth.
 float fitText(const std::string& utf8, float px, float maxWidth, bool bold = false);
+
+// A display name laid out for a box: one line, or two when two lines allow a
+// clearly larger size. The break falls where the writing changes (after "の"
+// or "・", between kana and kanji or katakana), never before a small kana or
+// "ー". Lines follow each other px x pitch + lead apart, so lines of px take
+// px + (lines - 1) x (px x pitch + lead), which must fit maxHeight.
+struct NameLayout {
+  std::vector<std::string> lines;
+  float px = 0;
+};
+NameLayout fitName(const std::string& utf8, float px, float maxWidth, float maxHeight, bool bold, float lead,
+                   float pitch = 0.98f);
 
 // True when the Japanese face was found (else an ASCII fallback face is used).
 bool fontAvailable();

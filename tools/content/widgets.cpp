@@ -3,7 +3,9 @@
 #include "content/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "content/picture_log.h"
 #include "content/style.h"
 
 namespace content {
@@ -44,6 +46,7 @@ void button(Canvas& c, const std::string& label, Col colour, bool hovered, float
               [=](float x, float y) { return sdRoundRect(x, y, b.x0 + 4.0f, b.y0 + 4.0f, b.x1 - 4.0f, b.y1 - 4.0f, r - 4); }, ow,
               rgb(255, 240, 120, 0.9f));
   }
+  noteZone(c, {b.x0 + 6, b.y0 + 4, b.x1 - 6, b.y1 - 4}, "room");  // inside the plate's rim
   float px = textPx > 0 ? textPx : std::min(c.h * 0.42f, 56.0f);
   px = fitText(label, px, c.w - 36, true);
   TextStyle st = textStyle(px, kWhite, darken(colour, hovered ? 0.3f : 0.55f), std::max(2.0f, px / 9));
@@ -77,6 +80,36 @@ void bannerText(Canvas& c, const std::string& text, Col top, Col bottom, float p
   drawText(c, text, c.w / 2.0f, cy, st);
 }
 
+void nameText(Canvas& c, const std::string& name, Box room, TextStyle st, const TextStyle* rim) {
+  float outline = std::max(st.outlineWidth, rim ? rim->outlineWidth : 0.0f);
+  float shadow = std::max(st.shadow.a > 0 ? std::max(2.0f, st.px / 16) : 0.0f,
+                          rim && rim->shadow.a > 0 ? std::max(2.0f, rim->px / 16) : 0.0f);
+  // Outline and shadow around each line, and a few pixels between the lines;
+  // they shrink with the size: fit at the largest, then again at the size found.
+  float k = 1;
+  NameLayout lay;
+  for (int pass = 0; pass < 2; ++pass) {
+    float m = std::ceil(outline * k) + 4, lead = 2 * std::ceil(outline * k) + shadow * k + 4;
+    float w = float(room.x1 - room.x0) - 2 * m - shadow * k, h = float(room.y1 - room.y0) - 2 * m - shadow * k;
+    lay = fitName(name, st.px * k, w, h, st.bold, lead);
+    k = lay.px / st.px;
+  }
+  float lead = 2 * std::ceil(outline * k) + shadow * k + 4;
+  auto scaled = [&](TextStyle t) {
+    t.px = lay.px;
+    t.outlineWidth = t.outlineWidth > 0 ? std::max(1.5f, t.outlineWidth * k) : 0;
+    return t;
+  };
+  TextStyle fill = scaled(st);
+  float pitch = lay.px * 0.98f + lead, cx = (room.x0 + room.x1) / 2.0f;
+  float cy0 = (room.y0 + room.y1) / 2.0f - pitch * (float(lay.lines.size()) - 1) / 2 - shadow * k / 2;
+  if (rim) {
+    TextStyle under = scaled(*rim);
+    for (size_t i = 0; i < lay.lines.size(); ++i) drawText(c, lay.lines[i], cx, cy0 + pitch * float(i), under);
+  }
+  for (size_t i = 0; i < lay.lines.size(); ++i) drawText(c, lay.lines[i], cx, cy0 + pitch * float(i), fill);
+}
+
 void ribbon(Canvas& c, Box b, Col colour) {
   float x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1, h = y1 - y0;
   for (int s : {-1, 1}) {
@@ -92,6 +125,7 @@ void ribbon(Canvas& c, Box b, Col colour) {
 void badge(Canvas& c, const std::string& text, Col colour) {
   Box b{2, 2, c.w - 4, c.h - 4};
   plate(c, b, lighten(colour, 0.35f), colour, kWhite, (b.y1 - b.y0) * 0.45f, 2);
+  noteZone(c, {b.x0 + 2, b.y0 + 2, b.x1 - 2, b.y1 - 2}, "room");
   float px = fitText(text, c.h * 0.5f, c.w - 16, true);
   TextStyle st = textStyle(px, kWhite, darken(colour, 0.5f), std::max(1.5f, px / 9));
   st.bold = true;

@@ -17,6 +17,11 @@ void button(Canvas& c, const std::string& label, Col colour, bool hovered, float
 // Big outlined lettering centred in the canvas (transparent around it).
 void bannerText(Canvas& c, const std::string& text, Col top, Col bottom, float px = 0,
                 float cy = -1);
+// A display name fitted into room (its lines with their outline and shadow
+// stay inside), centred there, on one line or two (fitName). st.px is the
+// largest size; the outline shrinks with the text. rim, when given, is drawn
+// under every line first (the dark contour of banner lettering).
+void nameText(Canvas& c, const std::string& name, Box room, TextStyle st, const TextStyle* rim = nullptr);
 // A ribbon-shaped banner behind lettering.
 void ribbon(Canvas& c, Box b, Col colour);
 // A small rounded badge filling the canvas.
