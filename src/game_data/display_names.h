@@ -13,6 +13,9 @@ inline constexpr const char* menuChoiceNames[6] = {"デイリーライブ", "ス
                                                    "ガチャ",         "ライブシアター",   "ギャラリー"};
 
 inline constexpr const char* characterNames[5] = {"べに", "そら", "ひまり", "みどり", "すみれ"};
+// What the crowd calls character i in its shouts ("べにちゃん～！").
+inline constexpr const char* characterCrowdNames[5] = {"べにちゃん", "そらちゃん", "ひまりちゃん", "みどりちゃん",
+                                                       "すみれちゃん"};
 
 inline constexpr const char* songNames[8] = {
     "ときめきスタートライン", "夕やけオレンジ",         "そらいろパレード",     "クローバー・ハミング",

@@ -23,9 +23,10 @@ const char* const crowdSuffixTexts[CROWD_SUFFIXES] = {
     "！", "！！", "☆", "♪", "～！", "～！！", "～☆", "～♪",
 };
 const char* const characterDisplayNames[CHARACTER_COUNT] = {
-    characterNames[0], characterNames[1], characterNames[2], characterNames[3], characterNames[4],
+    characterCrowdNames[0], characterCrowdNames[1], characterCrowdNames[2], characterCrowdNames[3],
+    characterCrowdNames[4],
 };
-static_assert(std::size(characterNames) == CHARACTER_COUNT);
+static_assert(std::size(characterCrowdNames) == CHARACTER_COUNT);
 
 void clearCrowdTexts() {
   for (CrowdText& t : crowdTexts) t = CrowdText{};
