@@ -17,7 +17,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick libx11-dev
   pulseaudio pulseaudio-utils
   desktop-file-utils dpkg-dev fakeroot
-  lintian appstream chromium
+  lintian appstream man-db chromium python3
 )
 
 missing=()

@@ -70,6 +70,12 @@ done
 for path in bin/sorabeni libexec/sorabeni share/sorabeni; do
   grep -qx "$prefix/$path" <<<"$named" || fail "the manual page does not name $path"
 done
+# ... and each option the launcher takes.
+options=$(grep -oE '"\$1" = "--[a-z-]+"' "$exec_line" | grep -oE -- '--[a-z-]+')
+[ -n "$options" ] || fail "no option found in the launcher"
+for option in $options; do
+  sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$man" | grep -q -- "^ *$option" || fail "the manual page lacks $option"
+done
 
 # The installed launcher, run as the menu entry names it, from elsewhere.
 script=$root/script
