@@ -9,9 +9,11 @@ screenshot of it is kept. A page is faulty when:
   link      a link leads to a local file that is not there
   overflow  text runs outside the page's width (or the page scrolls sideways)
   japanese  the page's text holds no Japanese
+  load      the page, or another file it needs, does not open
 One line is printed for each fault, "FAULT PAGE WIDTH KIND: DETAIL", one
-"checked PAGE WIDTH -> SHOT" for each view, and "done" at the end; the exit
-code is 1 when any page is faulty, 2 when the browser could not be driven.
+"checked PAGE WIDTH -> SHOT" for each view (without the shot when the page
+did not open), and "done" at the end; the exit code is 1 when any page is
+faulty, 2 when the browser could not be driven.
 
 Usage: browser_check.py --chromium PATH --shots DIR --widths 1280,400 PAGE...
 """
@@ -152,7 +154,9 @@ def check_view(browser, page, width, shot):
     browser.send("Emulation.setDeviceMetricsOverride",
                  {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": False})
     browser.events.clear()
-    browser.send("Page.navigate", {"url": url})
+    opened = browser.send("Page.navigate", {"url": url})
+    if opened.get("errorText"):
+        return [("load", f"{url}: {opened['errorText']}")]
     browser.wait_for("Page.loadEventFired")
     browser.send("Runtime.evaluate", {"expression": "document.fonts.ready.then(() => true)",
                                       "awaitPromise": True})
@@ -217,10 +221,12 @@ def main():
             name = os.path.splitext(os.path.basename(page))[0]
             for width in widths:
                 shot = os.path.join(options.shots, f"{name}-{width}.png")
+                if os.path.exists(shot):
+                    os.remove(shot)
                 for kind, detail in check_view(browser, page, width, shot):
                     print(f"FAULT {page} {width} {kind}: {detail}")
                     faulty = True
-                print(f"checked {page} {width} -> {shot}")
+                print(f"checked {page} {width}" + (f" -> {shot}" if os.path.exists(shot) else ""))
         print("done")
     except (BrowserError, OSError, KeyError, ValueError) as e:
         print(f"browser_check: {e} (the browser's output: {options.shots}/chromium.log)")
