@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the content tool, the tests (the
-# smoke tests compile a small Xlib helper), the fuzz build and the benchmarks need.
+# smoke tests compile a small Xlib helper; the package is checked by lintian,
+# its software-centre entry by appstreamcli and the help pages in Chromium),
+# the fuzz build and the benchmarks need.
 # Idempotent and quiet: it asks apt-get only for what is missing, and runs
 # `apt-get update` only when something is. As a normal user it prints the
 # one command to run and stops with exit code 1.
@@ -15,6 +17,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick libx11-dev
   pulseaudio pulseaudio-utils
   desktop-file-utils dpkg-dev fakeroot
+  lintian appstream man-db chromium python3
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The install: into a throw-away prefix, the files the menu entry and the
-# launcher name are all there (program, content, help pages, icons), the
-# menu entry passes desktop-file-validate, the installed launcher starts the
+# The install: into a throw-away prefix (a user's own: bin/, libexec/ and
+# share/), the files the menu entry and the launcher name are all there
+# (program, content, help pages, icons), the menu entry passes
+# desktop-file-validate, the software centre's entry passes appstreamcli's
+# pedantic check of the installed tree and names the build's version, the
+# manual page names the folders of this install, the installed launcher starts the
 # headless twin on the installed content, which reaches the main menu and
 # opens the installed help page; the uninstall then removes exactly what was
 # installed (a file that was there before stays). The prefix has a space in
@@ -11,7 +14,7 @@
 set -uo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-if ! grep -q 'sorabeni\.desktop' "$build/cmake_install.cmake" 2>/dev/null; then
+if ! grep -q 'install_written.cmake' "$build/cmake_install.cmake" 2>/dev/null; then
   echo "this tree has no install rules"; exit 0
 fi
 root=$(mktemp -d -p /tmp)
@@ -26,7 +29,7 @@ cmake --install "$build" --prefix "$prefix" --component Unspecified >/dev/null |
 manifest=$root/manifest
 mv "$build/install_manifest_Unspecified.txt" "$manifest"
 
-desktop=$prefix/share/applications/sorabeni.desktop
+desktop=$prefix/share/applications/com.example.sorabeni.desktop
 [ -f "$desktop" ] || fail "no menu entry"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Name\[ja\]=そら☆べに' "$desktop" || fail "no Japanese name"
@@ -45,6 +48,37 @@ for f in libexec/sorabeni/sorabeni libexec/sorabeni/sorabeni-headless share/sora
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 grep -q content.stamp "$manifest" && fail "the build's stamp was installed"
+for f in share/doc/sorabeni/copyright share/doc/sorabeni/changelog.gz share/man/man6/sorabeni.6.gz; do
+  [ -f "$prefix/$f" ] || fail "missing $f"
+done
+
+# The software centre's entry, checked with the menu entry it names.
+metainfo=$prefix/share/metainfo/com.example.sorabeni.metainfo.xml
+appstreamcli validate-tree --pedantic --no-net "$prefix" >"$root/appstream.log" 2>&1
+as_rc=$?
+cat "$root/appstream.log"
+[ $as_rc -eq 0 ] && [ "$(cat "$root/appstream.log")" = "✔ Validation was successful." ] ||
+  fail "appstreamcli validate-tree"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" || fail "no release $version"
+grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+  fail "the launchable is not the menu entry"
+
+# The manual page names this install's own folders, and each one is there.
+man=$(MANWIDTH=200 man -l "$prefix/share/man/man6/sorabeni.6.gz") || fail "man -l"
+named=$(grep -oE "$prefix/[^ ,;)]*" <<<"$man" | sort -u)
+while IFS= read -r path; do
+  [ -e "$path" ] || compgen -G "$path" >/dev/null || fail "the manual page names $path, which is not installed"
+done <<<"$named"
+for path in bin/sorabeni libexec/sorabeni share/sorabeni; do
+  grep -qx "$prefix/$path" <<<"$named" || fail "the manual page does not name $path"
+done
+# ... and each option the launcher takes.
+options=$(grep -oE '"\$1" = "--[a-z-]+"' "$launcher" | grep -oE -- '--[a-z-]+')
+[ -n "$options" ] || fail "no option found in the launcher"
+for option in $options; do
+  sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$man" | grep -q -- "^ *$option" || fail "the manual page lacks $option"
+done
 
 # The installed launcher, run as the menu entry names it, from elsewhere.
 script=$root/script

@@ -2,7 +2,10 @@
 // picture and page they name beside them; the facts they share with the
 // README are the game's own; the addresses the menu hands the opener; the box
 // when no opener can be started.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +26,9 @@
 #include "resources/about_settings.h"
 #include "resources/menu109.h"
 #include "app/help_pages.h"
+#include "app/shutdown.h"
+#include "platform/common/files.h"
+#include "support/headless_run.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +119,42 @@ TEST(HelpPages, TheSharedFactsAreTheGamesOwn) {
             replaced(facts["SAVE_PATH"], "$XDG_DATA_HOME", dir + "/xdg"));
   EXPECT_EQ(savePathWith(nullptr, dir.c_str()), replaced(facts["SAVE_PATH_DEFAULT"], "~", dir));
   fs::remove_all(dir);
+}
+
+// The locks and exit codes, which the manual page states too.
+TEST(HelpPages, TheLockAndExitFactsAreTheGamesOwn) {
+  std::map<std::string, std::string> facts = sharedFacts();
+  for (const char* name : {"LOCK_FILE", "RUNTIME_LOCK", "RUNTIME_LOCK_DEFAULT", "OTHER_COPY_LINE",
+                           "EXIT_NORMAL", "EXIT_OTHER_COPY", "EXIT_SAVE_FAILED"})
+    ASSERT_EQ(facts.count(name), 1u) << name;
+  EXPECT_EQ(std::atoi(facts["EXIT_SAVE_FAILED"].c_str()), EXIT_SAVE_NOT_WRITTEN);
+
+  const char* old = getenv("XDG_RUNTIME_DIR");
+  std::string kept = old ? old : "";
+  plat::setInstanceLockPath("");
+  setenv("XDG_RUNTIME_DIR", "/run/user/77", 1);
+  EXPECT_EQ(plat::instanceLockPath("sorabeni"), replaced(facts["RUNTIME_LOCK"], "$XDG_RUNTIME_DIR", "/run/user/77"));
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(plat::instanceLockPath("sorabeni"),
+            replaced(facts["RUNTIME_LOCK_DEFAULT"], "UID", std::to_string(getuid())));
+  if (old) setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+  EXPECT_EQ(fs::path(facts["RUNTIME_LOCK"]).filename(), facts["LOCK_FILE"]);
+
+  HeadlessRun first;
+  first.options = {"--until", "0"};
+  HeadlessResult ended = runHeadless(first);
+  EXPECT_EQ(ended.exitCode, std::atoi(facts["EXIT_NORMAL"].c_str())) << ended.errors;
+  // The lock beside the save, held: the second copy's exit and its line.
+  std::string beside = ended.homeDir + "/sorabeni/" + facts["LOCK_FILE"];
+  int fd = open(beside.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  HeadlessRun second;
+  second.homeDir = ended.homeDir;
+  HeadlessResult r = runHeadless(second);
+  close(fd);
+  EXPECT_EQ(r.exitCode, std::atoi(facts["EXIT_OTHER_COPY"].c_str()));
+  EXPECT_EQ(r.errors, facts["OTHER_COPY_LINE"] + "\n");
 }
 
 TEST(HelpPages, BothPagesAndEverythingTheyNameArePresent) {
