@@ -32,6 +32,9 @@ TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
     {"", {"--monkey", "seven"}, "bad value for --monkey"},
     {"", {"--monkey-menu", "104,,105"}, "bad value for --monkey-menu"},
     {"", {"--hang-after", "0"}, "bad value for --hang-after"},
+    {"", {"--close-each-at", "5000-1000/250"}, "bad value for --close-each-at"},
+    {"", {"--close-each-at", "0-1000/0"}, "bad value for --close-each-at"},
+    {"", {"--close-each", "forks"}, "--close-each DIR needs --close-each-at"},
     {"2147483648 close\n", {}, "line 1: the time must be a whole number of ms up to 2147483647"},
   };
   for (const Case& c : cases) {
