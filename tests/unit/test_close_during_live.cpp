@@ -25,7 +25,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ENTER = 13000;  // the main menu waits for its buttons from here
+// Every 250 ms; the sanitizer build, whose forks cost several times more,
+// closes every 5 s.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int STEP = 5000;
+#else
 constexpr int STEP = 250;
+#endif
 constexpr const char* EMPTY_SPOT = "click 700 300";
 
 // A returning player with a rank, coins, a kept recording and story 0 to play.
