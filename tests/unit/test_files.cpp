@@ -244,8 +244,10 @@ TEST(Files, ALockBesideTheSaveThatCannotBeTakenIsTold) {
   ASSERT_EQ(mkfifo((dir + "/fifo/sorabeni.lock").c_str(), 0600), 0);
   EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/folder"), InstanceLock::SaveUnguarded);
   EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/fifo"), InstanceLock::SaveUnguarded);
-  // No folder to write the save in: no copy could write it there.
+  // No folder to write the save in (none, or a file in its place): no copy could write it there.
   EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/missing"), InstanceLock::Unavailable);
+  std::ofstream(dir + "/file") << "not a folder";
+  EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/file"), InstanceLock::Unavailable);
   std::string problem;
   plat::setInstanceLockPath(runtime);
   EXPECT_EQ(plat::acquireInstanceLock("sorabeni", dir + "/folder"), InstanceLock::SaveUnguarded);

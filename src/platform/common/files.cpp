@@ -74,12 +74,13 @@ static int lockFile(const std::string& path, bool onlyOurs, std::string* problem
   return 1;
 }
 
-// A lock file that could not even be made because of its folder (read-only,
-// full, not ours to write in) stands for a save that cannot be written there
+// A lock file that could not even be made because of its folder (missing,
+// read-only, full, not ours to write in) stands for a save that cannot be written there
 // either; anything else standing in the lock's way leaves a save that could.
 static bool folderTakesWrites(const std::string& folder, int openErrno) {
   if (openErrno == ENOSPC || openErrno == EDQUOT || openErrno == EROFS) return false;
-  return access(folder.c_str(), W_OK) == 0;
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK) == 0;
 }
 
 std::string instanceLockProblem() { return lockProblem; }
