@@ -80,6 +80,8 @@ int storyLive(Scenario& s) {
   return ENTER + 127000;
 }
 
+void PrintTo(const LiveRun& run, std::ostream* out) { *out << run.name; }
+
 const LiveRun RUNS[] = {
     {"DailyLive", 0, -1, ENTER + 10000, dailyLive},
     {"StoryLive", 1, 0, ENTER + 15000, storyLive},
