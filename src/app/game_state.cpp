@@ -7,6 +7,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
+#include "live/live_outcome.h"
 #include "scenes/boot.h"
 #include "scenes/hints_portrait.h"
 #include "scenes/main_menu.h"
@@ -78,5 +79,6 @@ void resetGameState() {
   resetShellCore();
   resetSoundAndPictures();
   saveRecord = SaveRecord{};
+  resetLiveOutcome();
   resetScenes();
 }

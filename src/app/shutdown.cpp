@@ -7,6 +7,7 @@
 #include "assets/archive.h"
 #include "assets/music.h"
 #include "game_data/save_record.h"
+#include "live/live_outcome.h"
 #include "live/results.h"
 #include "scenes/gacha_shop.h"
 #include "screen/surfaces.h"
@@ -27,6 +28,7 @@ void runDestroySequence() {
   soundShutdown();
   completeGachaDraw();    // a duplicate's points, before its count began
   completeRankUpCount();  // never a half-counted rankPoints in the file
+  completeLiveOutcome();  // a live past its last judgement keeps all it earned
   storeSaveRecordReported();  // told while the window is still there
   shutdownScreen();
   closeArchive();

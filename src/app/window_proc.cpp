@@ -91,14 +91,15 @@ MainFlowHook mainFlowHook = nullptr;
 
 }  // namespace
 
-void setUpDataFolder() {
+bool setUpDataFolder() {
   std::string base = plat::appDataFolder();
   if (base.empty()) {
     dataFolder = startDirectory;
-    return;
+    return false;
   }
   dataFolder = plat::joinPath(base, "sorabeni");
   plat::makeDirectory(dataFolder);
+  return true;
 }
 
 void createStandingSurfaces() {

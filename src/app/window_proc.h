@@ -5,8 +5,9 @@
 #include "platform/platform.h"
 
 // The per-user folder of the save file (dataFolder): created if missing,
-// else the start directory. Runs before the instance lock, which lives there.
-void setUpDataFolder();
+// else (false) the start directory. Runs before the instance lock, which
+// lives there.
+bool setUpDataFolder();
 // The start-up sequence, after setUpDataFolder; false when the window could
 // not be created.
 bool initInstance();

@@ -24,6 +24,8 @@ namespace {
 constexpr int HEART_Y = 260;       // top of the heart frame
 constexpr int RING_CENTRE_Y = 360;
 constexpr uint32_t SCORE_COLOUR = 0x3500A3;
+constexpr int BONUS_POINTS = 1000;    // a rhythm section worth 2400 or more
+constexpr int PERFECT_POINTS = 1500;  // worth 3000: every beat perfect
 
 int* resultOf(int beat) {
   return (beat >= 0 && beat < ROW_JUDGEMENT_COUNT) ? &liveRecording.rowJudgements[beat] : nullptr;
@@ -116,15 +118,15 @@ void judgeAndDrawBeats(int section, int first, int32_t now) {
 
 void evaluateRhythmBonus(int first) {
   liveBonusFlag = 1;
-  const int worth = sectionWorth(first, first + RHYTHM_BEATS - 1);
-  if (worth < 2400) return;
-  if (worth < 3000) {
+  const int points = rhythmBonusPoints(first);
+  if (points == 0) return;
+  if (points == BONUS_POINTS) {
     draw_png(4, "bonus", 24, 376);
-    liveScore += 1000;
+    liveScore += BONUS_POINTS;
     stopAndPlay("t2024");
   } else {
     draw_png(4, "perfect", 24, 376);
-    liveScore += 1500;
+    liveScore += PERFECT_POINTS;
     stopAndPlay("t2020");
     addCrowdReaction();
   }
@@ -150,6 +152,17 @@ int sectionWorth(int first, int last) {
   for (int beat = first; beat <= last; ++beat)
     if (const int* result = resultOf(beat)) worth += beatWorth(*result);
   return worth;
+}
+
+int rhythmBonusPoints(int first) {
+  const int worth = sectionWorth(first, first + RHYTHM_BEATS - 1);
+  return worth < 2400 ? 0 : worth < 3000 ? BONUS_POINTS : PERFECT_POINTS;
+}
+
+bool rhythmSectionJudged(int first) {
+  for (int beat = first; beat < first + RHYTHM_BEATS; ++beat)
+    if (const int* result = resultOf(beat); result && *result == NOT_JUDGED) return false;
+  return true;
 }
 
 void judgeTimedHeart(int beat, int x, int targetFrame, int currentFrame) {

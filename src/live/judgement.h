@@ -15,6 +15,11 @@ void drawLiveScore(int surface = 0);
 int beatWorth(int result);
 // The sum of the worths of beats first..last, both included.
 int sectionWorth(int first, int last);
+// The bonus the rhythm section from beat first earns for its worth: 1500
+// for 3000 (all perfect), 1000 for 2400 or more, else 0.
+int rhythmBonusPoints(int first);
+// Every beat of the rhythm section from beat first has its result.
+bool rhythmSectionJudged(int first);
 // Judges and draws one timed heart whose ring meets its frame at the target
 // frame; called once per frame by the section that owns the beat.
 void judgeTimedHeart(int beat, int x, int targetFrame, int currentFrame);

@@ -1,8 +1,8 @@
 // The end of the live: the results and the rank-up display over the
-// finished stage, the recording kept in the slot chooseRecordingSlot names
-// (none when every slot is locked) and the gacha coins with their message.
-// A live cut short by a data reset keeps nothing and pays nothing.
-#include <algorithm>
+// finished stage, the recording kept and the gacha coins with their message,
+// each part of the live's outcome given at its moment on screen (a window
+// closed on the way gives the rest at shutdown, see live_outcome.h). A live
+// cut short by a data reset keeps nothing and pays nothing.
 #include <cstdio>
 
 #include "assets/music.h"
@@ -10,6 +10,7 @@
 #include "game_data/save_record.h"
 #include "live/live_assets.h"
 #include "live/live_frame.h"
+#include "live/live_outcome.h"
 #include "live/live_sections.h"
 #include "live/live_state.h"
 #include "live/results.h"
@@ -22,8 +23,6 @@
 #include "ui/message_window.h"
 #include "ui/sparkles.h"
 
-int liveCoinsFor(int32_t score) { return std::max(score / 5000 - 2, 1); }
-
 namespace {
 
 constexpr int RANK_UP_MIN_FRAMES = 31;
@@ -31,6 +30,7 @@ constexpr int FINISH_MUSIC = 20;
 
 void showRankUp() {
   prepareRankUp(RANK_UP_AFTER_LIVE, liveRecording.score);
+  rankCountTakesOver();
   playMusic(FINISH_MUSIC, 1);
   clicked = 0;
   for (int m = 0; m < RANK_UP_MIN_FRAMES || clicked == 0; ++m) {
@@ -43,16 +43,8 @@ void showRankUp() {
   releaseRankUpPictures();
 }
 
-void keepRecording() {
-  int slot = chooseRecordingSlot();
-  if (slot < 0) return;
-  saveRecord.recordings[slot] = liveRecording;
-  saveRecord.recordings[slot].status = 1;
-}
-
 void payCoins() {
-  int coins = liveCoinsFor(liveRecording.score);
-  saveRecord.gachaCoins = saturatingAdd(saveRecord.gachaCoins, coins);
+  int coins = payLiveCoins();
   char text[160];
   std::snprintf(text, sizeof text, sjisText("ガチャコインを%dまいゲットしました♪*（てもち%dまい）"), coins,
                 static_cast<int>(saveRecord.gachaCoins));
@@ -64,13 +56,16 @@ void payCoins() {
 void runLiveFinish() {
   stopAndPlay("se_kansei2");
   playMusic(0, 0);
+  oweLiveOutcome(0);  // when no beat was there to be judged last
   fadeToWhite(speedFactor + speedFactor / 2);
-  liveRecording.livePoints = liveScore;
-  liveRecording.markCount = liveMarkCount;
+  totalLiveOutcome();
   showLiveResults(RESULTS_LIVE);
   showRankUp();
   releaseLiveAssets();
-  if (liveCutShort()) return;
-  keepRecording();
+  if (liveCutShort()) {
+    beginLiveOutcome();  // nothing of it is owed to the fresh record
+    return;
+  }
+  keepLiveRecording();
   payCoins();
 }

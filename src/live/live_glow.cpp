@@ -11,6 +11,7 @@
 #include "live/crowd_texts.h"
 #include "live/judgement.h"
 #include "live/live_frame.h"
+#include "live/live_outcome.h"
 #include "live/live_sections.h"
 #include "live/live_state.h"
 #include "live/song_tables.h"
@@ -169,6 +170,7 @@ void runRhythmSection2() {
   drawStageMarks(STAGE_SURFACE);
   liveBanner = loadPngEntry("rythm2");
   scheduleRhythmSection(1);
-  runRhythmFrames(1, 17);
+  runRhythmFrames(1, RHYTHM2_FIRST_BEAT);
+  settleLiveScore();
   liveBanner = {};
 }

@@ -26,5 +26,3 @@ void runRhythmSection2();
 void runLiveFinish();
 // Until the rhythm section's frame reports its end: HUD, frame end with chance.
 void runRhythmFrames(int section, int firstBeat);
-// Coins a live pays for its score: score / 5000 - 2, at least 1.
-int liveCoinsFor(int32_t score);

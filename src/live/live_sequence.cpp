@@ -3,10 +3,12 @@
 // for its mark animations) vary in length.
 #include "live/live_sequence.h"
 
+#include "live/live_outcome.h"
 #include "live/live_sections.h"
 #include "screen/surfaces.h"
 
 void runLive() {
+  beginLiveOutcome();
   runLiveSetup();
   runOpening();
   runMemberAppeal();

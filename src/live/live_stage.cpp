@@ -9,6 +9,7 @@
 #include "assets/sound.h"
 #include "live/judgement.h"
 #include "live/live_frame.h"
+#include "live/live_outcome.h"
 #include "live/live_sections.h"
 #include "live/live_state.h"
 #include "live/song_tables.h"
@@ -167,6 +168,10 @@ void runStagePart2() {
 void runRhythmFrames(int section, int firstBeat) {
   for (;;) {
     int over = runRhythmFrame(section, firstBeat);
+    // The live's last judgement: from here its outcome is owed, the
+    // section's bonus with it.
+    if (firstBeat == RHYTHM2_FIRST_BEAT && rhythmSectionJudged(firstBeat))
+      oweLiveOutcome(liveBonusFlag ? 0 : rhythmBonusPoints(firstBeat));
     drawHud(0);
     endLiveFrameWithChance();
     if (over || liveCutShort()) return;

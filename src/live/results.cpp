@@ -97,11 +97,11 @@ void countUp(const int32_t values[RESULT_LINES]) {
 
 }  // namespace
 
+int32_t liveResultsTotal() { return saturatingAdd(wornBonus(), liveRecording.livePoints); }
+
 void showLiveResults(int mode) {
   buildResultsPicture();
-  const int32_t bonus = wornBonus();
-  const int32_t values[RESULT_LINES] = {bonus, liveRecording.livePoints,
-                                        saturatingAdd(bonus, liveRecording.livePoints)};
+  const int32_t values[RESULT_LINES] = {wornBonus(), liveRecording.livePoints, liveResultsTotal()};
   liveRecording.score = values[2];
   for (int i = 0; i < RESULT_LINES; ++i) {
     labels[i] = loadPngEntry(LINES[i].label);

@@ -16,6 +16,9 @@ constexpr int RANK_UP_COUNT_FRAMES = 20;  // the frame at which the count has re
 // Surface 4 becomes the results picture; writes the recording's score; shows
 // the three lines (counted up in live mode, at once in a replay).
 void showLiveResults(int mode);
+// The total the results screen shows and writes into score: the outfit's and
+// the hype item's bonus plus the working recording's livePoints.
+int32_t liveResultsTotal();
 
 // Loads the pictures, remembers the points and rank before and starts the
 // looping count sound.

@@ -104,10 +104,18 @@ bool takeFailedOpen(std::string& url);
 // ---- files, folders, single instance, exit --------------------------------
 // The single-instance lock, taken in one step and held for the life of the
 // process: NAME.lock beside the save (in saveFolder) and in the runtime
-// folder. OtherCopy: another copy holds either; Unavailable: neither lock
-// file could be had at all.
-enum class InstanceLock { Held, OtherCopy, Unavailable };
+// folder (opened without following a link, and used only when it is a
+// regular file of ours). Held: the lock beside the save is ours (with no
+// saveFolder: the runtime one). OtherCopy: another copy holds either.
+// SaveUnguarded: the lock beside the save cannot be taken (a folder stands
+// there, a file we may not open...) though the save's folder takes writes,
+// so another copy could be using the save unseen. Unavailable: it cannot be
+// taken where no save can be written either (a read-only or full folder).
+// Either of the last two may hold the runtime lock; instanceLockProblem()
+// says what stood in the way ("PATH: why").
+enum class InstanceLock { Held, OtherCopy, SaveUnguarded, Unavailable };
 InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder);
+std::string instanceLockProblem();
 std::string currentDirectory();
 std::string appDataFolder();                 // "" when unavailable
 bool makeDirectory(const std::string& path); // an existing folder is fine

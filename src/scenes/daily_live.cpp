@@ -4,6 +4,7 @@
 #include "scenes/daily_live.h"
 
 #include "game_data/save_record.h"
+#include "live/live_outcome.h"
 #include "live/live_state.h"
 #include "live/live_sequence.h"
 #include "live/pre_live.h"
@@ -13,7 +14,8 @@
 #include "scenes/progress_check.h"
 #include "scenes/song_select.h"
 
-void playLiveOfSong(int song) {
+void playLiveOfSong(int song, int story) {
+  setLiveStory(story);
   runPreLive();
   liveRecording.song = song;
   runLive();
@@ -26,7 +28,7 @@ void runDailyLive() {
     for (;;) {
       if (!runSongSelect()) break;      // back to the character select
       if (!runOutfitSelect()) continue; // back to the song select
-      playLiveOfSong(saveRecord.selectedSong);
+      playLiveOfSong(saveRecord.selectedSong, NO_STORY);
       runProgressCheck();
       return;
     }

@@ -5,5 +5,5 @@
 
 void runDailyLive();
 // The pre-live sequence and the live of `song` with the selections of the
-// save record.
-void playLiveOfSong(int song);
+// save record; the live's outcome clears `story` (NO_STORY for a daily live).
+void playLiveOfSong(int song, int story);

@@ -10,6 +10,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
+#include "live/live_outcome.h"
 #include "scenes/daily_live.h"
 #include "scenes/hints_portrait.h"
 #include "scenes/main_menu.h"
@@ -79,7 +80,7 @@ void showStoryPicture(int i) {
   char name[32];
   std::snprintf(name, sizeof name, "stcg%d", i);
   draw_png(0, name, 0, 0);
-  saveRecord.storyState[i] = 2;
+  clearLiveStory(i);  // the last part of its live's outcome
   stopAndPlay("se_star2");
   stripeWipe();
   waitClick();
@@ -93,7 +94,7 @@ void runStory(int i) {
   runStoryScene(s.opening);
   saveRecord.selectedCharacter = s.character;
   if (!runOutfitSelect()) return;  // left before the live: stays unlocked
-  playLiveOfSong(s.song);
+  playLiveOfSong(s.song, i);
   runStoryScene(s.closing);
   showStoryPicture(i);
   showLines(s.epilogue, s.epilogueCount);

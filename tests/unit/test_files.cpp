@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/common/files.h"
@@ -171,4 +173,84 @@ TEST(Files, InstanceLockBesideTheSaveAndInTheRuntimeFolder) {
   plat::setInstanceLockPath("");
   unsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(plat::instanceLockPath("sorabeni"), "/tmp/sorabeni-" + std::to_string(getuid()) + ".lock");
+}
+
+// The lock as a fresh copy of the game takes it: in a child, which holds none yet.
+static plat::InstanceLock lockAsAFreshCopy(const std::string& runtime, const std::string& saves) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    plat::setInstanceLockPath(runtime);
+    _exit(static_cast<int>(plat::acquireInstanceLock("sorabeni", saves)));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? static_cast<plat::InstanceLock>(WEXITSTATUS(status)) : plat::InstanceLock::Held;
+}
+
+// What another user or a careless hand may leave where the runtime lock goes
+// (in /tmp without XDG_RUNTIME_DIR): none of it keeps the game from starting,
+// the lock beside the save decides, and no file is made where a link points.
+TEST(Files, HostileRuntimeLocksNeitherKeepTheGameOutNorLeadItElsewhere) {
+  using plat::InstanceLock;
+  namespace fs = std::filesystem;
+  std::string dir = tempFolder();
+  std::string saves = dir + "/saves", theirs = dir + "/theirs.lock", elsewhere = dir + "/elsewhere";
+  ASSERT_TRUE(plat::makeDirectory(saves));
+  int holder = holdLock(theirs);  // another copy holds this file
+  ASSERT_GE(holder, 0);
+  struct Case {
+    const char* name;
+    bool (*make)(const std::string& at, const std::string& theirs, const std::string& elsewhere);
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& at, const std::string&, const std::string&) { return mkdir(at.c_str(), 0700) == 0; }},
+      {"a link to a held file",
+       [](const std::string& at, const std::string& held, const std::string&) { return symlink(held.c_str(), at.c_str()) == 0; }},
+      {"a dangling link",
+       [](const std::string& at, const std::string&, const std::string& away) { return symlink(away.c_str(), at.c_str()) == 0; }},
+      // As root the file can be given away; another user's copy holds it.
+      {"a held file of another user",
+       [](const std::string& at, const std::string&, const std::string&) {
+         int fd = holdLock(at);
+         return fd >= 0 && fchown(fd, 65534, 65534) == 0;  // kept open: held until the test ends
+       }},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string runtime = dir + "/run" + std::to_string(k++) + ".lock";
+    if (!c.make(runtime, theirs, elsewhere)) {
+      EXPECT_NE(geteuid(), 0u) << "could not make it";
+      continue;
+    }
+    EXPECT_EQ(lockAsAFreshCopy(runtime, saves), InstanceLock::Held);
+    EXPECT_FALSE(fs::exists(elsewhere)) << "made the file a link points at";
+    int other = holdLock(saves + "/sorabeni.lock");  // a copy on the same save
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(lockAsAFreshCopy(runtime, saves), InstanceLock::OtherCopy);
+    close(other);
+  }
+  close(holder);
+}
+
+// A lock beside the save that cannot be taken, though nobody holds it:
+// the game is told, and whether the save's folder takes writes.
+TEST(Files, ALockBesideTheSaveThatCannotBeTakenIsTold) {
+  using plat::InstanceLock;
+  std::string dir = tempFolder();
+  std::string runtime = dir + "/run.lock";
+  ASSERT_TRUE(plat::makeDirectory(dir + "/folder") && plat::makeDirectory(dir + "/folder/sorabeni.lock"));
+  ASSERT_TRUE(plat::makeDirectory(dir + "/fifo"));
+  ASSERT_EQ(mkfifo((dir + "/fifo/sorabeni.lock").c_str(), 0600), 0);
+  EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/folder"), InstanceLock::SaveUnguarded);
+  EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/fifo"), InstanceLock::SaveUnguarded);
+  // No folder to write the save in (none, or a file in its place): no copy could write it there.
+  EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/missing"), InstanceLock::Unavailable);
+  std::ofstream(dir + "/file") << "not a folder";
+  EXPECT_EQ(lockAsAFreshCopy(runtime, dir + "/file"), InstanceLock::Unavailable);
+  std::string problem;
+  plat::setInstanceLockPath(runtime);
+  EXPECT_EQ(plat::acquireInstanceLock("sorabeni", dir + "/folder"), InstanceLock::SaveUnguarded);
+  EXPECT_EQ(plat::instanceLockProblem(), dir + "/folder/sorabeni.lock: Is a directory");
+  plat::setInstanceLockPath("");
 }

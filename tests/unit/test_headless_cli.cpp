@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -33,6 +34,9 @@ TEST(HeadlessCli, BadInputExitsWithTwoAndNamesIt) {
     {"", {"--monkey", "seven"}, "bad value for --monkey"},
     {"", {"--monkey-menu", "104,,105"}, "bad value for --monkey-menu"},
     {"", {"--hang-after", "0"}, "bad value for --hang-after"},
+    {"", {"--close-each-at", "5000-1000/250"}, "bad value for --close-each-at"},
+    {"", {"--close-each-at", "0-1000/0"}, "bad value for --close-each-at"},
+    {"", {"--close-each", "forks"}, "--close-each DIR needs --close-each-at"},
     {"2147483648 close\n", {}, "line 1: the time must be a whole number of ms up to 2147483647"},
   };
   for (const Case& c : cases) {
@@ -123,6 +127,26 @@ TEST(HeadlessCli, SecondCopyExitsAtOnceWithOne) {
     EXPECT_EQ(r.log, onlyExit);  // no window, no box, nothing else
     EXPECT_EQ(r.errors, "sorabeni: another copy is already running\n");
   }
+}
+
+// Something that is no lock where the lock beside the save goes (two homes
+// on one save folder, a hand that made a folder there): the runtime lock
+// alone cannot see a copy of the other home, so the game does not start.
+TEST(HeadlessCli, ALockBesideTheSaveThatCannotBeTakenKeepsTheGameOut) {
+  HeadlessRun first;
+  first.options = {"--until", "0"};
+  HeadlessResult warm = runHeadless(first);
+  ASSERT_EQ(warm.exitCode, 0) << warm.errors;
+  const std::string lock = warm.homeDir + "/sorabeni/sorabeni.lock";
+  ASSERT_EQ(unlink(lock.c_str()), 0);
+  ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
+  HeadlessRun second;
+  second.homeDir = warm.homeDir;
+  HeadlessResult r = runHeadless(second);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.log, std::vector<std::string>{"0 exit 1"});
+  EXPECT_EQ(r.errors, "sorabeni: cannot take the lock " + lock +
+                          ": Is a directory: not starting, as another copy could be using the same save\n");
 }
 
 TEST(HeadlessCli, SameArgumentsSameLogAndPictures) {

@@ -20,7 +20,7 @@
 #include "app/window_proc.h"
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
-#include "live/live_sections.h"
+#include "live/live_outcome.h"
 #include "platform/common/web_address.h"
 #include "shell/app_globals.h"
 #include "resources/about_settings.h"

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/platform.h"
@@ -36,38 +37,74 @@ std::string instanceLockPath(const char* name) {
   return "/tmp/" + std::string(name) + "-" + std::to_string(getuid()) + ".lock";
 }
 
+static std::string lockProblem;  // why the lock beside the save could not be taken
+
+// What stands in the way of a lock file: "PATH: why".
+static int lockFailed(const std::string& path, const std::string& why, std::string* problem) {
+  if (problem) *problem = path + ": " + why;
+  return -1;
+}
+
 // One lock file, taken without waiting: 1 held, 0 held by another copy,
-// -1 no lock file to be had there. A held lock stays open for the process.
-static int lockFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
+// -1 no lock file to be had there (problem, if asked, says why). A held
+// lock stays open for the process. With onlyOurs the final name is not
+// followed (a link there is refused) and the file must be ours: a file
+// that someone else put there never decides for us.
+static int lockFile(const std::string& path, bool onlyOurs, std::string* problem, int* openErrno = nullptr) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | (onlyOurs ? O_NOFOLLOW : 0), 0600);
+  if (fd < 0) {
+    if (openErrno) *openErrno = errno;
+    return lockFailed(path, errno == ELOOP ? "a link" : std::strerror(errno), problem);
+  }
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const char* refused = fstat(fd, &st) != 0 ? "cannot be examined"
+                        : !S_ISREG(st.st_mode) ? "not a regular file"
+                        : onlyOurs && st.st_uid != geteuid() ? "a file of another user"
+                                                             : nullptr;
+  if (refused) {
     close(fd);
-    return -1;
+    return lockFailed(path, refused, problem);
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    bool held = errno == EWOULDBLOCK;
+    int err = errno;
     close(fd);
-    return held ? 0 : -1;
+    return err == EWOULDBLOCK ? 0 : lockFailed(path, std::strerror(err), problem);
   }
   heldLockFds.push_back(fd);
   return 1;
 }
 
+// A lock file that could not even be made because of its folder (missing,
+// read-only, full, not ours to write in) stands for a save that cannot be written there
+// either; anything else standing in the lock's way leaves a save that could.
+static bool folderTakesWrites(const std::string& folder, int openErrno) {
+  if (openErrno == ENOSPC || openErrno == EDQUOT || openErrno == EROFS) return false;
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK) == 0;
+}
+
+std::string instanceLockProblem() { return lockProblem; }
+
 InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder) {
   if (!heldLockFds.empty()) return InstanceLock::Held;
   // Beside the save, which it protects, whatever the runtime folder of
-  // each copy; and in the runtime folder, one copy per user session.
-  int besideSave = saveFolder.empty() ? -1 : lockFile(joinPath(saveFolder, std::string(name) + ".lock"));
+  // each copy; and in the runtime folder, one copy per user session, when
+  // that file is ours.
+  lockProblem.clear();
+  int openErrno = 0;
+  int besideSave = saveFolder.empty()
+                       ? -1
+                       : lockFile(joinPath(saveFolder, std::string(name) + ".lock"), false, &lockProblem, &openErrno);
   if (besideSave == 0) return InstanceLock::OtherCopy;
-  int runtime = lockFile(instanceLockPath(name));
+  int runtime = lockFile(instanceLockPath(name), true, nullptr);
   if (runtime == 0) {
     for (int fd : heldLockFds) close(fd);
     heldLockFds.clear();
     return InstanceLock::OtherCopy;
   }
-  return heldLockFds.empty() ? InstanceLock::Unavailable : InstanceLock::Held;
+  if (besideSave == 1 || (saveFolder.empty() && runtime == 1)) return InstanceLock::Held;
+  if (!saveFolder.empty() && folderTakesWrites(saveFolder, openErrno)) return InstanceLock::SaveUnguarded;
+  return InstanceLock::Unavailable;
 }
 
 std::string currentDirectory() {

@@ -61,6 +61,11 @@ struct HeadlessOptions {
   std::vector<std::string> withholdEachSkip;
   uint32_t withholdEachJobs = 1;
   bool withholdEachFamilies = false;
+  // The close sweep (see headless_close_each.cpp): --close-each DIR with
+  // --close-each-at FROM-TO/STEP forks the run at FROM, FROM + STEP, ... up
+  // to TO (virtual ms); each fork closes the window at once.
+  std::string closeEachDir;
+  uint32_t closeEachFrom = 0, closeEachTo = 0, closeEachStep = 0;
 };
 
 // Parses the command line. On bad input returns false with a one-line message.

@@ -50,6 +50,7 @@ void outputFailed(const std::string& what) {
   if (hs.log) fflush(hs.log);
   fflush(stdout);
   withholdFinish();
+  closeEachFinish();
   _exit(3);
 }
 
@@ -146,8 +147,9 @@ void admit() {
   }
 }
 
-// Moves `now` to `tick` in steps, one for each script event on the way, so
-// that every event is admitted (and logged) at its own moment.
+// Moves `now` to `tick` in steps, one for each script event (and each
+// moment of the close sweep) on the way, so that every event is admitted
+// (and logged) at its own moment.
 static void stepTo(uint32_t tick) {
   uint32_t from = hs.now;
   takeShotsBefore(tick - hs.start);
@@ -160,15 +162,17 @@ static void stepTo(uint32_t tick) {
   countForHang(from, tick);
   checkForHang();
   admit();
+  closeEachDue();
 }
 
 void advanceTo(uint32_t tick) {
   while (tickBefore(hs.now, tick)) {
-    uint32_t step = tick;
+    uint32_t step = tick, rel = 0;
     if (hs.nextEvent < hs.script.size()) {
       uint32_t at = hs.start + hs.script[hs.nextEvent].at;
       if (tickBefore(at, step)) step = at;
     }
+    if (nextCloseMoment(rel) && tickBefore(hs.start + rel, step)) step = hs.start + rel;
     stepTo(step);
   }
 }
@@ -269,7 +273,7 @@ bool headlessEnterFolders(const HeadlessOptions& options, std::string& error) {
   }
   setAppDataFolderOverride(options.homeDir);
   setInstanceLockPath(joinPath(options.homeDir, "sorabeni.lock"));
-  return withholdPrepare(options, error);
+  return withholdPrepare(options, error) && closeEachPrepare(options, error);
 }
 
 void headlessCloseOnSignals() {
@@ -383,6 +387,7 @@ uint32_t wallClockSeconds() {
   fflush(stdout);
   fflush(stderr);
   withholdFinish();
+  closeEachFinish();
   _exit(code);
 }
 

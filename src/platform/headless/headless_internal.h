@@ -110,6 +110,21 @@ void checkForHang();
 // entered; at the end the parent waits for its forks and writes their ends.
 bool withholdPrepare(const HeadlessOptions& options, std::string& error);
 void withholdFinish();
+// Forked runs (headless_forks.cpp): the home reached through a descriptor
+// (set up once), and a fork into a folder of its own: true in the child,
+// which has its log, stderr and home there; the parent lets at most `jobs`
+// children run at once and at the end waits for them and writes their ends.
+bool forksPrepare(const HeadlessOptions& options, std::string& error);
+bool forkRunInto(const std::string& folder, uint32_t jobs);
+bool isForkedRun();
+void forksFinish();
+// The close sweep (headless_close_each.cpp): the next moment the run forks
+// at (virtual ms since start; false when none is left), and the forks due
+// up to now, each of which closes the window at once.
+bool closeEachPrepare(const HeadlessOptions& options, std::string& error);
+bool nextCloseMoment(uint32_t& rel);
+void closeEachDue();
+void closeEachFinish();
 // Text from the script or the command line in a message: at most a line's worth.
 std::string cutForMessage(const std::string& text);
 

@@ -5,6 +5,7 @@
 //     [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]
 //     [--withhold NAME,NAME...] [--withhold-each DIR
 //      [--withhold-each-skip FILE] [--withhold-each-jobs N] [--withhold-each-sample all|families]]
+//     [--close-each DIR --close-each-at FROM-TO/STEP]
 // Every mistake is reported as one line; the caller exits with code 2.
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,16 @@ static bool parseNameList(const std::string& s, std::vector<std::string>& out) {
   return true;
 }
 
+// "FROM-TO/STEP": the moments of the close sweep, in virtual ms.
+static bool parseMoments(const std::string& s, HeadlessOptions& out) {
+  size_t dash = s.find('-'), slash = s.find('/');
+  if (dash == std::string::npos || slash == std::string::npos || slash < dash) return false;
+  return headless::parseDecimal(s.substr(0, dash), out.closeEachFrom, kMaxVirtualMs) &&
+         headless::parseDecimal(s.substr(dash + 1, slash - dash - 1), out.closeEachTo, kMaxVirtualMs) &&
+         headless::parseDecimal(s.substr(slash + 1), out.closeEachStep, kMaxVirtualMs) &&
+         out.closeEachFrom <= out.closeEachTo && out.closeEachStep > 0;
+}
+
 // Paths are taken relative to the folder the twin was started in, since the
 // run itself works inside the data folder.
 static std::string absolute(const std::string& path) {
@@ -104,7 +115,7 @@ static constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::string& error) {
   out = HeadlessOptions{};
   parseClock("2026-01-01 10:00:00", out.clockBaseMs);
-  bool haveData = false, haveHome = false;
+  bool haveData = false, haveHome = false, haveMoments = false;
   std::string skipPath;
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
@@ -137,6 +148,8 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     else if (opt == "--withhold-each") out.withholdEachDir = val;
     else if (opt == "--withhold-each-skip") skipPath = val;
     else if (opt == "--withhold-each-sample") ok = (out.withholdEachFamilies = val == "families") || val == "all";
+    else if (opt == "--close-each") out.closeEachDir = val;
+    else if (opt == "--close-each-at") { ok = parseMoments(val, out); haveMoments = true; }
     else if (opt == "--withhold-each-jobs") ok = headless::parseDecimal(val, out.withholdEachJobs, 64) && out.withholdEachJobs > 0;
     else { error = "unknown option '" + headless::cutForMessage(opt) + "'"; return false; }
     if (!ok) { error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'"; return false; }
@@ -156,6 +169,15 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
       return false;
     }
     out.withholdEachDir = absolute(out.withholdEachDir);
+  }
+  if (!out.closeEachDir.empty() || haveMoments) {
+    if (out.closeEachDir.empty() || !haveMoments || out.logPath.empty() || !out.audioPath.empty() ||
+        !out.shots.empty() || out.monkey || !out.withholdEachDir.empty()) {
+      error = "--close-each DIR needs --close-each-at and --log, and takes no --audio, --shot, --monkey or "
+              "--withhold-each";
+      return false;
+    }
+    out.closeEachDir = absolute(out.closeEachDir);
   }
   std::string skipText;
   if (!skipPath.empty()) {

@@ -16,7 +16,8 @@ static int usage(const std::string& error) {
           "         [--monkey SEED] [--monkey-menu ID,ID...] [--hang-after MS]\n"
           "         [--withhold NAME,NAME...] [--withhold-each DIR\n"
           "          [--withhold-each-skip FILE] [--withhold-each-jobs N]\n"
-          "          [--withhold-each-sample all|families]]\n");
+          "          [--withhold-each-sample all|families]]\n"
+          "         [--close-each DIR --close-each-at FROM-TO/STEP]\n");
   return 2;
 }
 
