@@ -251,3 +251,9 @@ void resetGameData() {
   r.gachaPoolPos = 0;
   updateIdolRank();
 }
+
+void resetSaveRecordState() {
+  saveRecord = SaveRecord{};
+  unsavedChanges = false;
+  refusedFilePending = false;
+}

@@ -155,3 +155,7 @@ void shuffleGachaPool(SaveRecord& r);
 
 // a + b, held at the int32 range instead of overflowing.
 int32_t saturatingAdd(int32_t a, int32_t b);
+
+// The record at its start-up value (before any load) and no failed write or
+// refused file pending, as at start-up.
+void resetSaveRecordState();
