@@ -9,6 +9,7 @@
 #include "assets/music.h"
 #include "assets/png_image.h"
 #include "assets/sound.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "live/crowd_texts.h"
 #include "live/live_state.h"
@@ -46,6 +47,7 @@ void resetGameState() {
   resetMusicState();
   // game data
   resetSaveRecordState();
+  resetSaveFileState();
   // ui
   initButtonTable();
   resetSparkles();

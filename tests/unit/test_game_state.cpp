@@ -14,6 +14,7 @@
 #include "assets/music.h"
 #include "assets/png_image.h"
 #include "assets/sound.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "live/crowd_texts.h"
 #include "live/live_sequence.h"
