@@ -17,7 +17,6 @@
 #include "platform/platform.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
-#include "screen/write_tracking.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 
@@ -125,7 +124,7 @@ BENCHMARK(BM_DecodeOnePicture)->Unit(benchmark::kMillisecond);
 void BM_FullScreenCopy(benchmark::State& state) {
   if (!havePictures(state)) return;
   for (auto _ : state) {
-    noteSurfaceRewritten(1);
+    { SurfaceWriter whole(1); }
     copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
   }
 }

@@ -2,8 +2,8 @@
 # The layers of the game, lowest first. Three checks, each failing the test:
 #  - includes: a file may include only its own layer and the ones below it,
 #    no headers may include each other in a circle, and a folder's
-#    test_hooks.h (hooks for tests only) is included by no file of another
-#    folder;
+#    test_hooks.h (hooks for tests only) and its private headers (listed
+#    below) are included by no file of another folder;
 #  - calls: no object of a layer uses a function or variable that a higher
 #    layer defines (read with nm from the build's objects, so a call that no
 #    include shows is found too);
@@ -24,6 +24,10 @@ build=$(cd "${1:?build dir}" && pwd)
 cd "$(dirname "$0")/.."
 layers="platform resources shell screen assets game_data ui live scenes app"
 entry=gameMain
+# Headers private to their folder: the surface store and the write tracking
+# are the inside of screen/'s surface table (everything else writes pixels
+# through a SurfaceWriter, which reports them).
+private_headers="screen/surface_store.h screen/write_tracking.h"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -42,8 +46,12 @@ layer_awk='
 check_includes() {
   find src -name '*.cpp' -o -name '*.h' | sort |
     xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' |
-    awk -v layers="$layers" "$layer_awk"'
-  BEGIN { status = 0 }
+    awk -v layers="$layers" -v private_list="$private_headers" "$layer_awk"'
+  BEGIN {
+    status = 0
+    k = split(private_list, list, " ")
+    for (i = 1; i <= k; i++) private[list[i]] = 1
+  }
   {
     file = $0
     sub(/:.*/, "", file)
@@ -55,6 +63,10 @@ check_includes() {
     sub(/\/[^\/]*$/, "", folder)
     if (target ~ /(^|\/)test_hooks\.h$/ && "src/" target != folder "/test_hooks.h") {
       printf "%s includes \"%s\": the hooks for tests of another folder\n", file, target
+      status = 1
+    }
+    if ((target in private) && index(file, "src/" substr(target, 1, index(target, "/"))) != 1) {
+      printf "%s includes \"%s\": a header private to its folder\n", file, target
       status = 1
     }
     from = rank_of(file)

@@ -4,6 +4,6 @@
 #pragma once
 
 // Sets every global of shell, screen, assets, game data, ui, live and scenes
-// back to its start-up value and releases surfaces, archive and portrait.
-// A subsystem that adds a global adds its start-up value here.
+// back to its start-up value and releases surfaces, archive and pictures,
+// through each subsystem's own reset, in layer order.
 void resetGameState();

@@ -10,6 +10,8 @@
 #include "app/help_pages.h"
 #include "assets/music.h"
 #include "assets/sound.h"
+#include "game_data/data_reset.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "resources/about_box.h"

@@ -6,6 +6,7 @@
 
 #include "assets/archive.h"
 #include "assets/music.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "live/live_outcome.h"
 #include "live/results.h"

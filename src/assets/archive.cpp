@@ -166,3 +166,9 @@ void closeArchive() {
     f.file = -1;
   }
 }
+
+void resetArchive() {
+  closeArchive();
+  lastFoundEntry = -1;
+  lastFoundArchive = -1;
+}

@@ -56,3 +56,6 @@ EntryBlock loadEntry(const char* name);   // "%s not found!" / "File Error" on f
 // The entry of the last successful findEntry, whole; false when it cannot be read.
 bool readFoundEntry(std::vector<uint8_t>& out);
 void closeArchive();
+
+// The archive closed and no entry found, as at start-up.
+void resetArchive();

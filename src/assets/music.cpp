@@ -102,3 +102,10 @@ void soundShutdown() {
   plat::setOutputVolume(savedWaveVolume[0], savedWaveVolume[1]);
   plat::mp3Shutdown();
 }
+
+void resetMusicState() {
+  musicEnabled = 1;
+  currentTrack = 0;
+  currentTrackLoops = 0;
+  savedWaveVolume[0] = savedWaveVolume[1] = 100;
+}

@@ -21,3 +21,6 @@ void musicLoopCheck();                // every 100 ms from the tick timer
 void setMusicEnabled(int on);
 void applyVolumeLevel(int level);     // level modulo 8, never negative
 void soundShutdown();                 // first step of the window's destroy sequence
+
+// The music's state at its start-up values.
+void resetMusicState();

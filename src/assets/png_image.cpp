@@ -78,7 +78,8 @@ void drawPicture(int surface, const plat::Image* img, plat::Rect dst, const plat
   plat::Rect from = src ? *src : plat::Rect{0, 0, img->width, img->height};
   if (dst.right == 0 && dst.bottom == 0)
     dst = {dst.left, dst.top, dst.left + img->width, dst.top + img->height};
-  plat::drawImage(*surfaceToDraw(surface, dst), *img, dst, from, colorMatrix[3][3]);
+  SurfaceWriter s(surface, dst);
+  plat::drawImage(*s, *img, dst, from, colorMatrix[3][3]);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ bool decodePngToSurface(int surface, const char* name) {
   if (!img) return false;
   initScreen(surface, img->width, img->height);
   plat::Rect whole = {0, 0, img->width, img->height};
-  plat::Surface* s = surfaceToDraw(surface, whole);
+  SurfaceWriter s(surface, whole);
   if (!s || s->width != img->width || s->height != img->height) return false;
   plat::drawImage(*s, *img, whole, whole, 1.0f);
   return true;

@@ -78,3 +78,11 @@ void setSoundEnabled(int on) {
     plat::playSoundMemory(soundImage.data(), soundImage.size(), true, currentSound.c_str());
   }
 }
+
+void resetSoundState() {
+  soundEnabled = 1;
+  currentSound.clear();
+  currentSoundLoops = 0;
+  soundImage.clear();
+  lastSoundCall = 0;
+}

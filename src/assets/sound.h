@@ -23,3 +23,6 @@ void stopSound();   // stops the current effect and forgets it
 void stopAndPlay(const char* name);
 void soundGuard();  // keeps calls into the sound service at least 50 ms apart
 void setSoundEnabled(int on);
+
+// The sound effects' state at its start-up values.
+void resetSoundState();

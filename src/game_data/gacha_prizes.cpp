@@ -1,5 +1,7 @@
 // The gacha's prizes and the draw from the save record's shuffled list.
 #include "game_data/gacha_prizes.h"
+#include "game_data/data_reset.h"
+#include "game_data/outfit_catalogue.h"
 
 #include <cstdio>
 

@@ -5,7 +5,9 @@
 // format is unchanged; the corrected values reach the file at the next save.
 #include "game_data/save_check.h"
 
+#include "game_data/data_reset.h"
 #include "game_data/idol_rank.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 
 namespace {

@@ -1,71 +1,13 @@
-// The save record and its file: the little-endian image of the record, the
-// start-up load (the record's bytes only, or the first-start record), the
-// atomic write that keeps a refused file aside under the first free
-// "SORABENI_PREF.bad" name and tells a write that failed, and the data reset
-// that rebuilds the progress and the gacha draw list.
+// The save record's global and its little-endian image, field by field in
+// file order.
 #include "game_data/save_record.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "game_data/byte_codec.h"
-#include "game_data/display_names.h"
-#include "game_data/idol_rank.h"
 #include "game_data/live_recording_codec.h"
-#include "platform/platform.h"
-#include "shell/app_globals.h"
-#include "shell/error_box.h"
-#include "shell/random_below.h"
 
 SaveRecord saveRecord;
-
-const OutfitInfo outfitTable[OUTFIT_COUNT] = {
-    {0, 1000, outfitNames[0]},
-    {0, 1000, outfitNames[1]},
-    {0, 1200, outfitNames[2]},
-    {0, 1400, outfitNames[3]},
-    {1, 1600, outfitNames[4]},
-    {1, 1800, outfitNames[5]},
-    {2, 2000, outfitNames[6]},
-    {2, 2500, outfitNames[7]},
-    {3, 3000, outfitNames[8]},
-    {3, 3000, outfitNames[9]},
-};
-
-const ItemInfo itemTable[ITEM_COUNT] = {
-    {0, 3000, "t08", itemNames[0]},
-    {0, 700, "t05", itemNames[1]},
-    {0, 1300, "t17", itemNames[2]},
-    {1, 12900, "t06", itemNames[3]},
-    {2, 7700, "t37", itemNames[4]},
-    {1, 2100, "t28", itemNames[5]},
-    {3, 18500, "t47", itemNames[6]},
-    {2, 3200, "t16", itemNames[7]},
-    {1, 5000, "t43", itemNames[8]},
-    {3, 16800, "t39", itemNames[9]},
-    {2, 4200, "t15", itemNames[10]},
-    {0, 1000, "t11", itemNames[11]},
-    {1, 17600, "t10", itemNames[12]},
-    {2, 3000, "t52b", itemNames[13]},
-    {0, 1100, "t14", itemNames[14]},
-    {2, 16400, "t38", itemNames[15]},
-    {1, 12500, "t49", itemNames[16]},
-    {1, 1200, "t2016", itemNames[17]},
-    {0, 1900, "t46", itemNames[18]},
-    {2, 800, "t48", itemNames[19]},
-};
-
-static_assert(std::size(outfitNames) == OUTFIT_COUNT && std::size(itemNames) == ITEM_COUNT);
-static_assert(std::size(songNames) == SONG_COUNT && std::size(storyNames) == STORY_COUNT);
-
-const int copiesPerRarity[4] = {6, 4, 2, 1};
-
-const char* const tierVoices[4] = {"t2007", "t2035", "t2033", "t2037"};
-
-const char* outfitVoice(int outfit) {
-  if (outfit < 0 || outfit >= OUTFIT_COUNT) return "";
-  return tierVoices[outfitTable[outfit].rarity];
-}
 
 int32_t saturatingAdd(int32_t a, int32_t b) {
   int64_t s = static_cast<int64_t>(a) + b;
@@ -73,10 +15,6 @@ int32_t saturatingAdd(int32_t a, int32_t b) {
   if (s < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(s);
 }
-
-std::string saveFilePath() { return plat::joinPath(dataFolder, "SORABENI_PREF"); }
-
-// ---- the byte image ---------------------------------------------------------
 
 // Visits every field of the record in file order; the codec either writes
 // the fields out or reads them in.
@@ -133,126 +71,4 @@ void decodeSaveRecord(const uint8_t* in, size_t size, SaveRecord& r) {
   visitSaveRecord(rd, r);
 }
 
-// ---- the file -----------------------------------------------------------------
-
-// A file found at start-up but not accepted; it is moved aside before the
-// first write so that the fresh record never replaces it.
-static bool refusedFilePending = false;
-
-int loadSaveRecord(SaveRecord& r) {
-  r = SaveRecord{};
-  std::string bytes;
-  // Only the record's own bytes are read: a longer file is accepted, and a
-  // huge one costs no more than a normal one.
-  if (!plat::readFile(saveFilePath(), bytes, SAVE_RECORD_SIZE, plat::TooLong::KeepHead)) return 0;
-  decodeSaveRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), r);
-  return 1;
-}
-
-// A refused file is kept under the first free name of "SORABENI_PREF.bad",
-// ".bad.1", ".bad.2", ...: keeping one never replaces an older one, and
-// whatever holds a name (a folder too) never keeps the game from saving.
-static bool moveRefusedFileAside() {
-  if (!refusedFilePending) return true;
-  std::string path = saveFilePath();
-  if (!plat::fileExists(path)) {
-    refusedFilePending = false;
-    return true;
-  }
-  for (int n = 0; n < 1000; ++n) {
-    std::string kept = path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
-    if (plat::pathExists(kept)) continue;
-    if (!plat::renameFile(path, kept)) return false;
-    refusedFilePending = false;
-    return true;
-  }
-  return false;
-}
-
-// The last write failed: the file on disk is older than the record.
-static bool unsavedChanges = false;
-
-int storeSaveRecord(const SaveRecord& r) {
-  unsavedChanges = true;
-  if (!moveRefusedFileAside()) return 0;  // never overwrite what could not be kept
-  static uint8_t image[SAVE_RECORD_SIZE];
-  encodeSaveRecord(r, image);
-  if (!plat::writeFileAtomic(saveFilePath(), image, SAVE_RECORD_SIZE)) return 0;
-  unsavedChanges = false;
-  return 1;
-}
-
-bool lastSaveFailed() { return unsavedChanges; }
-
-int storeSaveRecordReported() {
-  if (storeSaveRecord(saveRecord)) return 1;
-  plat::printErrorLine("SORABENI_PREF write error: the game data could not be written to " +
-                       saveFilePath());
-  showErrorBox("File Error", "SORABENI_PREF write error!");
-  return 0;
-}
-
-bool loadOrBuildSaveRecord() {
-  saveRecord = SaveRecord{};
-  loadSaveRecord(saveRecord);
-  if (saveRecord.initialized == 1) return true;
-  refusedFilePending = plat::fileExists(saveFilePath());
-  buildFirstStartRecord();
-  return false;
-}
-
-void buildFirstStartRecord() {
-  saveRecord = SaveRecord{};
-  saveRecord.initialized = 1;
-  saveRecord.messageSpeed = 2;
-  saveRecord.volumeLevel = 4;
-  resetGameData();
-}
-
-// ---- the data reset -------------------------------------------------------------
-
-void buildGachaPool(SaveRecord& r) {
-  int n = 0;
-  for (int outfit = 2; outfit < OUTFIT_COUNT; ++outfit)
-    for (int k = 0; k < copiesPerRarity[outfitTable[outfit].rarity]; ++k) r.gachaPool[n++] = outfit;
-  for (int item = 0; item < ITEM_COUNT; ++item)
-    for (int k = 0; k < copiesPerRarity[itemTable[item].rarity]; ++k) r.gachaPool[n++] = 10 + item;
-}
-
-void shuffleGachaPool(SaveRecord& r) {
-  for (int i = 0; i < GACHA_POOL_SIZE; ++i) {
-    int j = randomBelow(GACHA_POOL_SIZE);
-    int32_t t = r.gachaPool[i];
-    r.gachaPool[i] = r.gachaPool[j];
-    r.gachaPool[j] = t;
-  }
-}
-
-// Zeroes everything from rankTier up to and including replayHelpShown; the
-// options, the recordings and endingSeen stay.
-static void clearProgress(SaveRecord& r) {
-  SaveRecord fresh{};
-  for (int i = 0; i < RECORDING_COUNT; ++i) fresh.recordings[i] = r.recordings[i];
-  fresh.initialized = r.initialized;
-  fresh.soundEffectsOff = r.soundEffectsOff;
-  fresh.musicOff = r.musicOff;
-  fresh.volumeLevel = r.volumeLevel;
-  fresh.fullScreen = r.fullScreen;
-  fresh.messageSpeed = r.messageSpeed;
-  fresh.noClickWait = r.noClickWait;
-  fresh.subtitlesOff = r.subtitlesOff;
-  fresh.endingSeen = r.endingSeen;
-  r = fresh;
-}
-
-void resetGameData() {
-  SaveRecord& r = saveRecord;
-  clearProgress(r);
-  r.ticketCount = 1;
-  r.outfitOwned[0] = r.outfitOwned[1] = 1;
-  r.songUnlocked[0] = 1;
-  buildGachaPool(r);
-  shuffleGachaPool(r);
-  r.gachaPoolPos = 0;
-  updateIdolRank();
-}
+void resetSaveRecordState() { saveRecord = SaveRecord{}; }

@@ -1,7 +1,8 @@
-// The save record: all persistent state of the game in one 18424-byte record,
-// kept as the raw little-endian image of its fields in "SORABENI_PREF" in the
-// data folder. Also the constant outfit and item tables that the data reset,
-// the results, the gacha shop and my room share.
+// The save record's layout: all persistent state of the game in one
+// 18424-byte record, its fields' places (checked at compile time) and its
+// little-endian image. The file is save_file.h, the outfit and item
+// catalogue outfit_catalogue.h, the first-start record and the data reset
+// data_reset.h.
 #pragma once
 
 #include <cstddef>
@@ -98,60 +99,13 @@ static_assert(offsetof(SaveRecord, endingSeen) == 18420);
 
 extern SaveRecord saveRecord;  // the one record every scene reads and writes
 
-// Constant game data. Names are UTF-8; draw them through sjisText().
-struct OutfitInfo {
-  int rarity;        // 0..3
-  int bonusPoints;   // added to a live's result when worn
-  const char* name;  // display name
-};
-struct ItemInfo {
-  int rarity;         // 0..3
-  int value;          // points value
-  const char* voice;  // voice clip played when shown
-  const char* name;   // display name
-};
-extern const OutfitInfo outfitTable[OUTFIT_COUNT];
-extern const ItemInfo itemTable[ITEM_COUNT];
-extern const int copiesPerRarity[4];  // draw-list copies: 6, 4, 2, 1
-extern const char* const tierVoices[4];  // an outfit's voice by its rarity (gacha, my room)
-
-// The voice of outfit o, by its tier; "" outside the table.
-const char* outfitVoice(int outfit);
-
-// Path of the save file: the data folder joined with "SORABENI_PREF".
-std::string saveFilePath();
-
 // Whole-record image, little-endian, field by field.
 void encodeSaveRecord(const SaveRecord& r, uint8_t* out);  // SAVE_RECORD_SIZE bytes
 // Reads up to SAVE_RECORD_SIZE bytes; the fields past a short input are zero.
 void decodeSaveRecord(const uint8_t* in, size_t size, SaveRecord& r);
 
-// Reads the save file into r: 1 when the file could be read, else r is all
-// zero and 0 is returned.
-int loadSaveRecord(SaveRecord& r);
-// Writes r atomically (old file intact on failure): 1 on success, else 0 and
-// nothing in memory changes. A file refused at start-up is first kept aside,
-// once, under the first free name of "SORABENI_PREF.bad", ".bad.1", ...
-int storeSaveRecord(const SaveRecord& r);
-// True while the last write failed: the file holds older data than the game.
-bool lastSaveFailed();
-// Writes the global record as storeSaveRecord does; when the write fails the
-// player is told ("SORABENI_PREF write error!" / "File Error", and a line on
-// standard error), since the file on disk still holds the older data. Every
-// save goes through here: a data reset, the progress check, the shutdown.
-int storeSaveRecordReported();
-// Start-up: loads the global record (true), or builds the first-start record
-// when there is no valid file (false; a refused file is kept aside at the
-// first save). The loaded values are not yet checked: see initSaveRecord.
-bool loadOrBuildSaveRecord();
-// The global record as a first start builds it: options at their defaults,
-// the progress as a data reset leaves it (the draw list shuffled).
-void buildFirstStartRecord();
-// Clears and rebuilds the progress part of the global record.
-void resetGameData();
-// Builds the gacha draw list in table order and shuffles it.
-void buildGachaPool(SaveRecord& r);
-void shuffleGachaPool(SaveRecord& r);
-
 // a + b, held at the int32 range instead of overflowing.
 int32_t saturatingAdd(int32_t a, int32_t b);
+
+// The record at its start-up value (before any load).
+void resetSaveRecordState();

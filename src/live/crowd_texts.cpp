@@ -75,3 +75,7 @@ void maybeAddCrowdText() {
   const int character = saveRecord.selectedCharacter;
   if (character >= 0 && character < CHARACTER_COUNT) addCrowdText(sjisText(characterDisplayNames[character]));
 }
+
+void resetCrowdTexts() {
+  for (CrowdText& t : crowdTexts) t = CrowdText{};
+}

@@ -32,3 +32,6 @@ void addCrowdReaction();  // one of the six reactions, chosen at random
 void updateCrowdTexts();
 // The random shout of each frame, likelier as the live score rises.
 void maybeAddCrowdText();
+
+// No crowd text scrolling, as at start-up.
+void resetCrowdTexts();

@@ -23,3 +23,14 @@ int32_t musicClockMs() {
     musicStartTick = plat::mp3StartTick();
   return static_cast<int32_t>(plat::tickMs() - musicStartTick);
 }
+
+void resetLiveState() {
+  liveRecording = LiveRecording{};
+  liveScore = liveMarkCount = liveOverlayFlag = liveBonusFlag = hitThisFrame = 0;
+  musicStartTick = 0;
+  for (int& beat : rhythmSchedule) beat = 0;
+  sectionVoicePlayed = 0;
+  liveStagePicture = ImageBlock{};
+  liveBanner = ImageBlock{};
+  liveBonusPicture = ImageBlock{};
+}

@@ -30,3 +30,6 @@ extern ImageBlock liveBonusPicture;  // "bonus" or "perfect" of the current sect
 // component's measured start, so what is judged is what is heard; once the
 // song has stopped (or never opened) the last start stands.
 int32_t musicClockMs();
+
+// The live's working state at its start-up values, its pictures released.
+void resetLiveState();

@@ -127,3 +127,7 @@ void runMarkAnimations() {
     if (slot.kind >= 1 && slot.kind <= 5) runStep(slot);
     else slot.kind = 0;
 }
+
+void resetStageView() {
+  stageViewX = stageViewY = stageZoom = 0;
+}

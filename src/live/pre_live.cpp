@@ -152,3 +152,9 @@ void runPreLive() {
   freeChangePictures();
   showTitleCard(c, o);
 }
+
+void resetPreLive() {
+  scrollPos = 0;
+  before = after = caught = ImageBlock{};
+  for (ImageBlock& b : spinning) b = ImageBlock{};
+}

@@ -8,3 +8,6 @@ constexpr int PRE_LIVE_FRAMES = 77;  // paced frames, not counting the fades and
 // Plays the sequence for selectedCharacter and selectedOutfit. Only the final
 // two-second wait takes input: a click ends it.
 void runPreLive();
+
+// The curtain's scroll at its start and the pictures released.
+void resetPreLive();

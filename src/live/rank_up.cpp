@@ -132,3 +132,11 @@ void completeRankUpCount() {
   saveRecord.rankPoints = rankUpFinalPoints(pointsBefore, rankGain);
   updateIdolRank();
 }
+
+void resetRankUp() {
+  statusPicture = rankUpPicture = headingPicture = tierIcon = ImageBlock{};
+  tierIconTier = 0;
+  pointsBefore = rankGain = 0;
+  rankBefore = 0;
+  countRunning = false;
+}

@@ -8,6 +8,7 @@
 #include "assets/music.h"
 #include "assets/png_image.h"
 #include "assets/sound.h"
+#include "game_data/outfit_catalogue.h"
 #include "game_data/save_record.h"
 #include "live/live_state.h"
 #include "live/results.h"

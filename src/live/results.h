@@ -37,3 +37,7 @@ void releaseRankUpPictures();
 void completeRankUpCount();
 // Where rankPoints ends: before + (gain / 10) x 10, held inside the int32 range.
 int32_t rankUpFinalPoints(int32_t before, int32_t gain);
+
+// The rank display as at start-up: nothing prepared, no picture held (the
+// tier icon loaded again for the next game's tier).
+void resetRankUp();

@@ -178,3 +178,7 @@ int chooseRecordingSlot() {
   }
   return oldest;
 }
+
+void resetStageMarks() {
+  for (MarkAnimation& m : markAnimations) m = MarkAnimation{};
+}

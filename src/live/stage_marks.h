@@ -63,3 +63,9 @@ void drawStageMarks(int surface);
 // overwrites: the first empty one, else the oldest kept one (the lower slot
 // on equal times), else -1 when every slot is locked.
 int chooseRecordingSlot();
+
+// No mark animation running, as at start-up.
+void resetStageMarks();
+
+// The stage's view at its start-up position and zoom.
+void resetStageView();

@@ -306,3 +306,16 @@ void bootTick() {
   if (titleAnimation != 0) titleTick();
   else if (surfaceAt(TITLE_PICTURE_SLOT)) deleteScreen(TITLE_PICTURE_SLOT);  // the title has ended
 }
+
+void resetTitle() {
+  logoActive = 0;
+  logoFrame = 0;
+  logoRect = {300, 120, 980, 600};
+  titleAnimation = 0;
+  logoMascot = logoName = logoWhite = ImageBlock{};
+  for (ImageBlock& b : logoFrameBlocks) b = ImageBlock{};
+  titleLogo = titleStartButton = ImageBlock{};
+  titleLogoRect = titleButtonRect = plat::Rect{};
+  titleButtonComposed = false;
+  for (int& e : ballExtent) e = 0;
+}

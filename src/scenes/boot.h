@@ -19,3 +19,7 @@ void titleScene();
 void fadeInLogo(int steps);
 // Tick work of the logo and the title; draws nothing when neither runs.
 void bootTick();
+
+// The logo's and the title's state at their start-up values, the pictures
+// released.
+void resetTitle();

@@ -160,3 +160,7 @@ void listCharacterSelectTexts(TextList& list) {
   for (const Confirmation& c : CONFIRMATIONS)
     addTexts(list, TextRoom::MessageWindow, c.face, "character select confirmation", {c.line});
 }
+
+void resetCharacterSelect() {
+  for (int& s : characterSlots) s = 0;
+}

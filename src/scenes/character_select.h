@@ -13,3 +13,6 @@ int runCharacterSelect();
 // The texts of the select: its caption, first-visit help and the
 // characters' confirmation lines.
 void listCharacterSelectTexts(TextList& list);
+
+// The carousel's character slots empty, as at start-up.
+void resetCharacterSelect();

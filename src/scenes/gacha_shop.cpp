@@ -305,3 +305,12 @@ void listGachaShopTexts(TextList& list) {
       for (const Presenter& p : OUTFIT_PRESENTERS) add(p, value);
   }
 }
+
+void resetGachaShop() {
+  machinePicture = capsulePicture = ImageBlock{};
+  for (ImageBlock& b : machineFrames) b = ImageBlock{};
+  firstPass = 0;
+  scrollRow = 0;
+  duplicatePending = false;
+  duplicatePoints = 0;
+}

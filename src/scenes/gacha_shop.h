@@ -13,3 +13,6 @@ void completeGachaDraw();
 // The shop's texts: its hint, the coin panel with the widest count, the
 // messages, and each presenter's line with every prize's name.
 void listGachaShopTexts(TextList& list);
+
+// The shop's visit state at its start-up values, its pictures released.
+void resetGachaShop();

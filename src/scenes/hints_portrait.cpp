@@ -154,3 +154,13 @@ void loadPortrait(const char* name, int x, int y) {
   portraitLoaded = true;
   portraitPhase = 0;
 }
+
+void resetHintsPortrait() {
+  releasePortrait();
+  hintMode = HINT_NONE;
+  hintLine = "";
+  portraitPhase = portraitCount = 0;
+  portraitFrameShown = -1;
+  portraitX = portraitY = 0;
+  portraitRect = plat::Rect{};
+}

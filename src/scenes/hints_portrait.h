@@ -38,3 +38,6 @@ void showPortraitFrame(int f);
 void drawPortraitBase();
 void loadPortrait(const char* name, int x, int y);
 void releasePortrait();
+
+// No hint and no portrait, as at start-up (the portrait's pictures released).
+void resetHintsPortrait();

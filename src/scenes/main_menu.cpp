@@ -246,3 +246,7 @@ void listMainMenuTexts(TextList& list) {
     addTexts(list, TextRoom::MessageWindow, g.face, "main menu greeting", {g.line});
   for (const Hint& h : HINTS) addTexts(list, TextRoom::MenuHint, -1, "main menu hint", {h.line});
 }
+
+void resetMainMenu() {
+  greetingPending = 1;
+}

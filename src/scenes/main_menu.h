@@ -19,3 +19,6 @@ void playViewerEntryVoice();
 void playRoomEntryVoice();
 // The texts of the menu: its first-visit pages, greetings and hint lines.
 void listMainMenuTexts(TextList& list);
+
+// The main menu's greeting due again, as at start-up.
+void resetMainMenu();

@@ -11,6 +11,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "game_data/completion.h"
+#include "game_data/outfit_catalogue.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "scenes/main_menu.h"

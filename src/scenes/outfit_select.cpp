@@ -165,3 +165,7 @@ int runOutfitSelect() {
   for (int j = 0; j < OUTFIT_COUNT; ++j) deleteScreen(CARD_SURFACE_BASE + j);
   return result;
 }
+
+void resetOutfitSelect() {
+  for (int& s : outfitSlots) s = 0;
+}

@@ -6,3 +6,6 @@
 // 1 when the choices are made (selectedOutfit set, and selectedHypeItem
 // when an item is owned), 0 when the player went back from the outfits.
 int runOutfitSelect();
+
+// The carousel's outfit slots empty, as at start-up.
+void resetOutfitSelect();

@@ -6,6 +6,7 @@
 
 #include "assets/music.h"
 #include "game_data/completion.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "scenes/ending.h"
 #include "scenes/ticket_stories.h"

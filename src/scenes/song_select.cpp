@@ -98,3 +98,7 @@ int runSongSelect() {
 void listSongSelectTexts(TextList& list) {
   addTexts(list, TextRoom::Caption, -1, "song select", {SONG_CAPTION});
 }
+
+void resetSongSelect() {
+  for (int& s : songSlots) s = 0;
+}

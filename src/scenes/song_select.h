@@ -8,3 +8,6 @@
 int runSongSelect();
 // The select's caption.
 void listSongSelectTexts(TextList& list);
+
+// The carousel's song slots empty, as at start-up.
+void resetSongSelect();

@@ -1,4 +1,5 @@
-// The surface table and its operations: creation with retries, deletion,
+// The surface table's operations (its storage is screen/surface_store.cpp):
+// creation, deletion, the writer that reports what it writes,
 // fills, plain and mask-weighted copies, the stretch of slot 3 into slot 0,
 // the two tone operations and presentation at the letterbox offset. Every
 // pixel loop is clipped to the real sizes of all surfaces it touches, so a
@@ -13,47 +14,17 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "screen/surface_store.h"
+#include "screen/write_tracking.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
 #include "shell/waits.h"
-#include "screen/write_tracking.h"
-
-plat::Surface surfaces[SURFACE_SLOTS];
-int surfaceExists[SURFACE_SLOTS];
 
 namespace {
-
-constexpr int CREATE_ATTEMPTS = 50;
-constexpr int RETRY_MS = 15;
 
 PresentObserver presentObserver = nullptr;
 
 void scrError(const char* text) { showErrorBox("SCR Error", text); }
-
-// The slot's black pixels, retried while memory is short; the failure ends
-// the program as a surface that cannot be made does.
-bool createPixels(int slot, int w, int h) {
-  for (int failed = 0;;) {
-    if (plat::allocSurface(surfaces[slot], w, h)) {
-      surfaceExists[slot] = 1;
-      return true;
-    }
-    if (++failed >= CREATE_ATTEMPTS) break;
-    beginTransitionStep();
-    endTransitionStep(RETRY_MS);
-  }
-  surfaces[slot] = plat::Surface();
-  surfaceExists[slot] = 0;
-  showErrorBox("DIB Error", "initScreen");
-  plat::destroyMainWindow();
-  return false;
-}
-
-// A reserved surface gets its pixels when first used.
-bool pixelsReady(int slot) {
-  plat::Surface& s = surfaces[slot];
-  return !s.pixels.empty() || createPixels(slot, s.width, s.height);
-}
 
 void scrErrorSlot(const char* format, int slot) {
   char text[64];
@@ -102,21 +73,27 @@ plat::Surface snapshotOf(const plat::Surface& s, plat::Rect r) {
 
 }  // namespace
 
-const plat::Surface* surfaceAt(int slot) {
-  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot] || !pixelsReady(slot)) return nullptr;
-  return &surfaces[slot];
-}
+bool surfaceExists(int slot) { return storedSlot(slot) != nullptr; }
 
-plat::Surface* surfaceToDraw(int slot, plat::Rect area) {
-  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot] || !pixelsReady(slot)) return nullptr;
-  noteSurfaceWrite(slot, area);
-  return &surfaces[slot];
+const plat::Surface* surfaceAt(int slot) { return readySlot(slot); }
+
+SurfaceWriter::SurfaceWriter(int slot, plat::Rect area)
+    : slot_(slot), whole_(false), area_(area), surface_(readySlot(slot)) {}
+
+SurfaceWriter::SurfaceWriter(int slot) : slot_(slot), whole_(true), area_{}, surface_(readySlot(slot)) {}
+
+SurfaceWriter::~SurfaceWriter() {
+  if (!surface_) return;
+  if (whole_)
+    noteSurfaceRewritten(slot_);
+  else
+    noteSurfaceWrite(slot_, area_);
 }
 
 void initScreen(int slot, int w, int h) {
   if (slot < 0 || slot >= SURFACE_SLOTS) return;
-  plat::Surface& s = surfaces[slot];
-  if (surfaceExists[slot] && s.width == w && s.height == h) return;
+  const plat::Surface* s = storedSlot(slot);
+  if (s && s->width == w && s->height == h) return;
   // A size below one pixel can never be created; refusing it here keeps a
   // bad picture size from ending the program through the creation failure.
   if (w < 1 || h < 1) {
@@ -124,26 +101,22 @@ void initScreen(int slot, int w, int h) {
     return;
   }
   deleteScreen(slot);
-  createPixels(slot, w, h);
+  createSlotPixels(slot, w, h);
 }
 
 void reserveScreen(int slot, int w, int h) {
-  if (slot < 0 || slot >= SURFACE_SLOTS || (surfaceExists[slot] && surfaces[slot].width == w &&
-                                            surfaces[slot].height == h)) return;
+  if (slot < 0 || slot >= SURFACE_SLOTS) return;
+  const plat::Surface* s = storedSlot(slot);
+  if (s && s->width == w && s->height == h) return;
   if (!plat::surfaceSizeFits(w, h)) return initScreen(slot, w, h);  // which reports it
   deleteScreen(slot);
-  surfaces[slot].width = w;
-  surfaces[slot].height = h;
-  surfaces[slot].pitch = plat::surfacePitch(w);
-  surfaceExists[slot] = 1;  // the pixels come with the first use
+  reserveSlot(slot, w, h);  // the pixels come with the first use
 }
 
 void deleteScreen(int slot) {
-  if (slot < 0 || slot >= SURFACE_SLOTS || !surfaceExists[slot]) return;
+  if (!storedSlot(slot)) return;
   forgetSurfaceMirrors(slot);
-  plat::Surface().pixels.swap(surfaces[slot].pixels);  // releases the memory
-  surfaces[slot] = plat::Surface();
-  surfaceExists[slot] = 0;
+  releaseSlot(slot);
 }
 
 void shutdownScreen() {
@@ -152,7 +125,7 @@ void shutdownScreen() {
 
 void paintScreen(int slot, uint32_t colour, plat::Rect rect) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceToDraw(slot, rect);
+  SurfaceWriter s(slot, rect);
   if (!s) {
     scrError("paintScreen");
     return;
@@ -164,7 +137,7 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
   if (drawingStopped()) return;
   const plat::Surface* src = surfaceAt(source);
   if (!src) return scrErrorSlot("copyMaskRectMain(source=%d)", source);
-  plat::Surface* dst = surfaceToDraw(dest, plat::Rect{0, 0, 0, 0});  // marked once clipped
+  const plat::Surface* dst = surfaceAt(dest);  // written below, once clipped
   if (!dst) return scrErrorSlot("copyMaskRectMain(dest=%d)", dest);
   const plat::Surface* msk = nullptr;
   if (mask != 0) {
@@ -192,9 +165,9 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
     copyWholeSurface(source, dest);
     return;
   }
-  noteSurfaceWrite(dest, plat::Rect{x, y, x + (r.right - r.left), y + (r.bottom - r.top)});
+  SurfaceWriter out(dest, plat::Rect{x, y, x + (r.right - r.left), y + (r.bottom - r.top)});
   if (!msk) {
-    plat::blitRect(*dst, x, y, *src, r);
+    plat::blitRect(*out, x, y, *src, r);
     return;
   }
   // Blending into the surface it reads from behaves as if through a temporary.
@@ -207,14 +180,14 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
     maskCopy = snapshotOf(*msk, r);
     msk = &maskCopy;
   }
-  blendThroughMask(*src, *msk, r, *dst, x, y);
+  blendThroughMask(*src, *msk, r, *out, x, y);
 }
 
 void copyStretchRect(plat::Rect src, plat::Rect dst) {
   if (drawingStopped()) return;
   const plat::Surface* from = surfaceAt(3);
   if (!from) return scrErrorSlot("copyStretchRect(source=%d)", 3);
-  plat::Surface* to = surfaceToDraw(0, dst);
+  SurfaceWriter to(0, dst);
   if (!to) return scrErrorSlot("copyStretchRect(dest=%d)", 0);
   if (!clipToSurface(*from, src)) return;
   plat::stretchRectNearest(*to, dst, *from, src);
@@ -222,7 +195,7 @@ void copyStretchRect(plat::Rect src, plat::Rect dst) {
 
 void darkenRect(int slot, plat::Rect rect, int percent) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceToDraw(slot, rect);
+  SurfaceWriter s(slot, rect);
   if (!s) return;  // a missing slot has no pixels to darken: nothing happens
   if (!clipToSurface(*s, rect)) return;
   int f = percent * 256 / 100;
@@ -234,7 +207,7 @@ void darkenRect(int slot, plat::Rect rect, int percent) {
 
 void tintRectBlue(plat::Rect rect) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceToDraw(1, rect);
+  SurfaceWriter s(1, rect);
   if (!s || !clipToSurface(*s, rect)) return;
   for (int y = rect.top; y < rect.bottom; ++y) {
     uint8_t* p = s->at(rect.left, y);
@@ -307,3 +280,11 @@ void paintWindow() {
 }
 
 void setPresentObserver(PresentObserver observer) { presentObserver = observer; }
+
+const plat::Surface& storedSurface(int slot) {
+  static const plat::Surface none;
+  const plat::Surface* s = storedSlot(slot);
+  return s ? *s : none;
+}
+
+plat::Surface& untrackedSurface(int slot) { return *storedSlot(slot); }

@@ -11,22 +11,40 @@
 
 constexpr int SURFACE_SLOTS = 100;
 
-// The pictures; only meaningful where surfaceExists. Code that writes pixels
-// of one directly tells screen/write_tracking.h (surfaceToDraw does).
-extern plat::Surface surfaces[SURFACE_SLOTS];
-extern int surfaceExists[SURFACE_SLOTS];       // 1 while the slot holds a surface
-
-// The slot's surface, or nullptr when the slot is out of range or empty.
+// True while the slot holds a surface (reserved ones included).
+bool surfaceExists(int slot);
+// The slot's surface to read, or nullptr when the slot is out of range or empty.
 const plat::Surface* surfaceAt(int slot);
-// The same for drawing into area of it (which may reach outside the
-// surface): the area counts as written, so write it before the slot is next
-// copied whole or presented.
-plat::Surface* surfaceToDraw(int slot, plat::Rect area);
+
+// The one way to write a slot's pixels outside the functions below: the
+// writer gives the slot's surface (false when the slot is out of range or
+// empty) and, when it goes out of scope, counts `area` (which may reach
+// outside the surface) as written, so that the write tracking
+// (screen/write_tracking.h) knows what a whole copy or a present must take.
+// Without an area the whole surface counts as written.
+class SurfaceWriter {
+ public:
+  SurfaceWriter(int slot, plat::Rect area);
+  explicit SurfaceWriter(int slot);
+  ~SurfaceWriter();
+  SurfaceWriter(const SurfaceWriter&) = delete;
+  SurfaceWriter& operator=(const SurfaceWriter&) = delete;
+
+  explicit operator bool() const { return surface_ != nullptr; }
+  plat::Surface& operator*() const { return *surface_; }
+  plat::Surface* operator->() const { return surface_; }
+
+ private:
+  int slot_;
+  bool whole_;
+  plat::Rect area_;
+  plat::Surface* surface_;
+};
 
 void initScreen(int slot, int w, int h);   // same size: kept, pixels included; else replaced
 // initScreen whose black pixels are made at the slot's first use (through
-// surfaceAt or surfaceToDraw, not the surfaces array): the standing slots
-// cost nothing before the window's first picture.
+// surfaceAt or a SurfaceWriter): the standing slots cost nothing before the
+// window's first picture.
 void reserveScreen(int slot, int w, int h);
 void deleteScreen(int slot);
 void paintScreen(int slot, uint32_t colour, plat::Rect rect);  // colour 0x00BBGGRR

@@ -8,3 +8,10 @@
 // and window position. nullptr turns it off.
 using PresentObserver = void (*)(int slot, plat::Rect src, int dstX, int dstY);
 void setPresentObserver(PresentObserver observer);
+
+// The slot's surface as stored, without making a reserved slot's pixels (an
+// empty surface when the slot holds none).
+const plat::Surface& storedSurface(int slot);
+// The slot's pixels to change without telling the write tracking, for the
+// tests that show what an untold write leads to; nothing else writes so.
+plat::Surface& untrackedSurface(int slot);

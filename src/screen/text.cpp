@@ -134,7 +134,7 @@ int smoothTextWidth(int bytes, int size) {
 
 void draw_text(const char* sjis, int size) {
   if (drawingStopped()) return;
-  plat::Surface* s = surfaceToDraw(TEXT_SLOT, plat::Rect{0, 0, 1 << 30, 1 << 30});
+  SurfaceWriter s(TEXT_SLOT, plat::Rect{0, 0, 1 << 30, 1 << 30});
   if (!s) {
     showErrorBox("SCR Error", "draw_text");
     return;
@@ -149,7 +149,7 @@ void drawSmoothText(int dest, const char* sjis, int x, int y, int size, uint32_t
   const TextMask* mask = maskFor(sjis, size, w);
   if (!mask) return;
   if (drawingStopped()) return;
-  plat::Surface* d = surfaceToDraw(dest, plat::Rect{x, y, x + w, y + size});
+  SurfaceWriter d(dest, plat::Rect{x, y, x + w, y + size});
   if (!d) {
     char text[48];
     std::snprintf(text, sizeof text, "copyMaskRectMain(dest=%d)", dest);

@@ -11,7 +11,6 @@
 
 #include "platform/platform.h"
 #include "screen/surfaces.h"
-#include "screen/write_tracking.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
 #include "shell/random_below.h"
@@ -57,7 +56,7 @@ void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint
 // Slot 0 = (slot 2 x mul + add) / 256 over the screen area both slots really
 // have, row by row, stopping early when drawing stops.
 bool toneFromSnapshot(int mul, int add) {
-  plat::Surface* screen = surfaceToDraw(0, screenRect);
+  SurfaceWriter screen(0, screenRect);
   const plat::Surface* snap = surfaceAt(2);
   if (!screen || !snap) return !drawingStopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
@@ -94,6 +93,21 @@ void blendRow(uint8_t* d, const uint8_t* o, const uint8_t* n, int bytes, unsigne
   blendRowApart(d, o, n, bytes, static_cast<uint16_t>(alpha));
 }
 
+// One step of crossFade: columns k and rows j of cells (all three slots hold
+// them) blended at alpha; false when drawing stopped on the way.
+bool blendStep(int source, plat::Rect rect, int x, int y, plat::Rect cells, int alpha) {
+  SurfaceWriter screen(0, plat::Rect{x + cells.left, y + cells.top, x + cells.right, y + cells.bottom});
+  const plat::Surface* snap = surfaceAt(2);
+  const plat::Surface* from = surfaceAt(source);
+  for (int j = cells.top; j < cells.bottom; ++j) {
+    if (drawingStopped()) return false;
+    blendRow(screen->at(x + cells.left, y + j), snap->at(x + cells.left, y + j),
+             from->at(rect.left + cells.left, rect.top + j), (cells.right - cells.left) * 3,
+             static_cast<unsigned>(alpha));
+  }
+  return true;
+}
+
 void snapshotScreen() { copyMaskRectMain(0, 0, screenRect, 2, 0, 0); }
 
 }  // namespace
@@ -111,18 +125,7 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
     if (drawingStopped()) break;
     int alpha = 256 * i / steps;
     // Each step's present counts changes afresh: each step tells its own.
-    if (k0 < k1 && j0 < j1) noteSurfaceWrite(0, plat::Rect{x + k0, y + j0, x + k1, y + j1});
-    bool interrupted = false;
-    for (int j = j0; j < j1 && k0 < k1; ++j) {
-      if (drawingStopped()) {
-        interrupted = true;
-        break;
-      }
-      blendRow(surfaces[0].at(x + k0, y + j), surfaces[2].at(x + k0, y + j),
-               surfaces[source].at(rect.left + k0, rect.top + j), (k1 - k0) * 3,
-               static_cast<unsigned>(alpha));
-    }
-    if (interrupted) break;
+    if (k0 < k1 && j0 < j1 && !blendStep(source, rect, x, y, plat::Rect{k0, j0, k1, j1}, alpha)) break;
     endStep(steps > 1 ? STEP_MS : 0, shown);
   }
   transitionActive = 0;

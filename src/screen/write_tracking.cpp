@@ -3,14 +3,15 @@
 // its slot is part of; a whole copy between the two slots of a mirror copies
 // its marked cells and clears them. Marking more than was written is always
 // safe; the cells of a slot are the same in all its mirrors, since both
-// slots of a mirror have one size.
+// slots of a mirror have one size. It stands on the surface store alone, and
+// the surface table's operations (screen/surfaces.cpp) stand on both.
 #include "screen/write_tracking.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "screen/surfaces.h"
+#include "screen/surface_store.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void forgetSurfaceMirrors(int slot) {
 
 bool takeChangesSincePresent(int slot, std::vector<plat::Rect>& changed) {
   changed.clear();
-  const plat::Surface* s = surfaceAt(slot);
+  const plat::Surface* s = readySlot(slot);
   if (!s) return false;
   Mirror* m = find(slot, WINDOW_PICTURE);
   if (m && (m->width != s->width || m->height != s->height)) {
@@ -182,8 +183,8 @@ bool takeChangesSincePresent(int slot, std::vector<plat::Rect>& changed) {
 }
 
 void copyWholeSurface(int source, int dest) {
-  const plat::Surface* src = surfaceAt(source);
-  plat::Surface* dst = surfaceToDraw(dest, plat::Rect{0, 0, 0, 0});  // marked below
+  const plat::Surface* src = readySlot(source);
+  plat::Surface* dst = readySlot(dest);  // marked below
   if (!src || !dst || source == dest || src->width != dst->width || src->height != dst->height) return;
   Mirror* m = find(source, dest);
   if (m && (m->width != src->width || m->height != src->height)) {

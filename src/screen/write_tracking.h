@@ -4,7 +4,8 @@
 // 1/128 of the width) where either has been written since; likewise a slot
 // and the window's picture, for presents. Every write path of
 // the screen code reports what it may have changed; one that cannot say
-// reports the whole surface.
+// reports the whole surface. Private to screen/ (tests/layer_order.sh): the
+// rest of the game writes through a SurfaceWriter (screen/surfaces.h).
 #pragma once
 
 #include <vector>

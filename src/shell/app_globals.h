@@ -33,3 +33,8 @@ extern int dataResetPending;            // data reset: draw nothing, waits retur
 
 // Nothing is drawn or presented: the window is gone or a data reset unwinds.
 inline bool drawingStopped() { return quitting || dataResetPending; }
+
+// The screen's rectangles and offset, the menu strip, quitting and the data
+// reset flag at their start-up values (the folders and the desktop's mode
+// are the process's own, set once from the system at start-up).
+void resetAppGlobals();

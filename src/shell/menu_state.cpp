@@ -10,3 +10,7 @@ void setDataResetAvailable(bool available) {
   dataResetAvailable = available ? 1 : 0;
   plat::enableMenuItem(CMD_DATA_RESET, available);
 }
+
+void resetMenuState() {
+  dataResetAvailable = 0;
+}

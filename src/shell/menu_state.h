@@ -7,3 +7,6 @@ extern int dataResetAvailable;  // the data-reset item is enabled
 
 // Enables or greys the data-reset item and keeps dataResetAvailable with it.
 void setDataResetAvailable(bool available);
+
+// The menu's state at its start-up value.
+void resetMenuState();

@@ -177,3 +177,16 @@ bool isHitInputDown() {
   return plat::isKeyDown(plat::Key::RightButton) || plat::isKeyDown(plat::Key::LeftButton) ||
          plat::isKeyDown(plat::Key::Space);
 }
+
+void resetWaitState() {
+  waitState = WAIT_NOT_STARTED;
+  clicked = 0;
+  mouseX = mouseY = prevMouseX = prevMouseY = 0;
+  speedFactor = 0;
+  transitionActive = 0;
+  blinkTick = 0;
+  waitStart = frameClock = transitionClock = 0;
+  skipSound = nullptr;
+  chosenButton = -1;
+  clickShift = chosenWithShift = 0;
+}

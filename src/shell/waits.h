@@ -86,3 +86,7 @@ void setButtonReport(ButtonReport report);
 // One message of a pump: an accelerator becomes its command, Quit ends the
 // process, anything else goes to the window procedure.
 void dispatchGameMessage(const plat::Msg& m);
+
+// The waits' and the input's state at their start-up values (the hooks stay
+// as registered).
+void resetWaitState();

@@ -115,3 +115,13 @@ int floatingBallPictureSide(int kind) {
   pngSizeOfBlock(floatingBalls[kind & 3], size);
   return std::max(size.right, size.bottom);
 }
+
+void resetSparkles() {
+  burstSize = 0;
+  ballSpeed = 0;
+  for (int k = 0; k < BURST_STAR_COUNT; ++k) burstDx[k] = burstDy[k] = burstStarSize[k] = 0;
+  for (int k = 0; k < FLOATING_BALL_COUNT; ++k) ballKind[k] = ballX[k] = ballY[k] = ballVy[k] = 0;
+  burstBall = ImageBlock{};
+  for (ImageBlock& b : burstStars) b = ImageBlock{};
+  for (ImageBlock& b : floatingBalls) b = ImageBlock{};
+}

@@ -28,3 +28,6 @@ void startFloatingBalls(int speed);
 void drawFloatingBalls();
 // The larger side of the loaded picture of that kind of ball (0: none).
 int floatingBallPictureSide(int kind);
+
+// The burst and the floating balls as at start-up: none running, no picture held.
+void resetSparkles();

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "game_data/data_reset.h"
 #include "platform/platform.h"
 
 namespace fixtures {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game_data/data_reset.h"
 #include "game_data/idol_rank.h"
 #include "resources/menu109.h"
 #include "support/bytes.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/music.h"
+#include "game_data/data_reset.h"
 #include "game_data/save_record.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 #include "screen/surfaces.h"
-#include "screen/write_tracking.h"
+#include "screen/test_hooks.h"
 #include "support/archive_builder.h"
 #include "support/event_capture.h"
 #include "support/media.h"
@@ -23,11 +23,10 @@ inline void setPixel(plat::Surface& s, int x, int y, uint8_t b, uint8_t g, uint8
 
 // Blue = x, green = y, red = a per-slot marker: every pixel tells where it came from.
 inline void fillPattern(int slot, uint8_t marker) {
-  plat::Surface& s = surfaces[slot];
-  for (int y = 0; y < s.height; ++y)
-    for (int x = 0; x < s.width; ++x)
-      setPixel(s, x, y, static_cast<uint8_t>(x), static_cast<uint8_t>(y), marker);
-  noteSurfaceRewritten(slot);
+  SurfaceWriter s(slot);
+  for (int y = 0; y < s->height; ++y)
+    for (int x = 0; x < s->width; ++x)
+      setPixel(*s, x, y, static_cast<uint8_t>(x), static_cast<uint8_t>(y), marker);
 }
 
 }  // namespace fixtures

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "game_data/gacha_prizes.h"
+#include "game_data/data_reset.h"
 #include "platform/platform.h"
 
 namespace {

@@ -44,7 +44,7 @@ struct StageSnapshots {
       phases.push_back(p);
       pictures.emplace_back();
     }
-    if (surfaceAt(4)) pictures.back() = surfaces[4].pixels;
+    if (surfaceAt(4)) pictures.back() = storedSurface(4).pixels;
   }
   // The pictures of the last rhythm, bar, rhythm runs before the end.
   std::vector<std::vector<uint8_t>> sectionEnds() const {
@@ -77,7 +77,7 @@ plat::Rect bonusRect() {
 
 // Pixels of two stage pictures (surface 4's layout) that differ outside r.
 int differingOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, plat::Rect r) {
-  const plat::Surface& s = surfaces[4];
+  const plat::Surface& s = storedSurface(4);
   if (a.size() != b.size() || a.size() != s.pixels.size()) return -1;
   int n = 0;
   for (int y = 0; y < s.height; ++y)
@@ -100,7 +100,7 @@ TEST_F(GoldenReplay, ThePlaybackDrawsTheLivesStagePictures) {
     live.onPresent();
   };
   runLiveWith({1, 8, 2, 4});  // hype item 2: pairs among the marks
-  const std::vector<uint8_t> liveResults = surfaces[4].pixels;
+  const std::vector<uint8_t> liveResults = storedSurface(4).pixels;
   const LiveRecording recording = saveRecord.recordings[0];
   ASSERT_EQ(recording.status, 1);
   ASSERT_GT(recording.markCount, 10);
@@ -122,7 +122,7 @@ TEST_F(GoldenReplay, ThePlaybackDrawsTheLivesStagePictures) {
   const plat::Rect bonus = bonusRect();
   for (int k : {0, 2})
     EXPECT_EQ(differingOutside(liveEnds[liveEnds.size() - 3 + k], replayEnds[k], bonus), 0) << names[k];
-  EXPECT_TRUE(surfaces[4].pixels == liveResults) << "the results picture";
+  EXPECT_TRUE(storedSurface(4).pixels == liveResults) << "the results picture";
 }
 
 }  // namespace

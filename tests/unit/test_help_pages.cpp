@@ -19,6 +19,7 @@
 
 #include "app/window_proc.h"
 #include "game_data/idol_rank.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "live/live_outcome.h"
 #include "platform/common/web_address.h"

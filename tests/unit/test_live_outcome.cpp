@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "game_data/idol_rank.h"
+#include "game_data/outfit_catalogue.h"
 #include "game_data/save_record.h"
 #include "live/judgement.h"
 #include "live/live_outcome.h"

@@ -12,6 +12,7 @@
 #include "assets/png_image.h"
 #include "live/stage_marks.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 
 #include <cstdio>
 #include <memory>
@@ -52,7 +53,7 @@ TEST_F(LiveScenario, NoInputAtAllMissesEveryBeatAndStillPaysOneCoin) {
   EXPECT_EQ(saveRecord.recordings[1].status, 0);
   // The rank rose by the score; the live's own surfaces are gone.
   EXPECT_EQ(saveRecord.rankPoints, WORN_BONUS);
-  for (int s = 5; s <= 11; ++s) EXPECT_FALSE(surfaceExists[s]) << s;
+  for (int s = 5; s <= 11; ++s) EXPECT_FALSE(surfaceExists(s)) << s;
 }
 
 // A section of fixed length shows in the log as the distance between the
@@ -152,7 +153,7 @@ class BarPresser {
       std::snprintf(name, sizeof name, "kirc%d_%02d", character_, number);
       draw_png(90, name, 0, 0);
       drawStageMarks(90);
-      if (surfaces[90].pixels == surfaces[4].pixels) return number;
+      if (storedSurface(90).pixels == storedSurface(4).pixels) return number;
     }
     return -1;
   }

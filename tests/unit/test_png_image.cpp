@@ -48,7 +48,7 @@ class Pictures : public testing::Test {
 // The bounding box of pixels whose red byte is not 0.
 plat::Rect inked(int slot) {
   plat::Rect r = {1 << 20, 1 << 20, -1, -1};
-  const plat::Surface& s = surfaces[slot];
+  const plat::Surface& s = storedSurface(slot);
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x)
       if (s.at(x, y)[2]) {
@@ -76,7 +76,7 @@ TEST_F(Pictures, OwnSizeAndDoubledDestinations) {
   initScreen(5, 32, 32);
   drawPngRect(5, "WHITE", {10, 10, 16, 14});
   expectRect(inked(5), 10, 10, 16, 14);
-  EXPECT_EQ(surfaces[5].at(12, 11)[0], 255);
+  EXPECT_EQ(storedSurface(5).at(12, 11)[0], 255);
   ImageBlock block = loadPngEntry("white");
   initScreen(6, 32, 32);
   plat::Rect part = {1, 0, 2, 1};
@@ -91,13 +91,13 @@ TEST_F(Pictures, AlphaScaleGivesHalfOpacityUntilReset) {
   ImageBlock block = loadPngEntry("white");
   colorMatrix[3][3] = 0.5f;
   drawPngBlock(4, block, {0, 0, 0, 0});
-  EXPECT_EQ(surfaces[4].at(0, 0)[0], 128);
+  EXPECT_EQ(storedSurface(4).at(0, 0)[0], 128);
   resetColorMatrix();
   drawPngBlock(4, block, {4, 4, 0, 0});
-  EXPECT_EQ(surfaces[4].at(4, 4)[0], 255);
+  EXPECT_EQ(storedSurface(4).at(4, 4)[0], 255);
   colorMatrix[3][3] = 0.0f;
   drawPngBlock(4, block, {0, 4, 0, 0});
-  EXPECT_EQ(surfaces[4].at(0, 4)[0], 0);
+  EXPECT_EQ(storedSurface(4).at(0, 4)[0], 0);
   resetColorMatrix();
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) EXPECT_EQ(colorMatrix[r][c], r == c ? 1.0f : 0.0f);
@@ -107,9 +107,9 @@ TEST_F(Pictures, DecodeIntoAReusedSurfaceKeepsOldPixelsUnderTransparency) {
   initScreen(7, 4, 2);
   paintScreen(7, 0x000000FF, {0, 0, 4, 2});  // red
   decodePngToSurface(7, "holes");
-  EXPECT_EQ(surfaces[7].width, 4);
-  const uint8_t* opaque = surfaces[7].at(1, 1);
-  const uint8_t* hole = surfaces[7].at(3, 1);
+  EXPECT_EQ(storedSurface(7).width, 4);
+  const uint8_t* opaque = storedSurface(7).at(1, 1);
+  const uint8_t* hole = storedSurface(7).at(3, 1);
   EXPECT_EQ(opaque[0], 255);
   EXPECT_EQ(hole[0], 0);
   EXPECT_EQ(hole[2], 255);
@@ -117,9 +117,9 @@ TEST_F(Pictures, DecodeIntoAReusedSurfaceKeepsOldPixelsUnderTransparency) {
   initScreen(8, 9, 9);
   paintScreen(8, 0x000000FF, {0, 0, 9, 9});
   decodePngToSurface(8, "holes");
-  EXPECT_EQ(surfaces[8].width, 4);
-  EXPECT_EQ(surfaces[8].height, 2);
-  EXPECT_EQ(surfaces[8].at(3, 1)[2], 0);
+  EXPECT_EQ(storedSurface(8).width, 4);
+  EXPECT_EQ(storedSurface(8).height, 2);
+  EXPECT_EQ(storedSurface(8).at(3, 1)[2], 0);
 }
 
 TEST_F(Pictures, MissingOrBrokenPicturesLeaveTheSurfaceAlone) {
@@ -129,12 +129,12 @@ TEST_F(Pictures, MissingOrBrokenPicturesLeaveTheSurfaceAlone) {
   decodePngToSurface(9, "broken");
   decodePngToSurface(10, "nothing");  // never becomes a 0 x 0 surface
   ASSERT_TRUE(surfaceAt(9));
-  EXPECT_EQ(surfaces[9].width, 6);
-  EXPECT_EQ(surfaces[9].at(5, 5)[0], 0x01);
+  EXPECT_EQ(storedSurface(9).width, 6);
+  EXPECT_EQ(storedSurface(9).at(5, 5)[0], 0x01);
   EXPECT_FALSE(surfaceAt(10));
   draw_png(9, "nothing", 0, 0);
   draw_png(9, "broken", 0, 0);
-  EXPECT_EQ(surfaces[9].at(0, 0)[2], 0x03);
+  EXPECT_EQ(storedSurface(9).at(0, 0)[2], 0x03);
   draw_png(11, "white", 0, 0);  // the picture exists, the surface does not
   EXPECT_EQ(events.faults(), (std::vector<std::string>{
                                  EventCapture::box("File Error", "nothing.png not found!"),
@@ -170,13 +170,13 @@ TEST_F(Pictures, LogoFadeInSteps) {
   EXPECT_EQ(inked(0).right, -1);  // nothing drawn
   fadeInLogo(1);  // one step at full opacity
   expectRect(inked(0), 15, 161, 20, 165);
-  EXPECT_EQ(surfaces[0].at(15, 161)[2], 200);
-  EXPECT_EQ(surfaces[0].at(19, 164)[0], 50);
+  EXPECT_EQ(storedSurface(0).at(15, 161)[2], 200);
+  EXPECT_EQ(storedSurface(0).at(19, 164)[0], 50);
   EXPECT_EQ(transitionActive, 0);
   // Two steps: the first at half opacity over the snapshot, the last full.
   paintScreen(0, 0, screenRect);
   fadeInLogo(2);
-  EXPECT_EQ(surfaces[0].at(16, 162)[2], 200);
+  EXPECT_EQ(storedSurface(0).at(16, 162)[2], 200);
   EXPECT_TRUE(events.boxes().empty());
 }
 
@@ -197,10 +197,10 @@ TEST_F(Pictures, KeptBlocksDrawTheSameFromTheirDecodedPixels) {
   drawPngBlock(5, again, {1, 1, 7, 5});
   EXPECT_FALSE(again.decoded);
   resetColorMatrix();
-  EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+  EXPECT_EQ(storedSurface(4).pixels, storedSurface(5).pixels);
   drawPngBlock(4, block, {0, 0, 0, 0});  // from the kept pixels
   drawPngBlock(5, loadPngEntry("holes"), {0, 0, 0, 0});
-  EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+  EXPECT_EQ(storedSurface(4).pixels, storedSurface(5).pixels);
 }
 
 // A picture drawn again is taken from the kept pictures and draws exactly as
@@ -218,7 +218,7 @@ TEST_F(Pictures, KeptPicturesMatchTheirEntryAcrossArchiveOpenings) {
   drawPngBlock(5, fresh, {1, 1, 0, 0});
   drawPngBlock(5, loadPngEntry("holes"), {2, 3, 0, 0});
   resetColorMatrix();
-  EXPECT_EQ(surfaces[4].pixels, surfaces[5].pixels);
+  EXPECT_EQ(storedSurface(4).pixels, storedSurface(5).pixels);
 
   ImageBlock oldWhite = loadPngEntry("white");
   draw_png(4, "white", 0, 0);
@@ -228,10 +228,10 @@ TEST_F(Pictures, KeptPicturesMatchTheirEntryAcrossArchiveOpenings) {
   EXPECT_EQ(keptPictureBytes(), 0u);
   paintScreen(4, 0, {0, 0, 8, 8});
   draw_png(4, "white", 0, 0);
-  EXPECT_EQ(surfaces[4].at(0, 0)[0], 255);  // blue (the surface is BGR)
-  EXPECT_EQ(surfaces[4].at(0, 0)[2], 0);
+  EXPECT_EQ(storedSurface(4).at(0, 0)[0], 255);  // blue (the surface is BGR)
+  EXPECT_EQ(storedSurface(4).at(0, 0)[2], 0);
   drawPngBlock(4, oldWhite, {4, 4, 0, 0});
-  EXPECT_EQ(surfaces[4].at(4, 4)[2], 255);  // the old block keeps its white
+  EXPECT_EQ(storedSurface(4).at(4, 4)[2], 255);  // the old block keeps its white
   EXPECT_TRUE(events.boxes().empty());
 }
 

@@ -67,7 +67,7 @@ TEST_F(PreLiveTest, SeventySevenFramesThenTheTitleCardForTwoSeconds) {
   EXPECT_EQ(playedAt("se_shakin") - playedAt("se_change2"), (PRE_LIVE_FRAMES - 25) * 100u);
   EXPECT_EQ(endedAt - playedAt("t01"), 2000u);
   EXPECT_EQ(uitest::pixel(0, 640, 360), TITLE_CARD);
-  EXPECT_FALSE(surfaceExists[6]);
+  EXPECT_FALSE(surfaceExists(6));
 }
 
 TEST_F(PreLiveTest, ClicksDuringTheFramesDoNothingAndOneInTheLastWaitEndsIt) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "game_data/save_record.h"
+#include "game_data/save_file.h"
 #include "resources/menu109.h"
 #include "shell/app_globals.h"
 #include "support/headless_run.h"

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "game_data/completion.h"
+#include "game_data/data_reset.h"
 #include "game_data/idol_rank.h"
+#include "game_data/outfit_catalogue.h"
 #include "game_data/save_check.h"
+#include "game_data/save_file.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "shell/app_globals.h"

@@ -22,13 +22,12 @@ class Surfaces : public testing::Test {
   EventCapture events;
 };
 
-uint8_t red(int slot, int x, int y) { return surfaces[slot].at(x, y)[2]; }
+uint8_t red(int slot, int x, int y) { return storedSurface(slot).at(x, y)[2]; }
 
 void fillSlot(int slot, int w, int h, uint8_t value) {
   initScreen(slot, w, h);
-  auto& px = surfaces[slot].pixels;
-  std::fill(px.begin(), px.end(), value);
-  noteSurfaceRewritten(slot);
+  SurfaceWriter s(slot);
+  std::fill(s->pixels.begin(), s->pixels.end(), value);
 }
 
 }  // namespace
@@ -36,18 +35,18 @@ void fillSlot(int slot, int w, int h, uint8_t value) {
 TEST_F(Surfaces, InitScreenPitchReuseAndReplacement) {
   initScreen(5, 681, 100);
   ASSERT_TRUE(surfaceAt(5));
-  EXPECT_EQ(surfaces[5].pitch, 684 * 3);
-  EXPECT_EQ(surfaces[5].width, 681);
-  fixtures::setPixel(surfaces[5], 680, 99, 1, 2, 3);
+  EXPECT_EQ(storedSurface(5).pitch, 684 * 3);
+  EXPECT_EQ(storedSurface(5).width, 681);
+  fixtures::setPixel(*SurfaceWriter(5), 680, 99, 1, 2, 3);
   initScreen(5, 681, 100);  // same size: kept with its pixels
   EXPECT_EQ(red(5, 680, 99), 3);
   initScreen(5, 680, 100);  // another size: a fresh black surface
-  EXPECT_EQ(surfaces[5].width, 680);
-  EXPECT_EQ(surfaces[5].pitch, 680 * 3);
+  EXPECT_EQ(storedSurface(5).width, 680);
+  EXPECT_EQ(storedSurface(5).pitch, 680 * 3);
   EXPECT_EQ(red(5, 679, 99), 0);
   // The layout: bottom-up rows, blue-green-red.
-  fixtures::setPixel(surfaces[5], 1, 0, 7, 8, 9);
-  const uint8_t* p = surfaces[5].pixels.data() + ((100 - 1 - 0) * 680 + 1) * 3;
+  fixtures::setPixel(*SurfaceWriter(5), 1, 0, 7, 8, 9);
+  const uint8_t* p = storedSurface(5).pixels.data() + ((100 - 1 - 0) * 680 + 1) * 3;
   EXPECT_EQ(p[0], 7);
   EXPECT_EQ(p[2], 9);
   deleteScreen(5);
@@ -59,11 +58,11 @@ TEST_F(Surfaces, InitScreenPitchReuseAndReplacement) {
 // reserved again at its size it keeps them, and an empty size is refused.
 TEST_F(Surfaces, ReservedSlotsGetTheirPixelsAtFirstUse) {
   reserveScreen(5, 9, 4);
-  EXPECT_EQ(surfaceExists[5], 1);
-  EXPECT_TRUE(surfaces[5].pixels.empty());
-  EXPECT_EQ(surfaces[5].width, 9);
+  EXPECT_EQ(surfaceExists(5), 1);
+  EXPECT_TRUE(storedSurface(5).pixels.empty());
+  EXPECT_EQ(storedSurface(5).width, 9);
   ASSERT_TRUE(surfaceAt(5));
-  EXPECT_EQ(surfaces[5].pixels, std::vector<uint8_t>(12 * 3 * 4, 0));
+  EXPECT_EQ(storedSurface(5).pixels, std::vector<uint8_t>(12 * 3 * 4, 0));
   paintScreen(5, 0x0000FF, {0, 0, 1, 1});
   reserveScreen(5, 9, 4);
   EXPECT_EQ(red(5, 0, 0), 255);
@@ -77,11 +76,11 @@ TEST_F(Surfaces, ReservedSlotsGetTheirPixelsAtFirstUse) {
 
 TEST_F(Surfaces, InitScreenRefusesEmptySizesAndKeepsTheSlot) {
   initScreen(6, 10, 10);
-  fixtures::setPixel(surfaces[6], 0, 0, 1, 1, 1);
+  fixtures::setPixel(*SurfaceWriter(6), 0, 0, 1, 1, 1);
   initScreen(6, 0, 10);
   initScreen(6, 10, -1);
   ASSERT_TRUE(surfaceAt(6));
-  EXPECT_EQ(surfaces[6].width, 10);
+  EXPECT_EQ(storedSurface(6).width, 10);
   EXPECT_EQ(red(6, 0, 0), 1);
   EXPECT_EQ(events.faults(), (std::vector<std::string>{EventCapture::box("SCR Error", "initScreen"),
                                                       EventCapture::again("SCR Error", "initScreen")}));
@@ -96,7 +95,7 @@ TEST_F(Surfaces, PaintScreenFillsTheClippedRectangle) {
   paintScreen(4, 0x00112233, {-5, -5, 100, 100});
   for (int y : {0, 9})
     for (int x : {0, 19}) {
-      const uint8_t* p = surfaces[4].at(x, y);
+      const uint8_t* p = storedSurface(4).at(x, y);
       EXPECT_EQ(p[0], 0x11);
       EXPECT_EQ(p[1], 0x22);
       EXPECT_EQ(p[2], 0x33);
@@ -120,10 +119,10 @@ TEST_F(Surfaces, MaskBlendWeights) {
     SCOPED_TRACE(testing::Message() << int(c.src) << " over " << int(c.dst) << " A " << int(c.a));
     fillSlot(10, 4, 4, c.src);
     fillSlot(11, 4, 4, 0);
-    fixtures::setPixel(surfaces[11], 1, 1, 0, 0, c.a);  // only red counts
+    fixtures::setPixel(*SurfaceWriter(11), 1, 1, 0, 0, c.a);  // only red counts
     fillSlot(12, 4, 4, c.dst);
     copyMaskRectMain(10, 11, {0, 0, 4, 4}, 12, 0, 0);
-    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(surfaces[12].at(1, 1)[ch], c.expected);
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(storedSurface(12).at(1, 1)[ch], c.expected);
     EXPECT_EQ(red(12, 0, 0), c.dst);  // mask 0 elsewhere
   }
 }
@@ -160,7 +159,7 @@ TEST_F(Surfaces, CopyClipsToSourceMaskAndDestination) {
       for (int x = 0; x < 60; ++x) {
         bool inside = x >= c.written.left && x < c.written.right && y >= c.written.top &&
                       y < c.written.bottom;
-        const uint8_t* p = surfaces[22].at(x, y);
+        const uint8_t* p = storedSurface(22).at(x, y);
         if (!inside) {
           ASSERT_EQ(p[2], 0) << x << "," << y;
           continue;
@@ -184,7 +183,7 @@ TEST_F(Surfaces, CopyWithinOneSurfaceGoesThroughATemporary) {
     int a = mask ? 255 : 256;
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
-        const uint8_t* p = surfaces[30].at(3 + x, 2 + y);
+        const uint8_t* p = storedSurface(30).at(3 + x, 2 + y);
         int under = mask ? (3 + x) : 0;  // the pixel the blend weighs 1/256 of
         ASSERT_EQ(p[0], (x * a + under * (256 - a)) >> 8) << x << "," << y;
       }
@@ -245,13 +244,13 @@ TEST_F(Surfaces, StretchOfSlotThreeIntoSlotZero) {
   initScreen(3, 4, 4);
   fixtures::fillPattern(3, 5);
   copyStretchRect({-2, -2, 2, 2}, {4, 4, 8, 8});  // the source clips to (0,0)-(2,2)
-  EXPECT_EQ(surfaces[0].at(4, 4)[0], 0);
-  EXPECT_EQ(surfaces[0].at(5, 5)[0], 0);
-  EXPECT_EQ(surfaces[0].at(6, 4)[0], 1);
-  EXPECT_EQ(surfaces[0].at(7, 7)[1], 1);
-  EXPECT_EQ(surfaces[0].at(8, 8)[2], 0);
+  EXPECT_EQ(storedSurface(0).at(4, 4)[0], 0);
+  EXPECT_EQ(storedSurface(0).at(5, 5)[0], 0);
+  EXPECT_EQ(storedSurface(0).at(6, 4)[0], 1);
+  EXPECT_EQ(storedSurface(0).at(7, 7)[1], 1);
+  EXPECT_EQ(storedSurface(0).at(8, 8)[2], 0);
   copyStretchRect({0, 0, 4, 4}, {12, 12, 20, 20});  // destination clipped to the surface
-  EXPECT_EQ(surfaces[0].at(15, 15)[0], 1);
+  EXPECT_EQ(storedSurface(0).at(15, 15)[0], 1);
 }
 
 TEST_F(Surfaces, DarkenAndTint) {
@@ -261,15 +260,15 @@ TEST_F(Surfaces, DarkenAndTint) {
     fillSlot(4, 4, 4, static_cast<uint8_t>(in));
     darkenRect(4, {1, 1, 3, 3}, percent);
     EXPECT_EQ(red(4, 1, 1), out) << percent << "% of " << in;
-    EXPECT_EQ(surfaces[4].at(2, 2)[0], out);
+    EXPECT_EQ(storedSurface(4).at(2, 2)[0], out);
     EXPECT_EQ(red(4, 3, 3), in);
   }
   darkenRect(4, {-5, -5, 50, 50}, 50);  // clipped
   EXPECT_EQ(red(4, 0, 0), 4);
   initScreen(1, 4, 4);
-  fixtures::setPixel(surfaces[1], 0, 0, 100, 101, 201);
+  fixtures::setPixel(*SurfaceWriter(1), 0, 0, 100, 101, 201);
   tintRectBlue({0, 0, 10, 10});  // clipped to slot 1
-  const uint8_t* p = surfaces[1].at(0, 0);
+  const uint8_t* p = storedSurface(1).at(0, 0);
   EXPECT_EQ(p[0], (100 + 255) / 2);
   EXPECT_EQ(p[1], 50);
   EXPECT_EQ(p[2], 100);

@@ -10,6 +10,7 @@
 #include "assets/png_image.h"
 #include "scenes/boot.h"
 #include "screen/surfaces.h"
+#include "screen/test_hooks.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 #include "support/game_harness.h"
@@ -70,7 +71,7 @@ TEST(TitleTick, EveryFrameIsTheBackgroundBallsLogoAndButtonDrawnInOrder) {
     Balls before = frame == 0 ? start : currentBalls();
     setBalls(before);
     bootTick();
-    const std::vector<uint8_t> ticked = surfaces[0].pixels;
+    const std::vector<uint8_t> ticked = storedSurface(0).pixels;
     Balls after = currentBalls();
     // The same frame drawn plainly.
     setBalls(before);
@@ -78,7 +79,7 @@ TEST(TitleTick, EveryFrameIsTheBackgroundBallsLogoAndButtonDrawnInOrder) {
     drawFloatingBalls();
     drawPngBlock(0, logo, {15, 161, 0, 0});
     if ((blinkTick / 8) % 2 == 1) drawPngBlock(0, button, {342, 568, 0, 0});
-    ASSERT_EQ(std::memcmp(ticked.data(), surfaces[0].pixels.data(), ticked.size()), 0);
+    ASSERT_EQ(std::memcmp(ticked.data(), storedSurface(0).pixels.data(), ticked.size()), 0);
     setBalls(after);
   }
 }

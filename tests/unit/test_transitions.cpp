@@ -34,7 +34,7 @@ int stopAfterPresents = -1;  // raise quitting after this many presents
 int* stopFlag = &quitting;
 
 void recordPresent(int slot, plat::Rect src, int x, int y) {
-  uint8_t probe = surfaceAt(0) && surfaces[0].width > 100 ? surfaces[0].at(100, 100)[0] : 0;
+  uint8_t probe = surfaceAt(0) && storedSurface(0).width > 100 ? storedSurface(0).at(100, 100)[0] : 0;
   presents.push_back({slot, src, x, y, plat::headlessNow(), probe, transitionActive});
   if (static_cast<int>(presents.size()) == stopAfterPresents) *stopFlag = 1;
 }
@@ -55,8 +55,8 @@ class Transitions : public testing::Test {
   }
   void TearDown() override { setPresentObserver(nullptr); }
   static void fill(int slot, uint8_t v) {
-    std::fill(surfaces[slot].pixels.begin(), surfaces[slot].pixels.end(), v);
-    noteSurfaceRewritten(slot);
+    SurfaceWriter s(slot);
+    std::fill(s->pixels.begin(), s->pixels.end(), v);
   }
   fixtures::GameHarness game;
   std::unique_ptr<EventCapture> events;
@@ -106,8 +106,8 @@ TEST_F(Transitions, CrossFadeWeightsAndPacing) {
     EXPECT_TRUE(activeThroughout());
     EXPECT_EQ(transitionActive, 0);
     if (c.steps > 0) {
-      EXPECT_EQ(std::count(surfaces[0].pixels.begin(), surfaces[0].pixels.end(), 200),
-                static_cast<long>(surfaces[0].pixels.size()));
+      EXPECT_EQ(std::count(storedSurface(0).pixels.begin(), storedSurface(0).pixels.end(), 200),
+                static_cast<long>(storedSurface(0).pixels.size()));
       EXPECT_EQ(presents.back().src.right, SCREEN_W);
     }
   }
@@ -119,8 +119,8 @@ TEST_F(Transitions, CrossFadeOfAPartClipsToEverySlot) {
   fill(2, 10);
   fill(0, 10);
   crossFade(1, {0, 0, 1280, 720}, 1250, 700, 1);
-  EXPECT_EQ(surfaces[0].at(1279, 719)[1], 90);
-  EXPECT_EQ(surfaces[0].at(1249, 719)[1], 10);
+  EXPECT_EQ(storedSurface(0).at(1279, 719)[1], 90);
+  EXPECT_EQ(storedSurface(0).at(1249, 719)[1], 10);
   ASSERT_EQ(presents.size(), 1u);
   EXPECT_EQ(presents[0].x, 1250);
   EXPECT_EQ(presents[0].src.right, 1280);
@@ -138,7 +138,7 @@ TEST_F(Transitions, FadesToWhiteAndBlackStepByStep) {
     EXPECT_EQ(probes(), (std::vector<int>{l1, l2, l3})) << from;
     EXPECT_EQ(times().back() - start, 150u);
     EXPECT_TRUE(activeThroughout());
-    EXPECT_EQ(surfaces[2].at(100, 100)[0], from);  // the snapshot
+    EXPECT_EQ(storedSurface(2).at(100, 100)[0], from);  // the snapshot
   }
   fill(0, 200);
   presents.clear();
@@ -254,7 +254,7 @@ TEST_F(Transitions, QuittingOrResetStopsAtOnce) {
     crossFade(1, screenRect, 0, 0, 4);
     EXPECT_EQ(presents.size(), 1u);
     EXPECT_EQ(transitionActive, 0);
-    EXPECT_EQ(surfaces[0].at(100, 100)[0], 63);  // the first step only
+    EXPECT_EQ(storedSurface(0).at(100, 100)[0], 63);  // the first step only
     presents.clear();
     stopAfterPresents = 3;
     *flag = 0;
@@ -289,11 +289,11 @@ TEST_F(Transitions, CopyBlendMainSnapshotsAndClips) {
   copyBlendMain({-10, 50, 200, 200}, 1250, 0, 1);
   // The rectangle starts at slot 4's left edge (x moves to 1260) and is cut
   // to the screen's right edge: 20 x 50 pixels.
-  EXPECT_EQ(surfaces[2].at(1260, 0)[0], 20);  // the snapshot of that area
-  EXPECT_EQ(surfaces[2].at(1259, 0)[0], 0);
-  EXPECT_EQ(surfaces[0].at(1260, 49)[0], 180);
-  EXPECT_EQ(surfaces[0].at(1260, 50)[0], 20);
-  EXPECT_EQ(surfaces[0].at(1259, 0)[0], 20);
+  EXPECT_EQ(storedSurface(2).at(1260, 0)[0], 20);  // the snapshot of that area
+  EXPECT_EQ(storedSurface(2).at(1259, 0)[0], 0);
+  EXPECT_EQ(storedSurface(0).at(1260, 49)[0], 180);
+  EXPECT_EQ(storedSurface(0).at(1260, 50)[0], 20);
+  EXPECT_EQ(storedSurface(0).at(1259, 0)[0], 20);
   ASSERT_EQ(presents.size(), 1u);
   EXPECT_EQ(presents[0].x, 1260);
   EXPECT_EQ(presents[0].src.right - presents[0].src.left, 20);
@@ -311,14 +311,14 @@ TEST_F(Transitions, SmoothTextBlendsTheColourInsideItsBox) {
   EventCapture none;
   drawSmoothText(5, "", 10, 10, 32, 0xFFFFFF);
   drawSmoothText(5, "A", 10, 10, 1, 0xFFFFFF);
-  EXPECT_EQ(std::count(surfaces[5].pixels.begin(), surfaces[5].pixels.end(), 0),
-            static_cast<long>(surfaces[5].pixels.size()));
+  EXPECT_EQ(std::count(storedSurface(5).pixels.begin(), storedSurface(5).pixels.end(), 0),
+            static_cast<long>(storedSurface(5).pixels.size()));
   const char* text = sjisText("あA");  // a two-byte and a one-byte character: w = 3 x 16 = 48
   drawSmoothText(5, text, 10, 20, 32, 0x0000FF);  // red
   int inked = 0, maxRed = 0;
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 200; ++x) {
-      const uint8_t* p = surfaces[5].at(x, y);
+      const uint8_t* p = storedSurface(5).at(x, y);
       if (!p[2]) continue;
       ++inked;
       maxRed = std::max(maxRed, int(p[2]));
@@ -340,7 +340,7 @@ TEST_F(Transitions, DrawTextNeedsSlot98) {
   initScreen(98, 64, 64);
   draw_text("A", 20);
   EXPECT_EQ(events->boxes(), std::vector<std::string>{EventCapture::box("SCR Error", "draw_text")});
-  int inked = std::count_if(surfaces[98].pixels.begin(), surfaces[98].pixels.end(),
+  int inked = std::count_if(storedSurface(98).pixels.begin(), storedSurface(98).pixels.end(),
                             [](uint8_t v) { return v != 0; });
   if (inked == 0) GTEST_SKIP() << "no usable font";
   EXPECT_GT(inked, 0);

@@ -17,7 +17,6 @@
 #include "screen/surfaces.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
-#include "screen/write_tracking.h"
 #include "support/screen_fixtures.h"
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
@@ -76,8 +75,8 @@ class WriteTracking : public testing::Test {
     // Pictures unlike each other in every pixel.
     paintPicture(0, 0x102030);
     paintPicture(1, 0x405060);
-    firstPictures[0] = surfaces[0].pixels;
-    firstPictures[1] = surfaces[1].pixels;
+    firstPictures[0] = storedSurface(0).pixels;
+    firstPictures[1] = storedSurface(1).pixels;
     paintPicture(2, 0x708090);
     paintPicture(3, 0xA0B0C0);
     paintPicture(5, 0xD0E0F5);
@@ -91,8 +90,8 @@ class WriteTracking : public testing::Test {
   // Slots 0 and 1 as they were at the start, written directly.
   void restoreFirstPictures() {
     for (int slot : {0, 1}) {
-      std::memcpy(surfaces[slot].pixels.data(), firstPictures[slot].data(), firstPictures[slot].size());
-      noteSurfaceRewritten(slot);
+      SurfaceWriter s(slot);
+      std::memcpy(s->pixels.data(), firstPictures[slot].data(), firstPictures[slot].size());
     }
   }
   fixtures::GameHarness game;
@@ -104,12 +103,12 @@ void copyWhole(int source, int dest) { copyMaskRectMain(source, 0, screenRect, d
 bool samePixels(const plat::Surface& a, const plat::Surface& b) {
   return a.pixels.size() == b.pixels.size() && std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size()) == 0;
 }
-bool samePixels(int a, int b) { return samePixels(surfaces[a], surfaces[b]); }
+bool samePixels(int a, int b) { return samePixels(storedSurface(a), storedSurface(b)); }
 
 // Slot 0 presented whole: the window holds it.
 bool presentsSlotZero() {
   updateScreen(0, screenRect);
-  return samePixels(plat::headlessWindowPicture(), surfaces[0]);
+  return samePixels(plat::headlessWindowPicture(), storedSurface(0));
 }
 
 struct WriteCase {
@@ -155,11 +154,8 @@ const std::vector<WriteCase>& writeCases() {
          deleteScreen(t);
          initScreen(t, SCREEN_W, SCREEN_H);
        }},
-      {"written directly, then told", true,
-       [](int t) {
-         fixtures::setPixel(surfaces[t], 640, 360, 1, 2, 3);
-         noteSurfaceRewritten(t);
-       }},
+      {"written through a writer of the whole surface", true,
+       [](int t) { fixtures::setPixel(*SurfaceWriter(t), 640, 360, 1, 2, 3); }},
       {"cross-fade", false, [](int) { crossFade(5, {0, 0, 300, 200}, 500, 300, 2); }},
       {"cross-fade of the screen", false, [](int) { crossFade(5, screenRect, 0, 0, 2); }},
       {"fade to white", false, [](int) { fadeToWhite(2); }},
@@ -182,7 +178,7 @@ TEST_F(WriteTracking, EveryWriteBeforeAWholeCopyGivesWhatAFullCopyGives) {
       ASSERT_TRUE(samePixels(0, 1));
       ASSERT_TRUE(presentsSlotZero());
       c.write(target);
-      ASSERT_EQ(surfaces[target].width, SCREEN_W);
+      ASSERT_EQ(storedSurface(target).width, SCREEN_W);
       EXPECT_TRUE(presentsSlotZero()) << "the write itself presented";
       copyWhole(1, 0);
       EXPECT_TRUE(samePixels(0, 1));
@@ -200,11 +196,11 @@ TEST_F(WriteTracking, TheCopyOfAnUnchangedMirrorTouchesNothing) {
   copyWhole(1, 0);
   paintScreen(0, 0xFFFFFF, {0, 0, 10, 10});
   // A write nobody was told of survives the next whole copy: it was elided.
-  fixtures::setPixel(surfaces[0], 700, 500, 9, 9, 9);
+  fixtures::setPixel(untrackedSurface(0), 700, 500, 9, 9, 9);
   copyWhole(1, 0);
-  EXPECT_EQ(surfaces[0].at(700, 500)[0], 9);
-  EXPECT_EQ(surfaces[0].at(5, 5)[0], surfaces[1].at(5, 5)[0]);  // the told one is undone
-  noteSurfaceRewritten(0);
+  EXPECT_EQ(storedSurface(0).at(700, 500)[0], 9);
+  EXPECT_EQ(storedSurface(0).at(5, 5)[0], storedSurface(1).at(5, 5)[0]);  // the told one is undone
+  { SurfaceWriter told(0); }  // now the whole of it is told
   copyWhole(1, 0);
   EXPECT_TRUE(samePixels(0, 1));
 }
@@ -257,7 +253,7 @@ TEST_F(WriteTracking, PresentsOfOtherPicturesOrPlacesInBetweenStayExact) {
   };
   for (const Between& b : betweens) {
     SCOPED_TRACE(b.name);
-    plat::presentToWindow(surfaces[0], screenRect, 0, 0);  // each case from a window that holds slot 0
+    plat::presentToWindow(storedSurface(0), screenRect, 0, 0);  // each case from a window that holds slot 0
     ASSERT_TRUE(presentsSlotZero());
     paintScreen(0, 0x0000FF, {600, 300, 700, 340});
     b.act();

@@ -2,23 +2,15 @@
 // overlap-safe block copies, nearest-neighbour stretches, fills, and drawing
 // of straight-alpha RGBA images with an alpha scale (1:1 copies exact and
 // walked by the image's alpha runs, scaled draws bilinear in premultiplied
-// alpha).
+// alpha). The row loops that vectorise are the kernels of pixel_kernels.h.
+#include "platform/common/pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#include <tmmintrin.h>  // used only under the ssse3 target below
-#endif
-// The SSSE3 kernels, chosen at run time, where SSE2 is the baseline of x86.
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
-#define PIXELS_SSSE3 1
-#endif
-
-#include "platform/common/pixels.h"
-#include "platform/common/test_hooks.h"
+#include "platform/common/pixel_kernels.h"
 
 namespace plat {
 
@@ -33,18 +25,6 @@ bool clipToSurface(const Surface& s, Rect& r) {
   r.right = std::min(r.right, s.width);
   r.bottom = std::min(r.bottom, s.height);
   return r.left < r.right && r.top < r.bottom;
-}
-
-// x / 255 rounded down, for 0 <= x < 65535, without a division.
-inline int divide255(int x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// Source-over of one straight-alpha pixel onto a BGR pixel, weight out of 255:
-// each channel becomes (s x a + d x (255 - a) + 127) / 255.
-inline void blendPixel(uint8_t* d, int r, int g, int b, int a) {
-  const int keep = 255 - a;
-  d[0] = static_cast<uint8_t>(divide255(b * a + d[0] * keep + 127));
-  d[1] = static_cast<uint8_t>(divide255(g * a + d[1] * keep + 127));
-  d[2] = static_cast<uint8_t>(divide255(r * a + d[2] * keep + 127));
 }
 
 // A value rounded half up to a byte; below 0 (and NaN) gives 0.
@@ -102,205 +82,9 @@ void findRowRuns(Image& img, int y) {
   }
 }
 
-#if defined(__SSE2__)
-// Four pixels at a time in 16-bit lanes, with the scalar loops' arithmetic
-// to the bit: s x a + d x (255 - a) + 127 never exceeds 65152, and the
-// division by 255 is the same add-and-shift.
-
-// Four BGR pixels (12 bytes) as B, G, R, 0 in 32-bit lanes, and back.
-inline __m128i loadBgr4(const uint8_t* d) {
-  uint32_t last;
-  std::memcpy(&last, d + 8, 4);
-  __m128i x = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
-                           _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(last)), 8));
-  const __m128i lane0 = _mm_set_epi32(0, 0, 0, 0x00FFFFFF);
-  return _mm_or_si128(_mm_or_si128(_mm_and_si128(x, lane0), _mm_and_si128(_mm_slli_si128(x, 1), _mm_slli_si128(lane0, 4))),
-                      _mm_or_si128(_mm_and_si128(_mm_slli_si128(x, 2), _mm_slli_si128(lane0, 8)),
-                                   _mm_and_si128(_mm_slli_si128(x, 3), _mm_slli_si128(lane0, 12))));
-}
-
-inline void storeBgr4(uint8_t* d, __m128i bgrx) {
-  const __m128i lane0 = _mm_set_epi32(0, 0, 0, 0x00FFFFFF);
-  __m128i x = _mm_or_si128(
-      _mm_or_si128(_mm_and_si128(bgrx, lane0), _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 4)), 1)),
-      _mm_or_si128(_mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 8)), 2),
-                   _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 12)), 3)));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
-  uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
-  std::memcpy(d + 8, &last, 4);
-}
-
-// R, G, B, A in 16-bit lanes to B, G, R, A, and to A, A, A, A.
-inline __m128i bgraOf(__m128i rgba16) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-}
-inline __m128i alphasOf(__m128i rgba16) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-// Two pixels: colours c and weights a over d, all 16-bit lanes.
-inline __m128i blend2(__m128i c, __m128i a, __m128i d) {
-  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
-  __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
-}
-
-// How four BGR pixels are read and written, and RGBA turned into BGR order:
-// in SSE2 alone, or with SSSE3's byte shuffles where the processor has them
-// (the same bytes either way).
-struct Sse2Bgr {
-  static __m128i load(const uint8_t* d) { return loadBgr4(d); }
-  static void store(uint8_t* d, __m128i bgrx) { storeBgr4(d, bgrx); }
-  static __m128i fromRgba(__m128i rgba) {  // R, G, B, A bytes to B, G, R, A
-    const __m128i zero = _mm_setzero_si128();
-    return _mm_packus_epi16(bgraOf(_mm_unpacklo_epi8(rgba, zero)), bgraOf(_mm_unpackhi_epi8(rgba, zero)));
-  }
-};
-
-// Four RGBA pixels (their alpha bytes the weights) over four BGR pixels.
-template <class Bgr>
-inline void blend4(uint8_t* d, __m128i rgba) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i under = Bgr::load(d);
-  __m128i lo = _mm_unpacklo_epi8(rgba, zero), hi = _mm_unpackhi_epi8(rgba, zero);
-  __m128i outLo = blend2(bgraOf(lo), alphasOf(lo), _mm_unpacklo_epi8(under, zero));
-  __m128i outHi = blend2(bgraOf(hi), alphasOf(hi), _mm_unpackhi_epi8(under, zero));
-  Bgr::store(d, _mm_packus_epi16(outLo, outHi));
-}
-
-inline __m128i load4(const uint8_t* s) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)); }
-#endif
-
-#if !defined(__SSE2__)
-struct Sse2Bgr {};
-#endif
-
-// Opaque RGBA pixels copied as BGR.
-template <class Bgr>
-inline void copySolid(uint8_t* d, const uint8_t* s, int n) {
-  int k = 0;
-#if defined(__SSE2__)
-  for (; k + 4 <= n; k += 4, s += 16, d += 12) Bgr::store(d, Bgr::fromRgba(load4(s)));
-#endif
-  for (; k < n; ++k, s += 4, d += 3) {
-    d[0] = s[2];
-    d[1] = s[1];
-    d[2] = s[0];
-  }
-}
-
-// Every pixel blended with its own alpha; alpha 0 and 255 come out exact, so
-// no pixel needs a branch.
-template <class Bgr>
-inline void blendMixed(uint8_t* d, const uint8_t* s, int n) {
-  int k = 0;
-#if defined(__SSE2__)
-  for (; k + 4 <= n; k += 4, s += 16, d += 12) blend4<Bgr>(d, load4(s));
-#endif
-  for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], s[3]);
-}
-
-// The same through an alpha map (a scaled draw's alphas).
-template <class Bgr>
-inline void blendMapped(uint8_t* d, const uint8_t* s, int n, const uint8_t* alphaOf) {
-  int k = 0;
-#if defined(__SSE2__)
-  for (; k + 4 <= n; k += 4, s += 16, d += 12) {
-    alignas(16) uint8_t mapped[16];
-    std::memcpy(mapped, s, 16);
-    for (int p = 3; p < 16; p += 4) mapped[p] = alphaOf[mapped[p]];
-    blend4<Bgr>(d, _mm_load_si128(reinterpret_cast<const __m128i*>(mapped)));
-  }
-#endif
-  for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], alphaOf[s[3]]);
-}
-
-// Solid pixels at one alpha below 255.
-template <class Bgr>
-inline void blendAtAlpha(uint8_t* d, const uint8_t* s, int n, int a) {
-  int k = 0;
-#if defined(__SSE2__)
-  const __m128i colours = _mm_set1_epi32(0x00FFFFFF), alpha = _mm_set1_epi32(a << 24);
-  for (; k + 4 <= n; k += 4, s += 16, d += 12)
-    blend4<Bgr>(d, _mm_or_si128(_mm_and_si128(load4(s), colours), alpha));
-#endif
-  for (; k < n; ++k, s += 4, d += 3) blendPixel(d, s[0], s[1], s[2], a);
-}
-
-// One stretch of one kind: n pixels from s onto d, alphas through alphaOf
-// unless it is the identity (nullptr).
-template <class Bgr>
-inline void drawStretchWith(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
-  if (kind == AlphaRunKind::Clear) return;
-  if (kind == AlphaRunKind::Solid && !alphaOf) copySolid<Bgr>(d, s, n);
-  else if (kind == AlphaRunKind::Solid) blendAtAlpha<Bgr>(d, s, n, alphaOf[255]);
-  else if (!alphaOf) blendMixed<Bgr>(d, s, n);
-  else blendMapped<Bgr>(d, s, n, alphaOf);
-}
-
-template <class Bgr>
-inline void rowToXrgbWith(uint32_t* dst, const uint8_t* src, int n) {
-  int k = 0;
-#if defined(__SSE2__)
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  for (; k + 4 <= n; k += 4, src += 12, dst += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(Bgr::load(src), opaque));
-#endif
-  for (; k < n; ++k, src += 3) *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
-}
-
-#if defined(PIXELS_SSSE3)
-// Each function says its target itself too: clang does not take the pragma.
-#define SSSE3_TARGET __attribute__((target("ssse3")))
-#if !defined(__clang__)
-#pragma GCC push_options
-#pragma GCC target("ssse3")
-#endif
-struct Ssse3Bgr {
-  SSSE3_TARGET static __m128i load(const uint8_t* d) {
-    uint32_t last;
-    std::memcpy(&last, d + 8, 4);
-    __m128i x = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
-                             _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(last)), 8));
-    return _mm_shuffle_epi8(x, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
-  }
-  SSSE3_TARGET static void store(uint8_t* d, __m128i bgrx) {
-    __m128i x = _mm_shuffle_epi8(bgrx, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
-    uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
-    std::memcpy(d + 8, &last, 4);
-  }
-  SSSE3_TARGET static __m128i fromRgba(__m128i rgba) {
-    return _mm_shuffle_epi8(rgba, _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
-  }
-};
-SSSE3_TARGET __attribute__((flatten)) void drawStretchSsse3(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind,
-                                               const uint8_t* alphaOf) {
-  drawStretchWith<Ssse3Bgr>(d, s, n, kind, alphaOf);
-}
-SSSE3_TARGET __attribute__((flatten)) void rowToXrgbSsse3(uint32_t* dst, const uint8_t* src, int n) {
-  rowToXrgbWith<Ssse3Bgr>(dst, src, n);
-}
-#if !defined(__clang__)
-#pragma GCC pop_options
-#endif
-bool ssse3Kernels = [] {
-  __builtin_cpu_init();  // this may run before the other constructors
-  return __builtin_cpu_supports("ssse3") != 0;
-}();
-#else
-bool ssse3Kernels = false;
-#endif
-
-inline void drawStretch(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
-#if defined(PIXELS_SSSE3)
-  if (ssse3Kernels) return drawStretchSsse3(d, s, n, kind, alphaOf);
-#endif
-  drawStretchWith<Sse2Bgr>(d, s, n, kind, alphaOf);
-}
-
 // Columns [from, to) of image row `row` onto d, run by run.
-void drawRowByRuns(uint8_t* d, const Image& img, int row, int from, int to, const uint8_t* alphaOf) {
+void drawRowByRuns(const PixelKernels& kernels, uint8_t* d, const Image& img, int row, int from, int to,
+                   const uint8_t* alphaOf) {
   const uint8_t* s = img.rgba.data() + static_cast<size_t>(row) * img.width * 4;
   const uint32_t first = img.rowRuns[row], last = img.rowRuns[row + 1];
   for (uint32_t r = first; r < last; ++r) {
@@ -310,7 +94,7 @@ void drawRowByRuns(uint8_t* d, const Image& img, int row, int from, int to, cons
       if (begin >= to) return;
       continue;
     }
-    drawStretch(d + 3 * (begin - from), s + 4 * begin, end - begin, img.runs[r].kind, alphaOf);
+    kernels.drawStretch(d + 3 * (begin - from), s + 4 * begin, end - begin, img.runs[r].kind, alphaOf);
   }
 }
 
@@ -334,6 +118,7 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   uint8_t alphaOf[256];  // the scaled alpha of every source alpha
   for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
   const uint8_t* map = alphaScale == 1.0f ? nullptr : alphaOf;
+  const PixelKernels& kernels = pixelKernels();
   for (int j = j0; j < j1; ++j) {
     int row = srcRect.top + j, from = i0, to = i1;
     if (inkKnown) {
@@ -345,10 +130,10 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
     if (from >= to) continue;
     uint8_t* d = dst.at(dx + from, dy + j);
     if (byRuns) {
-      drawRowByRuns(d, img, row, srcRect.left + from, srcRect.left + to, map);
+      drawRowByRuns(kernels, d, img, row, srcRect.left + from, srcRect.left + to, map);
     } else {
       const uint8_t* s = img.rgba.data() + (static_cast<size_t>(row) * img.width + srcRect.left + from) * 4;
-      drawStretch(d, s, to - from, AlphaRunKind::Mixed, map);
+      kernels.drawStretch(d, s, to - from, AlphaRunKind::Mixed, map);
     }
   }
 }
@@ -615,51 +400,10 @@ void fillRect(Surface& s, Rect r, uint32_t colorRef) {
 }
 
 void blendColourRow(uint8_t* d, const uint8_t* m, int n, uint32_t colorRef) {
-  const int c[3] = {static_cast<int>((colorRef >> 16) & 0xFF), static_cast<int>((colorRef >> 8) & 0xFF),
-                    static_cast<int>(colorRef & 0xFF)};
-  int k = 0;
-#if defined(__SSE2__)
-  // c x a + d x (256 - a) never exceeds 255 x 256: 16-bit lanes hold it.
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
-  const __m128i colour = _mm_set_epi16(0, static_cast<short>(c[2]), static_cast<short>(c[1]), static_cast<short>(c[0]),
-                                       0, static_cast<short>(c[2]), static_cast<short>(c[1]), static_cast<short>(c[0]));
-  for (; k + 4 <= n; k += 4, m += 4, d += 12) {
-    uint32_t four;
-    std::memcpy(&four, m, 4);
-    __m128i w = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
-    w = _mm_unpacklo_epi16(w, w);  // a0 a0 a1 a1 a2 a2 a3 a3
-    __m128i wLo = _mm_unpacklo_epi32(w, w), wHi = _mm_unpackhi_epi32(w, w);
-    __m128i under = loadBgr4(d);
-    __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, wLo),
-                                              _mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, wLo))), 8);
-    __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, wHi),
-                                              _mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, wHi))), 8);
-    storeBgr4(d, _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; k < n; ++k, ++m, d += 3) {
-    const int a = *m, keep = 256 - a;
-    d[0] = static_cast<uint8_t>((c[0] * a + d[0] * keep) >> 8);
-    d[1] = static_cast<uint8_t>((c[1] * a + d[1] * keep) >> 8);
-    d[2] = static_cast<uint8_t>((c[2] * a + d[2] * keep) >> 8);
-  }
+  pixelKernels().blendColourRow(d, m, n, colorRef);
 }
 
-void rowToXrgb(uint32_t* dst, const uint8_t* src, int n) {
-#if defined(PIXELS_SSSE3)
-  if (ssse3Kernels) return rowToXrgbSsse3(dst, src, n);
-#endif
-  rowToXrgbWith<Sse2Bgr>(dst, src, n);
-}
-
-bool useSsse3Kernels(bool wanted) {
-#if defined(PIXELS_SSSE3)
-  ssse3Kernels = wanted && __builtin_cpu_supports("ssse3") != 0;
-#else
-  (void)wanted;
-#endif
-  return ssse3Kernels;
-}
+void rowToXrgb(uint32_t* dst, const uint8_t* src, int n) { pixelKernels().rowToXrgb(dst, src, n); }
 
 void drawImage(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
   if (img.width <= 0 || img.height <= 0 || dst.pixels.empty()) return;

@@ -39,19 +39,6 @@ struct Surface {
   const uint8_t* at(int x, int y) const { return pixels.data() + (height - 1 - y) * pitch + x * 3; }
 };
 
-// Rows of a rectangle lie a surface's pitch apart, each in a page of its
-// own, where the processor's own prefetching does not follow; the rows a
-// few ahead are asked for while this one is worked on, so that their misses
-// overlap instead of coming one row at a time.
-constexpr int PREFETCH_ROWS_AHEAD = 3;
-// Long rows need none: within a row the processor's prefetching keeps up.
-constexpr size_t PREFETCH_MAX_ROW_BYTES = 1024;
-inline void prefetchSpan(const uint8_t* p, size_t bytes) {
-  if (bytes > PREFETCH_MAX_ROW_BYTES) return;
-  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(p + b);
-  __builtin_prefetch(p + bytes - 1);
-}
-
 bool allocSurface(Surface& s, int w, int h);  // zero-filled (black)
 bool surfaceSizeFits(int w, int h);           // allocSurface takes this size (memory allowing)
 int surfacePitch(int w);                      // bytes per row of a surface that wide
@@ -72,8 +59,8 @@ void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
 void blendColourRow(uint8_t* bgr, const uint8_t* weights, int n, uint32_t colorRef);
 // n pixels of a surface row as 0xFFRRGGBB words (a 32-bit XRGB texture's row).
 void rowToXrgb(uint32_t* dst, const uint8_t* bgr, int n);
-// Image drawing and rowToXrgb use SSSE3's byte shuffles where the processor
-// has them (the same pixels as without; tests switch them in test_hooks.h).
+// Image drawing, blendColourRow and rowToXrgb run the processor's best
+// kernels (platform/common/pixel_kernels.h): the same pixels on every one.
 
 // Straight alpha. inkBegin/inkEnd (one per row, or empty: unknown) bound the
 // columns of each row whose alpha is not 0, so draws skip transparent margins.
