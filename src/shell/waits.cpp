@@ -7,6 +7,7 @@
 
 #include "resources/accelerators.h"
 #include "shell/app_globals.h"
+#include "shell/hit_input.h"
 
 int waitState = WAIT_NOT_STARTED;
 int clicked = 0;
@@ -139,6 +140,7 @@ int waitButtons() {
 }
 
 void waitFrame(int ms) {
+  endHitInputFrame();
   const uint32_t span = static_cast<uint32_t>(ms);
   for (;;) {
     dispatchWaitingMessage(frameClock + span, false);
@@ -168,9 +170,4 @@ void endTransitionStep(int ms) { pumpFor(ms); }
 int waitTimedFromNow(int ms, const char* sound) {
   startWaitClock();
   return waitTimed(ms, sound);
-}
-
-bool isHitInputDown() {
-  return plat::isKeyDown(plat::Key::RightButton) || plat::isKeyDown(plat::Key::LeftButton) ||
-         plat::isKeyDown(plat::Key::Space);
 }
