@@ -5,7 +5,15 @@
 // game would not get (on the menu bar, with a box or the menu up, an
 // auto-repeat) latches nothing, and the presses made in a box or the menu
 // are forgotten when it closes.
+// With SORABENI_HIT_TRACE=FILE the latches are traced for timing from
+// outside: "down KEY MS" as a press is latched, "look MS" at each take of the
+// left button's latch (once per sample of the hit input), "taken KEY MS" when
+// a take finds a press; MS is CLOCK_MONOTONIC in milliseconds.
 #include <SDL.h>
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
 
 #include "platform/common/key_latch.h"
 #include "platform/sdl/sdl_internal.h"
@@ -13,6 +21,24 @@
 namespace plat::sdl {
 
 namespace {
+
+std::FILE* openTrace() {
+  const char* path = SDL_getenv("SORABENI_HIT_TRACE");
+  return path && *path ? std::fopen(path, "w") : nullptr;
+}
+
+void trace(const char* what, Key k) {
+  static std::FILE* const file = openTrace();
+  if (!file) return;
+  static std::mutex lock;
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  const double ms = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+  std::lock_guard<std::mutex> hold(lock);
+  if (what[0] == 'l') std::fprintf(file, "look %.3f\n", ms);
+  else std::fprintf(file, "%s %d %.3f\n", what, static_cast<int>(k), ms);
+  std::fflush(file);
+}
 
 bool gameTakesInput() { return st.windowExists && !st.box && !st.menuState.active; }
 
@@ -27,10 +53,13 @@ int latchHitKeys(void*, SDL_Event* e) {
     const SDL_MouseButtonEvent& b = e->button;
     if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return 0;
     if (!gameTakesInput() || !buttonOnClient(b)) return 0;
-    latchKeyDown(b.button == SDL_BUTTON_LEFT ? Key::LeftButton : Key::RightButton);
+    const Key k = b.button == SDL_BUTTON_LEFT ? Key::LeftButton : Key::RightButton;
+    latchKeyDown(k);
+    trace("down", k);
   } else if (e->type == SDL_KEYDOWN) {
     if (e->key.repeat || e->key.keysym.scancode != SDL_SCANCODE_SPACE || !gameTakesInput()) return 0;
     latchKeyDown(Key::Space);
+    trace("down", Key::Space);
   }
   return 0;
 }
@@ -46,7 +75,10 @@ namespace plat {
 bool takeKeyPress(Key k) {
   // What the system has for SDL reaches the watch first.
   if (sdl::st.sdlReady && !sdl::displayLost()) SDL_PumpEvents();
-  return takeLatchedPress(k);
+  if (k == Key::LeftButton) sdl::trace("look", k);
+  const bool taken = takeLatchedPress(k);
+  if (taken) sdl::trace("taken", k);
+  return taken;
 }
 
 }  // namespace plat
