@@ -58,20 +58,21 @@ out="$work/probe.out"
 field() { sed -n "s/$1/\\1/p" "$out" | head -1; }
 
 frame=$(field '^frame: median \([0-9.]*\) ms.*')
+longest=$(field '^frame: .* longest \([0-9.]*\) ms.*')
 buffer=$(field '^output: .*(\([0-9.]*\) ms).*')
 read -r taps registered lost reg_median reg_worst < <(sed -n \
   's/^registration: \([0-9]*\) taps, \([0-9]*\) registered, \([0-9]*\) lost, median \([0-9.]*\) ms, worst \([0-9.]*\) ms/\1 \2 \3 \4 \5/p' "$out")
 row "press to registered (real window, $taps taps of 30-120 ms from an XTest client): worst; lost" \
   "<= one frame, none lost" "worst ${reg_worst:-?} ms (median ${reg_median:-?}), $registered registered, $lost lost" \
-  "one frame ${frame:-?} ms (median between the samples)" \
-  "$(awk -v w="${reg_worst:-}" -v f="${frame:-0}" -v l="${lost:-1}" -v t="${taps:-0}" \
-    'BEGIN { print (w != "" && t > 0 && w + 0 <= f + 1 && l == 0) ? "yes" : "NO" }')"
+  "one frame: ${frame:-?} ms between two samples (median), ${longest:-?} ms the longest" \
+  "$(awk -v w="${reg_worst:-}" -v f="${longest:-0}" -v l="${lost:-1}" -v t="${taps:-0}" \
+    'BEGIN { print (w != "" && t > 0 && w + 0 <= f + 0 && l == 0) ? "yes" : "NO" }')"
 
-read -r heard unheard hit_median hit_worst < <(sed -n \
-  's/^hit sound: \([0-9]*\) heard, \([0-9]*\) not, median \([0-9.]*\) ms, worst \([0-9.]*\) ms.*/\1 \2 \3 \4/p' "$out")
+read -r heard unheard no_edge hit_median hit_worst < <(sed -n \
+  's/^hit sound: \([0-9]*\) heard, \([0-9]*\) not, \([0-9]*\) no new press, median \([0-9.]*\) ms, worst \([0-9.]*\) ms.*/\1 \2 \3 \4 \5/p' "$out")
 limit=$(awk -v f="${frame:-100}" -v b="${buffer:-0}" -v l="$latency_ms" 'BEGIN { printf "%.1f", f + b + l }')
 row "press to its hit sound at the sink (PulseAudio null sink's monitor): worst" \
-  "<= one frame + device buffer + server latency" "worst ${hit_worst:-?} ms (median ${hit_median:-?}; $heard heard, $unheard not)" \
+  "<= one frame + device buffer + server latency" "worst ${hit_worst:-?} ms (median ${hit_median:-?}; $heard heard, $unheard not, $no_edge taps seen while the last was still held)" \
   "$limit ms = frame ${frame:-?} + buffer ${buffer:-?} + server $latency_ms (the effect waits the sound guard's 50 ms after its stop)" \
   "$(awk -v w="${hit_worst:-}" -v l="$limit" -v u="${unheard:-1}" 'BEGIN { print (w != "" && w + 0 <= l + 0 && u == 0) ? "yes" : "NO" }')"
 

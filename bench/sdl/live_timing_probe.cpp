@@ -8,7 +8,8 @@
 //           plays "se_hit" as the glow-stick bar does: press to registered,
 //           press to the effect's onset at the sink
 //   rhythm  a track of kicks (a beat on each), one press per beat at offsets
-//           -280..+300 ms from the kick as recorded: which offsets the
+//           -390..+273 ms from the kick as placed: which offsets (measured
+//           against the kick as recorded) the
 //           judgement calls a hit (effects off, so only the kicks are heard)
 //   hearts  10 timed hearts; a press 30 ms after the picture with the ring on
 //           the heart's frame was presented: the d it was judged at; again
@@ -64,7 +65,7 @@ constexpr int RATE = 48000;
 constexpr float HEARD = 0.01f;
 constexpr int KICK0_MS = 5000;       // the first kick of the track
 constexpr int KICK_GAP_MS = 730;     // not a whole number of frames: the frame phase turns
-constexpr int BEATS = 30;
+constexpr int BEATS = 40;
 
 double monoMs() {
   timespec ts{};
@@ -325,21 +326,24 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// 200 taps; each new press plays the hit effect.
-void runTaps(std::vector<Tap>& taps, double& endedAt) {
+// 200 taps; each new press plays the hit effect (its call times in `plays`).
+void runTaps(std::vector<Tap>& taps, std::vector<double>& plays, double& endedAt) {
   std::mt19937 random(33);
   double t = monoMs() + 800;
   for (int i = 0; i < 200; ++i) {
     const double length = 30 + static_cast<int>(random() % 91);
     player.add(t, t + length);
-    t += 220 + static_cast<int>(random() % 101);
+    t += 250 + static_cast<int>(random() % 101);
   }
   const double last = t;
   bool was = false;
   beginFrame();
   while (monoMs() < last + 500) {
     const bool held = isHitInputDown();
-    if (held && !was) stopAndPlay("se_hit");
+    if (held && !was) {
+      plays.push_back(monoMs());
+      stopAndPlay("se_hit");
+    }
     was = held;
     endProbeFrame();
   }
@@ -356,7 +360,7 @@ std::vector<int> runRhythm(double tickToMono, std::vector<double>& pressAt, std:
   playMusic(6, 0);
   for (int k = 0; k < 400 && plat::mp3PlayState() == 0; ++k) SDL_Delay(5);
   std::vector<int> results;
-  for (int k = 0; k < BEATS; ++k) offsets.push_back(-280 + 20 * k);
+  for (int k = 0; k < BEATS; ++k) offsets.push_back(-390 + 17 * k);
   std::shuffle(offsets.begin(), offsets.end(), std::mt19937(37));
   beginFrame();
   for (int section = 0; section * RHYTHM_BEATS < BEATS; ++section) {
@@ -497,8 +501,9 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   std::vector<Tap> taps;
+  std::vector<double> plays;
   double tapsEnded = 0;
-  runTaps(taps, tapsEnded);
+  runTaps(taps, plays, tapsEnded);
   std::vector<double> rhythmPresses;
   std::vector<int> offsets;
   std::vector<int> beats = runRhythm(tickToMono, rhythmPresses, offsets);
@@ -518,10 +523,11 @@ int main(int argc, char** argv) {
   std::vector<double> gaps;
   for (size_t i = 1; i < looks.size(); ++i)
     if (looks[i] < tapsEnded) gaps.push_back(looks[i] - looks[i - 1]);
+  const double longest = gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end());
   const std::vector<double> times = captureTimes();
   const std::vector<double> effectOnsets = onsets(times, 20);
   std::vector<double> toRegistered, toHeard;
-  int lost = 0, unheard = 0;
+  int lost = 0, unheard = 0, noEdge = 0;
   for (const Tap& t : taps) {
     const double r = firstAtOrAfter(taken, t.downSent, t.downSent + 400);
     if (r < 0) {
@@ -529,23 +535,29 @@ int main(int argc, char** argv) {
       continue;
     }
     toRegistered.push_back(r - t.downSent);
-    const double h = firstAtOrAfter(effectOnsets, r, r + 400);
+    // The effect the frame that registered it played (none when the sample
+    // before still saw the last tap held: no new press, as on the bar).
+    const double played = firstAtOrAfter(plays, r, r + 20);
+    if (played < 0) {
+      ++noEdge;
+      continue;
+    }
+    const double h = firstAtOrAfter(effectOnsets, played, played + 300);
     if (h < 0) ++unheard;
     else toHeard.push_back(h - t.downSent);
   }
-  std::printf("frame: median %.1f ms between samples (%zu)\n", median(gaps), gaps.size());
+  std::printf("frame: median %.1f ms between samples, longest %.1f ms (%zu)\n", median(gaps), longest, gaps.size());
   std::printf("registration: %zu taps, %zu registered, %d lost, median %.1f ms, worst %.1f ms\n", taps.size(),
               toRegistered.size(), lost,
               median(toRegistered), toRegistered.empty() ? 0.0 : *std::max_element(toRegistered.begin(), toRegistered.end()));
-  std::printf("hit sound: %zu heard, %d not, median %.1f ms, worst %.1f ms after the press\n", toHeard.size(), unheard,
+  std::printf("hit sound: %zu heard, %d not, %d no new press, median %.1f ms, worst %.1f ms after the press\n",
+              toHeard.size(), unheard, noEdge,
               median(toHeard), toHeard.empty() ? 0.0 : *std::max_element(toHeard.begin(), toHeard.end()));
 
   // The perfect range against the kicks as recorded.
   const std::vector<double> kickOnsets = onsets(times, 100);
   int lowest = 100000, highest = -100000, hits = 0, matched = 0;
   for (size_t k = 0; k < beats.size() && k < rhythmPresses.size(); ++k) {
-    const double expected = tickToMono + musicStartTick + KICK0_MS + KICK_GAP_MS * static_cast<int>(k);
-    (void)expected;
     // The kick recorded nearest the press's intended beat.
     const double planned = rhythmPresses[k] - offsets[k];
     const double kick = firstAtOrAfter(kickOnsets, planned - 300, planned + 300);
