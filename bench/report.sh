@@ -305,6 +305,10 @@ else
     "$(grep -m1 'skipped\|never\|failed' "$work/server.txt" || echo "did not run")" "" "n/a"
 fi
 
+# ---- the live's timing as a player meets it (real window, sound server, XTest presses) -----
+say "the live's timing in the real window (about 2 minutes)"
+bash "$root/bench/live_timing.sh" "$build" >>"$rows"
+
 # ---- the table ------------------------------------------------------------------------
 {
   echo "# Benchmark report ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -27,6 +27,7 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
+#include "shell/hit_input.h"
 #include "shell/menu_state.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -37,6 +38,7 @@ void resetGameState() {
   // shell
   resetAppGlobals();
   resetWaitState();
+  resetHitInput();
   resetMenuState();
   beginSceneVisit();  // no fault shown yet
   // screen

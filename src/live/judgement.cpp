@@ -1,8 +1,9 @@
 // The judgement of timed hearts and rhythm beats. Distances are integer
 // divisions truncating toward zero, so a rhythm beat counts as hit while the
-// music is less than 200 ms from it, and the input is sampled once per frame:
-// a press held down before a beat's window opens is judged on the window's
-// first frame (a miss for a timed heart at d = 4, for a beat at v = 2).
+// music is less than 200 ms from it, and the input is sampled once per frame
+// (a tap released before the sample counts as held at it, once): a press held
+// down before a beat's window opens is judged on the window's first frame (a
+// miss for a timed heart at d = 4, for a beat at v = 2).
 #include "live/judgement.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "live/stage_marks.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
+#include "shell/hit_input.h"
 #include "shell/waits.h"
 #include "ui/message_window.h"
 #include "ui/sparkles.h"

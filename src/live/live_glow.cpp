@@ -19,6 +19,7 @@
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
+#include "shell/hit_input.h"
 #include "shell/waits.h"
 #include "ui/sparkles.h"
 

@@ -80,6 +80,12 @@ void showCursor();
 // ---- input state ----------------------------------------------------------
 enum class Key { LeftButton, RightButton, Space, Shift };
 bool isKeyDown(Key k);  // the physical state at this instant
+// The hit keys, the live's input. Each keeps a press latch: set when the key
+// goes down (a real down the game would see, never an auto-repeat) and
+// cleared when taken, so that a press that went down and up again between two
+// looks at the state is still seen, once.
+inline constexpr Key HIT_KEYS[] = {Key::LeftButton, Key::RightButton, Key::Space};
+bool takeKeyPress(Key k);  // true once per press since the last take; false for other keys
 
 // ---- boxes ----------------------------------------------------------------
 enum class BoxStyle { Ok, OkInfo, YesNoWarnDefaultNo };

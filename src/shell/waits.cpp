@@ -8,6 +8,7 @@
 #include "platform/twin_calls.h"
 #include "resources/accelerators.h"
 #include "shell/app_globals.h"
+#include "shell/hit_input.h"
 
 int waitState = WAIT_NOT_STARTED;
 int clicked = 0;
@@ -142,6 +143,7 @@ int waitButtons() {
 }
 
 void waitFrame(int ms) {
+  endHitInputFrame();
   const uint32_t span = static_cast<uint32_t>(ms);
   for (;;) {
     dispatchWaitingMessage(frameClock + span, false);
@@ -171,11 +173,6 @@ void endTransitionStep(int ms) { pumpFor(ms); }
 int waitTimedFromNow(int ms, const char* sound) {
   startWaitClock();
   return waitTimed(ms, sound);
-}
-
-bool isHitInputDown() {
-  return plat::isKeyDown(plat::Key::RightButton) || plat::isKeyDown(plat::Key::LeftButton) ||
-         plat::isKeyDown(plat::Key::Space);
 }
 
 void resetWaitState() {

@@ -59,9 +59,8 @@ int waitTimedFromNow(int ms, const char* sound);  // startWaitClock(), then wait
 int waitTimed(int ms, const char* sound);  // 1: an input ended it; 0: time or reset
 void waitClick();
 int waitButtons();                         // the chosen button
-void waitFrame(int ms);                    // ms after frameClock
+void waitFrame(int ms);                    // ms after frameClock; ends the hit input's frame
 void pumpFor(int ms);                      // ms after transitionClock; main window only
-bool isHitInputDown();
 
 // The way out of the process from inside a wait (the window is gone, or the
 // queue ended). Start-up registers the shutdown sequence's exit; without a

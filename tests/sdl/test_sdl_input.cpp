@@ -243,6 +243,44 @@ TEST_F(SdlInput, TheAcceleratorArrivesAfterEscapeClosedADropDown) {
   EXPECT_FALSE(plat::sdl::st.menuState.active);
 }
 
+// The hit keys' latches: a press that went down and up again between two
+// looks, before the game's pump saw either event, is taken once; an
+// auto-repeat, a click on the bar, a key that is no hit key and the presses
+// the menu took latch nothing.
+TEST_F(SdlInput, APressBetweenTwoLooksIsLatchedAndTakenOnce) {
+  using plat::Key;
+  auto takeAll = [] {
+    std::vector<bool> got;
+    for (Key k : plat::HIT_KEYS) got.push_back(plat::takeKeyPress(k));
+    return got;
+  };
+  const std::vector<bool> none(std::size(plat::HIT_KEYS), false);
+  takeAll();
+  click(300, 300);
+  pointer(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_BUTTON_RIGHT);
+  pointer(SDL_MOUSEBUTTONUP, 300, 300, SDL_BUTTON_RIGHT);
+  key(SDLK_SPACE);
+  key(SDLK_SPACE, KMOD_NONE, false);
+  EXPECT_EQ(takeAll(), (std::vector<bool>{true, true, true}));  // left, right, Space
+  EXPECT_EQ(takeAll(), none);
+  EXPECT_EQ(drain(), (Seq{"left 300 280", "right 300 280", "key 32", "char 32"}));  // the game's too
+
+  key(SDLK_SPACE, KMOD_NONE, true, true);
+  key(SDLK_SPACE, KMOD_NONE, false);
+  click(1000, 10);
+  key(SDLK_LSHIFT);
+  key(SDLK_LSHIFT, KMOD_NONE, false);
+  EXPECT_EQ(takeAll(), none);
+  EXPECT_FALSE(plat::takeKeyPress(Key::Shift));
+  drain();
+
+  SDL_Point file = centreOf(0, "ファイル(F)");
+  click(file.x, file.y);  // opens the drop-down; the click below closes it
+  click(600, 400);
+  EXPECT_EQ(drain(), Seq{});
+  EXPECT_EQ(takeAll(), none);
+}
+
 TEST_F(SdlInput, TheKeyThatAnsweredABoxIsSwallowedUntilItsKeyUp) {
   click(10, 30);                            // while the box is up: the box's, dropped
   key(SDLK_RETURN);                         // answers the box: its default, No

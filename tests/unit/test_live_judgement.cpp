@@ -1,5 +1,6 @@
 // The judgement of timed hearts and rhythm beats on a scripted timeline
-// (frames every 100 ms of virtual time, the input held by "space down"),
+// (frames every 100 ms of virtual time, the input held by "space down" or
+// tapped between two frames),
 // the section bonuses and the worth of results.
 #include <gtest/gtest.h>
 
@@ -94,8 +95,6 @@ TEST_F(Judgement, RhythmBeatsOnTheMusicClock) {
       {"4750 space down", -3, -3, 0, {}},
       // From 4900: beat 0 hit at v = 1 spares beat 1 at v = 2 in the same frame.
       {"4850 space down", 1, 1, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
-      // A tap between two frames is never seen; the beats pass 200 ms late.
-      {"4950 space down\n4980 space up", -3, -3, 0, {}},
       {"", -3, -3, 0, {}},
   };
   for (const Case& c : cases) {
@@ -114,6 +113,55 @@ TEST_F(Judgement, RhythmBeatsOnTheMusicClock) {
     EXPECT_EQ(lines("sound play"), c.sounds);
   }
   EXPECT_EQ(sectionWorth(3, 3), 0);
+}
+
+// A tap that went down and up between two frame samples counts as held at
+// the next sample, once, with every rule of the held input; a tap long before
+// a window counts at no sample inside it.
+TEST_F(Judgement, ATapBetweenTwoSamplesIsJudgedAtTheNext) {
+  struct HeartCase {
+    uint32_t at;
+    int result;
+    const char* sound;
+  } hearts[] = {
+      {3505, 4, "se_boo"},  // seen at d = 4, before the ring was near
+      {3805, 1, "se_hit2"},
+      {4105, -2, "se_hit"},
+      {2005, -3, "se_boo"},  // taken by the sample at 2100: the heart passes
+  };
+  struct BeatCase {
+    uint32_t at;
+    int first, second;
+  } beats[] = {
+      {4905, 0, 1},     // seen at 5000, both beats within 200 ms
+      {5105, -1, 0},    // seen at 5200
+      {4705, -3, -3},   // seen at 4800, 250 ms early: beat 0 missed, silently
+  };
+  for (uint32_t length : {10u, 30u, 60u, 90u}) {
+    auto tap = [&](uint32_t at) {
+      return std::to_string(at) + " space down\n" + std::to_string(at + length) + " space up";
+    };
+    for (const HeartCase& c : hearts) {
+      SCOPED_TRACE(tap(c.at));
+      startJudging(tap(c.at));
+      runFrames(1000, 40, [](int i) { judgeTimedHeart(0, 200, 30, i); });
+      EXPECT_EQ(liveRecording.rowJudgements[0], c.result);
+      EXPECT_EQ(lines("sound play"), std::vector<std::string>{"sound play \"" + std::string(c.sound) + "\" once"});
+    }
+    for (const BeatCase& c : beats) {
+      SCOPED_TRACE(tap(c.at));
+      startJudging(tap(c.at));
+      for (int k = 0; k < RHYTHM_BEATS; ++k) rhythmSchedule[k] = 60000 + k;
+      rhythmSchedule[0] = 5050;
+      rhythmSchedule[1] = 5150;
+      sectionVoicePlayed = 1;
+      runFrames(4000, 15, [](int) { runRhythmFrame(0, RHYTHM1_FIRST_BEAT); });
+      EXPECT_EQ(liveRecording.rowJudgements[3], c.first);
+      EXPECT_EQ(liveRecording.rowJudgements[4], c.second);
+      const std::vector<std::string> drums = {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"};
+      EXPECT_EQ(lines("sound play"), c.first == MISSED ? std::vector<std::string>{} : drums);
+    }
+  }
 }
 
 TEST_F(Judgement, HeldThroughAWholeSectionMissesEveryBeat) {

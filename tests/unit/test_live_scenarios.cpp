@@ -186,6 +186,47 @@ TEST_F(LiveScenario, SixteenPressesFillTheBarAndTheGlowingPicturesFollow) {
   EXPECT_EQ(*player.sectionPicture, 10);
 }
 
+// Taps the bar on every second of its frames once it is revealed: each tap
+// goes down just after a frame's picture (and its sample) and is up again
+// before the next frame, 10 to 90 ms long.
+class BarTapper {
+ public:
+  explicit BarTapper(int taps) : taps_(taps) {}
+  void operator()() {
+    const auto& all = plat::headlessLogLines();
+    for (; seen_ < all.size(); ++seen_)
+      if (all[seen_].find("sound play \"se_change\" once") != std::string::npos) revealed_ = true;
+    // A frame's picture is presented as the frame begins, at its frame clock.
+    const uint32_t now = plat::tickMs();
+    if (!revealed_ || *tapped >= taps_ || now != frameClock || now == lastFrame_) return;
+    lastFrame_ = now;
+    if (frame_++ % 2 == 1) return;
+    static const uint32_t lengths[] = {10, 30, 60, 90};
+    const uint32_t at = plat::headlessNow() + 5;
+    liverun::addScript(liverun::pressBetween(at, at + lengths[*tapped % 4]));
+    ++*tapped;
+  }
+  std::shared_ptr<int> tapped = std::make_shared<int>(0);
+
+ private:
+  int taps_;
+  size_t seen_ = 0;
+  bool revealed_ = false;
+  uint32_t lastFrame_ = 0;
+  int frame_ = 0;
+};
+
+TEST_F(LiveScenario, TapsBetweenFramesEachCountOnceOnTheBar) {
+  START_GAME_OR_SKIP();
+  BarTapper player(16);
+  onPresent = player;
+  runLiveWith(CHOICE);
+  EXPECT_EQ(*player.tapped, 16);
+  EXPECT_EQ(liveRecording.pressCount, 16);
+  EXPECT_EQ(liveRecording.pressBonus, 1);
+  EXPECT_EQ(static_cast<int>(logged("sound play \"se_star3\"").size()), 16);
+}
+
 TEST_F(LiveScenario, WithEverySlotLockedNothingIsKeptAndTheCoinIsStillPaid) {
   START_GAME_OR_SKIP();
   for (int s = 0; s < RECORDING_COUNT; ++s) {

@@ -11,6 +11,7 @@
 
 #include "platform/common/event_log_sink.h"
 #include "platform/common/files.h"
+#include "platform/common/key_latch.h"
 #include "platform/headless/headless_internal.h"
 
 namespace plat::headless {
@@ -109,9 +110,12 @@ static void admitOne(const ScriptEvent& e) {
       if (!hs.windowExists) { dropped(e, "no window"); return; }
       hs.queue.post(e.msg);
       return;
-    case EventKind::KeyState:
-      hs.keys[static_cast<int>(e.key)] = e.down;
+    case EventKind::KeyState: {
+      bool& held = hs.keys[static_cast<int>(e.key)];
+      if (e.down && !held) latchKeyDown(e.key);  // a second "down" of a held key is no press
+      held = e.down;
       return;
+    }
     case EventKind::Answer:
       hs.answers.push_back(e.answer);
       return;
@@ -238,6 +242,7 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
   }
   if (hs.log) fclose(hs.log);
   hs = State{};
+  clearKeyLatches();
   hs.opt = options;
   hs.start = hs.now = options.startTick;
   hs.script = std::move(script);
@@ -340,6 +345,11 @@ void delayMs(uint32_t ms) { advanceTo(hs.now + ms); }
 bool isKeyDown(Key k) {
   admit();
   return hs.keys[static_cast<int>(k)];
+}
+
+bool takeKeyPress(Key k) {
+  admit();
+  return takeLatchedPress(k);
 }
 
 // Civil date of a day count since 1970-01-01.

@@ -5,6 +5,7 @@
 // key-up, so its auto-repeat never reaches the game.
 #include <cstdio>
 
+#include "platform/common/key_latch.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat::sdl {
@@ -96,6 +97,7 @@ BoxAnswer runBox(BoxKind kind, const char* textSjis, const char* captionSjis) {
     while (!answered && SDL_PollEvent(&e) == 1) answered = boxEvent(box, e, answer);
   }
   st.box = nullptr;
+  clearKeyLatches();  // the presses that answered the box were the box's
   markAllDirty();
   flush(true);
   return answer;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/common/key_latch.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat::sdl {
@@ -335,6 +336,7 @@ void runMenuLoop() {
     while (st.menuState.active && SDL_PollEvent(&e) == 1) menuLoopEvent(e);
   }
   closeMenu(st.menuState);
+  clearKeyLatches();  // the presses of the menu were the menu's
   markAllDirty();
   flush(true);
 }

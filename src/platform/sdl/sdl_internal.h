@@ -92,6 +92,8 @@ void handleEvent(const SDL_Event& e);  // the game is running: events into the q
 void pumpEvents();                     // every pending SDL event through handleEvent
 void postClose();
 void runMenuLoop();                    // modal until the menu closes
+// The hit keys' press latches, set from SDL's event watch (sdl_hit_keys.cpp).
+void watchHitKeys();
 // Keyboard helpers shared with the box loop.
 char charOfKey(const SDL_Keysym& k);   // printable character (US layout), 0 none
 bool isAltKey(SDL_Keycode k);

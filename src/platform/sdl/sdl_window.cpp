@@ -267,6 +267,7 @@ bool ensureSdl() {
   // (a software rasteriser under Xvfb), which costs CPU on every present.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  watchHitKeys();
   st.sdlReady = true;
   return true;
 }

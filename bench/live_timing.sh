@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The live's timing as a player meets it: build/live_timing_probe in a real
+# window under Xvfb, its sound into a private PulseAudio null sink whose
+# monitor it records, its presses from a second X client (XTest). Prints the
+# rows of the benchmark report, tab-separated (figure, goal, value, reference
+# measured in the same run, holds), for bench/report.sh.
+#   bench/live_timing.sh BUILD_FOLDER
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+content="$build/game"
+probe="$build/live_timing_probe"
+row() { printf '%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" "$5"; }
+skip() { row "the live's timing as a player meets it" "" "not measured: $1" "" "n/a"; exit 0; }
+[ -x "$probe" ] || skip "no $probe"
+for tool in Xvfb pulseaudio pactl; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done
+
+work=$(mktemp -d)
+server_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$root/tests/support/xvfb.bash"
+start_xvfb 1920x1080x24 "$work" || skip "Xvfb did not start"
+
+mkdir -p "$work/run" "$work/home" "$work/game"
+chmod 700 "$work/run"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" PULSE_RUNTIME_PATH="$work/run/pulse"
+export PULSE_SERVER="unix:$work/run/native"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no --disable-shm=yes \
+  --log-target=stderr -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" \
+  -L "module-null-sink sink_name=probe rate=48000" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || skip "PulseAudio did not start"
+
+# The content's archive chain; the probe writes its own track beside it.
+for f in "$content"/data*.bin; do ln -s "$f" "$work/game/"; done
+(cd "$work/game" && SDL_AUDIODRIVER=pulseaudio SORABENI_HIT_TRACE="$work/trace" \
+  exec "$probe" "$work/trace") >"$work/probe.out" 2>&1 &
+probe_pid=$!
+# What the server reports for the game's stream while it plays.
+while kill -0 "$probe_pid" 2>/dev/null; do
+  sleep 0.5
+  pactl list sink-inputs 2>/dev/null | awk '/Buffer Latency:/ { b = $3 } /Sink Latency:/ { s = $3 }
+    END { if (b + s > 0) print b + s }' >>"$work/latency"
+done
+wait "$probe_pid"
+code=$?
+cp "$work/probe.out" "$build/bench/live_timing.txt" 2>/dev/null
+[ "$code" -eq 0 ] || skip "the probe failed (exit $code): $(tail -1 "$work/probe.out")"
+latency_ms=$(sort -n "$work/latency" | awk '{ v[NR] = $1 } END { printf "%.1f", NR ? v[int((NR + 1) / 2)] / 1000 : 0 }')
+out="$work/probe.out"
+field() { sed -n "s/$1/\\1/p" "$out" | head -1; }
+
+frame=$(field '^frame: median \([0-9.]*\) ms.*')
+longest=$(field '^frame: .* longest \([0-9.]*\) ms.*')
+buffer=$(field '^output: .*(\([0-9.]*\) ms).*')
+read -r taps registered lost reg_median reg_worst < <(sed -n \
+  's/^registration: \([0-9]*\) taps, \([0-9]*\) registered, \([0-9]*\) lost, median \([0-9.]*\) ms, worst \([0-9.]*\) ms/\1 \2 \3 \4 \5/p' "$out")
+row "press to registered (real window, $taps taps of 30-120 ms from an XTest client): worst; lost" \
+  "<= one frame, none lost" "worst ${reg_worst:-?} ms (median ${reg_median:-?}), $registered registered, $lost lost" \
+  "one frame: ${frame:-?} ms between two samples (median), ${longest:-?} ms the longest" \
+  "$(awk -v w="${reg_worst:-}" -v f="${longest:-0}" -v l="${lost:-1}" -v t="${taps:-0}" \
+    'BEGIN { print (w != "" && t > 0 && w + 0 <= f + 0 && l == 0) ? "yes" : "NO" }')"
+
+read -r heard unheard no_edge hit_median hit_worst < <(sed -n \
+  's/^hit sound: \([0-9]*\) heard, \([0-9]*\) not, \([0-9]*\) no new press, median \([0-9.]*\) ms, worst \([0-9.]*\) ms.*/\1 \2 \3 \4 \5/p' "$out")
+limit=$(awk -v f="${frame:-100}" -v b="${buffer:-0}" -v l="$latency_ms" 'BEGIN { printf "%.1f", f + b + l }')
+row "press to its hit sound at the sink (PulseAudio null sink's monitor): worst" \
+  "<= one frame + device buffer + server latency" "worst ${hit_worst:-?} ms (median ${hit_median:-?}; $heard heard, $unheard not, $no_edge taps seen while the last was still held)" \
+  "$limit ms = frame ${frame:-?} + buffer ${buffer:-?} + server $latency_ms (the effect waits the sound guard's 50 ms after its stop)" \
+  "$(awk -v w="${hit_worst:-}" -v l="$limit" -v u="${unheard:-1}" 'BEGIN { print (w != "" && w + 0 <= l + 0 && u == 0) ? "yes" : "NO" }')"
+
+range=$(grep '^perfect range:' "$out")
+centre=$(echo "$range" | sed -n 's/.*centre \(-*[0-9.]*\) ms.*/\1/p')
+row "centre of the press offsets judged a hit in a rhythm section, against the beat as heard" "within 10 ms of it" \
+  "${centre:-?} ms" "${range#perfect range: }" \
+  "$(awk -v c="${centre:-}" 'BEGIN { a = c < 0 ? -c : c; print (c != "" && a <= 10) ? "yes" : "NO" }')"
+
+for load in idle busy; do
+  results=$(field "^hearts $load: \\(.*\\)")
+  label=$([ "$load" = idle ] && echo "alone" || echo "beside 4 busy loops")
+  row "timed hearts pressed 30 ms after the ring's meeting frame was shown ($label): the frame judged (d, 0 = that frame)" \
+    "the same frame (d = 0)" "d = ${results:-?}" "the meeting frame, d = 0" \
+    "$(echo "${results:-x}" | awk '{ ok = NF > 0; for (i = 1; i <= NF; i++) if ($i != 0) ok = 0; print ok ? "yes" : "NO" }')"
+done

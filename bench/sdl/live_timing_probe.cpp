@@ -1,0 +1,585 @@
+// The live's timing as a player meets it, in the real window with a real
+// sound server: a second X client (its own connection, XTest) presses the
+// left button at known times while the live's own frame ends, hit input,
+// judgement and effects run on the generated content, and the sound server's
+// monitor is recorded in the same process (one clock for all: monotonic ms).
+// The game's registration of each press comes from its SORABENI_HIT_TRACE.
+//   taps    200 taps of 30-120 ms; each frame that newly sees the input held
+//           plays "se_hit" as the glow-stick bar does: press to registered,
+//           press to the effect's onset at the sink
+//   rhythm  a track of kicks (a beat on each), one press per beat at offsets
+//           -390..+273 ms from the kick as placed: which offsets (measured
+//           against the kick as recorded) the
+//           judgement calls a hit (effects off, so only the kicks are heard)
+//   hearts  10 timed hearts; a press 30 ms after the picture with the ring on
+//           the heart's frame was presented: the d it was judged at; again
+//           with 4 busy processes beside it
+// Run by bench/live_timing.sh under Xvfb and a private PulseAudio, from a
+// folder holding the content (its data.bin chain) and WORK/data/06 written here.
+//   live_timing_probe TRACE_FILE
+#include <SDL.h>
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <lame/lame.h>
+
+#include "assets/archive.h"
+#include "assets/music.h"
+#include "assets/sound.h"
+#include "live/judgement.h"
+#include "live/live_assets.h"
+#include "live/live_frame.h"
+#include "live/live_sections.h"
+#include "live/live_state.h"
+#include "live/song_tables.h"
+#include "platform/platform.h"
+#include "screen/test_hooks.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_internal.h"
+#include "resources/menu109.h"
+#include "screen/surfaces.h"
+#include "shell/app_globals.h"
+#include "shell/hit_input.h"
+#include "shell/sjis_text.h"
+#include "shell/waits.h"
+
+namespace {
+
+constexpr int RATE = 48000;
+constexpr float HEARD = 0.01f;
+constexpr int KICK0_MS = 5000;       // the first kick of the track
+constexpr int KICK_GAP_MS = 730;     // not a whole number of frames: the frame phase turns
+constexpr int BEATS = 40;
+
+double monoMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+void sleepUntil(double ms) {
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(ms / 1000);
+  ts.tv_nsec = static_cast<long>((ms - ts.tv_sec * 1000.0) * 1e6);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+  }
+}
+
+// ---- the recording of the sink's monitor -------------------------------------
+std::mutex recordLock;
+std::vector<float> recorded;
+struct Delivery {
+  double atMs;
+  size_t framesSoFar;
+};
+std::vector<Delivery> deliveries;
+
+void SDLCALL capture(void*, Uint8* stream, int len) {
+  const double at = monoMs();
+  const float* s = reinterpret_cast<const float*>(stream);
+  const int frames = len / static_cast<int>(2 * sizeof(float));
+  std::lock_guard<std::mutex> hold(recordLock);
+  for (int i = 0; i < frames; ++i) recorded.push_back(0.5f * (s[2 * i] + s[2 * i + 1]));
+  deliveries.push_back({at, recorded.size()});
+}
+
+// A frame's capture time: at most its delivery's time less the frames after it.
+std::vector<double> captureTimes() {
+  std::vector<double> t(recorded.size(), 1e300);
+  double best = 1e300;
+  size_t d = deliveries.size();
+  for (size_t f = recorded.size(); f-- > 0;) {
+    while (d > 0 && deliveries[d - 1].framesSoFar > f) {
+      --d;
+      best = std::min(best, deliveries[d].atMs - (deliveries[d].framesSoFar - f) * 1000.0 / RATE);
+    }
+    t[f] = best;
+  }
+  return t;
+}
+
+// Capture times of every onset: sound after at least quietMs of silence.
+std::vector<double> onsets(const std::vector<double>& times, int quietMs) {
+  std::vector<double> out;
+  size_t quiet = static_cast<size_t>(RATE) * quietMs / 1000;
+  size_t run = quiet;
+  for (size_t f = 0; f < recorded.size(); ++f) {
+    if (std::fabs(recorded[f]) <= HEARD) {
+      ++run;
+      continue;
+    }
+    if (run >= quiet) out.push_back(times[f]);
+    run = 0;
+  }
+  return out;
+}
+double firstAtOrAfter(const std::vector<double>& v, double from, double before) {
+  for (double x : v)
+    if (x >= from) return x < before ? x : -1;
+  return -1;
+}
+
+SDL_AudioDeviceID openMonitor() {
+  SDL_AudioSpec want, have;
+  SDL_zero(want);
+  want.freq = RATE;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 240;
+  want.callback = capture;
+  const char* chosen = nullptr;
+  for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i) {
+    const char* name = SDL_GetAudioDeviceName(i, 1);
+    if (name && std::strstr(name, "Monitor")) chosen = name;
+  }
+  return SDL_OpenAudioDevice(chosen, 1, &want, &have, 0);
+}
+
+// ---- the kick track ------------------------------------------------------------
+std::string kickTrack() {
+  const int rate = 44100;
+  const int lastMs = KICK0_MS + KICK_GAP_MS * (BEATS + 2);
+  const int frames = rate / 1000 * lastMs;
+  std::vector<short> pcm(static_cast<size_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    int ms = static_cast<int>(int64_t{i} * 1000 / rate);
+    bool kick = ms >= KICK0_MS && (ms - KICK0_MS) % KICK_GAP_MS < 40;
+    short v = kick ? static_cast<short>(std::lround(0.6 * 32767 * std::sin(2 * M_PI * 1000.0 * i / rate))) : 0;
+    pcm[2 * i] = pcm[2 * i + 1] = v;
+  }
+  lame_global_flags* gf = lame_init();
+  lame_set_in_samplerate(gf, rate);
+  lame_set_out_samplerate(gf, rate);
+  lame_set_num_channels(gf, 2);
+  lame_set_brate(gf, 128);
+  lame_set_bWriteVbrTag(gf, 1);
+  lame_init_params(gf);
+  std::vector<unsigned char> buf(static_cast<size_t>(frames) * 5 / 4 + 7200);
+  std::string out;
+  int k = lame_encode_buffer_interleaved(gf, pcm.data(), frames, buf.data(), static_cast<int>(buf.size()));
+  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
+  k = lame_encode_flush(gf, buf.data(), static_cast<int>(buf.size()));
+  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
+  std::vector<unsigned char> tag(4096);
+  size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
+  if (tagSize > 0 && tagSize <= out.size()) out.replace(0, tagSize, reinterpret_cast<char*>(tag.data()), tagSize);
+  lame_close(gf);
+  return out;
+}
+
+// ---- the player: a second X client pressing through XTest -----------------------
+// Xlib and XTest are opened at run time (their macros would clash with the
+// game's names, and no development package is needed).
+struct XDisplay;
+using OpenDisplay = XDisplay* (*)(const char*);
+using Flush = int (*)(XDisplay*);
+using FakeButton = int (*)(XDisplay*, unsigned, int, unsigned long);
+using FakeMotion = int (*)(XDisplay*, int, int, int, unsigned long);
+
+struct Tap {
+  double downAt, upAt;  // when asked for
+  double downSent = 0;  // when the press went to the server
+};
+
+class Player {
+ public:
+  bool start(int x, int y) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtst) return false;
+    OpenDisplay open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    flush_ = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    button_ = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+    FakeMotion motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+    if (!open || !flush_ || !button_ || !motion) return false;
+    display_ = open(nullptr);
+    if (!display_) return false;
+    motion(display_, -1, x, y, 0);
+    flush_(display_);
+    thread_ = std::thread([this] { run(); });
+    return true;
+  }
+  void add(double downAt, double upAt) {
+    std::lock_guard<std::mutex> hold(lock_);
+    taps_.push_back({downAt, upAt});
+    wake_.notify_one();
+  }
+  std::vector<Tap> taken() {
+    std::lock_guard<std::mutex> hold(lock_);
+    std::vector<Tap> out = done_;
+    done_.clear();
+    return out;
+  }
+  void idleUntilDone() {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (taps_.empty() && !busy_) return;
+      }
+      SDL_Delay(20);
+    }
+  }
+  void stop() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      stopping_ = true;
+      wake_.notify_one();
+    }
+    thread_.join();
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      Tap t;
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        wake_.wait(hold, [this] { return stopping_ || !taps_.empty(); });
+        if (taps_.empty()) return;
+        t = taps_.front();
+        taps_.pop_front();
+        busy_ = true;
+      }
+      sleepUntil(t.downAt);
+      t.downSent = monoMs();
+      button_(display_, 1, 1, 0);
+      flush_(display_);
+      sleepUntil(t.upAt);
+      button_(display_, 1, 0, 0);
+      flush_(display_);
+      std::lock_guard<std::mutex> hold(lock_);
+      done_.push_back(t);
+      busy_ = false;
+    }
+  }
+  FakeButton button_ = nullptr;
+  Flush flush_ = nullptr;
+  XDisplay* display_ = nullptr;
+  std::thread thread_;
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::deque<Tap> taps_;
+  std::vector<Tap> done_;
+  bool busy_ = false, stopping_ = false;
+};
+
+Player player;
+
+// ---- the game's side ------------------------------------------------------------
+void probeProc(const plat::Msg&) {}
+
+// The live's frame end: wait out the frame, present (in the game's order).
+void endProbeFrame() { endPlainLiveFrame(); }
+
+// Registration, from the trace: the time of each "taken" of the left button.
+std::vector<double> takenTimes(const char* path) {
+  std::vector<double> out;
+  std::ifstream in(path);
+  std::string word;
+  int key = 0;
+  double at = 0;
+  while (in >> word) {
+    if (word == "look") {
+      in >> at;
+    } else {
+      in >> key >> at;
+      if (word == "taken" && key == 0) out.push_back(at);
+    }
+  }
+  return out;
+}
+std::vector<double> lookTimes(const char* path) {
+  std::vector<double> out;
+  std::ifstream in(path);
+  std::string word;
+  int key = 0;
+  double at = 0;
+  while (in >> word) {
+    if (word == "look") {
+      in >> at;
+      out.push_back(at);
+    } else {
+      in >> key >> at;
+    }
+  }
+  return out;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// 200 taps; each new press plays the hit effect (its call times in `plays`).
+void runTaps(std::vector<Tap>& taps, std::vector<double>& plays, double& endedAt) {
+  std::mt19937 random(33);
+  double t = monoMs() + 800;
+  for (int i = 0; i < 200; ++i) {
+    const double length = 30 + static_cast<int>(random() % 91);
+    player.add(t, t + length);
+    t += 250 + static_cast<int>(random() % 101);
+  }
+  const double last = t;
+  bool was = false;
+  beginFrame();
+  while (monoMs() < last + 500) {
+    const bool held = isHitInputDown();
+    if (held && !was) {
+      plays.push_back(monoMs());
+      stopAndPlay("se_hit");
+    }
+    was = held;
+    endProbeFrame();
+  }
+  player.idleUntilDone();
+  taps = player.taken();
+  endedAt = monoMs();
+}
+
+// One press per beat at its offset from the kick as the track places it;
+// returns each beat's result.
+std::vector<int> runRhythm(double tickToMono, std::vector<double>& pressAt, std::vector<int>& offsets) {
+  setSoundEnabled(0);
+  liveRecording.song = 0;
+  playMusic(6, 0);
+  for (int k = 0; k < 400 && plat::mp3PlayState() == 0; ++k) SDL_Delay(5);
+  std::vector<int> results;
+  for (int k = 0; k < BEATS; ++k) offsets.push_back(-390 + 17 * k);
+  std::shuffle(offsets.begin(), offsets.end(), std::mt19937(37));
+  beginFrame();
+  for (int section = 0; section * RHYTHM_BEATS < BEATS; ++section) {
+    const int first = section * RHYTHM_BEATS;
+    for (int i = 0; i < RHYTHM_BEATS; ++i) {
+      rhythmSchedule[i] = KICK0_MS + KICK_GAP_MS * (first + i);
+      liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i] = NOT_JUDGED;
+    }
+    sectionVoicePlayed = 1;
+    liveBonusFlag = 1;  // no section bonus in between
+    (void)musicClockMs();
+    for (int i = 0; i < RHYTHM_BEATS; ++i) {
+      const double kick = tickToMono + musicStartTick + rhythmSchedule[i];
+      player.add(kick + offsets[first + i], kick + offsets[first + i] + 80);
+    }
+    while (musicClockMs() < rhythmSchedule[RHYTHM_BEATS - 1] + 400) {
+      runRhythmFrame(0, RHYTHM1_FIRST_BEAT);
+      endProbeFrame();
+    }
+    for (int i = 0; i < RHYTHM_BEATS; ++i) results.push_back(liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i]);
+  }
+  player.idleUntilDone();
+  for (const Tap& t : player.taken()) pressAt.push_back(t.downSent);
+  playMusic(0, 0);
+  setSoundEnabled(1);
+  return results;
+}
+
+// Timed hearts: the player presses 30 ms after the meeting picture is presented.
+constexpr int HEARTS = 10;
+// Ten frames apart: a press judged up to 5 frames late is never early for the next.
+int heartTarget(int j) { return 25 + 10 * j; }
+int drawnFrame = -1;
+bool pressedFor[HEARTS];
+
+void onPresent(int, plat::Rect, int, int) {
+  for (int j = 0; j < HEARTS; ++j)
+    if (heartTarget(j) == drawnFrame && !pressedFor[j]) {
+      pressedFor[j] = true;
+      const double now = monoMs();
+      player.add(now + 30, now + 90);
+    }
+}
+
+std::vector<int> runHearts() {
+  for (int j = 0; j < HEARTS; ++j) {
+    liveRecording.rowJudgements[j] = NOT_JUDGED;
+    pressedFor[j] = false;
+  }
+  setPresentObserver(onPresent);
+  beginFrame();
+  for (int f = 0; f <= heartTarget(HEARTS - 1) + 5; ++f) {
+    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    for (int j = 0; j < HEARTS; ++j) judgeTimedHeart(j, 200 + 96 * j, heartTarget(j), f);
+    drawnFrame = f;
+    endProbeFrame();
+  }
+  setPresentObserver(nullptr);
+  player.idleUntilDone();
+  player.taken();
+  std::vector<int> out;
+  for (int j = 0; j < HEARTS; ++j) out.push_back(liveRecording.rowJudgements[j]);
+  return out;
+}
+
+std::vector<pid_t> busyLoops(int n) {
+  std::vector<pid_t> pids;
+  for (int k = 0; k < n; ++k) {
+    pid_t p = fork();
+    if (p == 0) {
+      volatile unsigned long spin = 0;
+      for (;;) spin = spin + 1u;
+    }
+    if (p > 0) pids.push_back(p);
+  }
+  return pids;
+}
+
+std::string list(const std::vector<int>& v) {
+  std::string s;
+  for (int x : v) s += (s.empty() ? "" : " ") + std::to_string(x);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* tracePath = argc > 1 ? argv[1] : nullptr;
+  if (!tracePath || !SDL_getenv("SORABENI_HIT_TRACE")) {
+    std::printf("usage: SORABENI_HIT_TRACE=FILE live_timing_probe FILE\n");
+    return 2;
+  }
+  plat::makeDirectory("data");
+  std::ofstream("data/06", std::ios::binary) << kickTrack();
+
+  int count = 0;
+  const plat::MenuItemSpec* items = menu109Items(count);
+  if (!plat::createMainWindow(sjisText("そら☆べに"), items, count)) {
+    std::printf("no window\n");
+    return 2;
+  }
+  plat::setWindowProc(probeProc);
+  screenRect = {0, 0, SCREEN_W, SCREEN_H};
+  for (int slot = 0; slot <= 5; ++slot) initScreen(slot, SCREEN_W, SCREEN_H);
+  paintScreen(0, 0x402010, screenRect);
+  paintScreen(STAGE_SURFACE, 0x402010, screenRect);
+  paintScreen(5, 0x402010, screenRect);
+  plat::showMainWindow();
+  plat::updateWindow();
+  soundSetUp();
+  if (!openArchive()) {
+    std::printf("no archive here\n");
+    return 2;
+  }
+  waitState = WAIT_NONE;
+  speedFactor = 32;
+  liveRecording = LiveRecording{};
+  liveRecording.character = 0;
+  loadLiveAssets(LIVE_MODE);
+  loadMarkAssets();
+  SdlAudioInfo info = sdlAudioInfo();
+  std::printf("output: driver %s, %d Hz, buffer %d frames (%.1f ms), assumed latency %.1f ms\n", info.driver,
+              info.rate, info.bufferFrames, info.rate ? 1000.0 * info.bufferFrames / info.rate : 0.0,
+              info.outputLatencyMs);
+  SDL_AudioDeviceID monitor = openMonitor();
+  if (!monitor) {
+    std::printf("no monitor to record: %s\n", SDL_GetError());
+    return 2;
+  }
+  SDL_PauseAudioDevice(monitor, 0);
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(plat::sdl::st.window, &wx, &wy);
+  if (!player.start(wx + 640, wy + plat::menuBarHeight() + 360)) {
+    std::printf("no XTest client\n");
+    return 2;
+  }
+  const double tickToMono = monoMs() - plat::tickMs();
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  std::vector<Tap> taps;
+  std::vector<double> plays;
+  double tapsEnded = 0;
+  runTaps(taps, plays, tapsEnded);
+  std::vector<double> rhythmPresses;
+  std::vector<int> offsets;
+  std::vector<int> beats = runRhythm(tickToMono, rhythmPresses, offsets);
+  const double rhythmEnded = monoMs();
+  std::vector<int> heartsIdle = runHearts();
+  std::vector<pid_t> busy = busyLoops(4);
+  std::vector<int> heartsBusy = runHearts();
+  for (pid_t p : busy) kill(p, SIGKILL);
+  for (pid_t p : busy) waitpid(p, nullptr, 0);
+  player.stop();
+  SDL_PauseAudioDevice(monitor, 1);
+  SDL_LockAudioDevice(monitor);
+
+  // Press to registered, and to the effect's onset.
+  const std::vector<double> taken = takenTimes(tracePath);
+  const std::vector<double> looks = lookTimes(tracePath);
+  std::vector<double> gaps;
+  for (size_t i = 1; i < looks.size(); ++i)
+    if (looks[i] < tapsEnded) gaps.push_back(looks[i] - looks[i - 1]);
+  const double longest = gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end());
+  const std::vector<double> times = captureTimes();
+  const std::vector<double> effectOnsets = onsets(times, 20);
+  std::vector<double> toRegistered, toHeard;
+  int lost = 0, unheard = 0, noEdge = 0;
+  for (const Tap& t : taps) {
+    const double r = firstAtOrAfter(taken, t.downSent, t.downSent + 400);
+    if (r < 0) {
+      ++lost;
+      continue;
+    }
+    toRegistered.push_back(r - t.downSent);
+    // The effect the frame that registered it played (none when the sample
+    // before still saw the last tap held: no new press, as on the bar).
+    const double played = firstAtOrAfter(plays, r, r + 20);
+    if (played < 0) {
+      ++noEdge;
+      continue;
+    }
+    const double h = firstAtOrAfter(effectOnsets, played, played + 300);
+    if (h < 0) ++unheard;
+    else toHeard.push_back(h - t.downSent);
+  }
+  std::printf("frame: median %.1f ms between samples, longest %.1f ms (%zu)\n", median(gaps), longest, gaps.size());
+  std::printf("registration: %zu taps, %zu registered, %d lost, median %.1f ms, worst %.1f ms\n", taps.size(),
+              toRegistered.size(), lost,
+              median(toRegistered), toRegistered.empty() ? 0.0 : *std::max_element(toRegistered.begin(), toRegistered.end()));
+  std::printf("hit sound: %zu heard, %d not, %d no new press, median %.1f ms, worst %.1f ms after the press\n",
+              toHeard.size(), unheard, noEdge,
+              median(toHeard), toHeard.empty() ? 0.0 : *std::max_element(toHeard.begin(), toHeard.end()));
+
+  // The perfect range against the kicks as recorded.
+  const std::vector<double> kickOnsets = onsets(times, 100);
+  int lowest = 100000, highest = -100000, hits = 0, matched = 0;
+  for (size_t k = 0; k < beats.size() && k < rhythmPresses.size(); ++k) {
+    // The kick recorded nearest the press's intended beat.
+    const double planned = rhythmPresses[k] - offsets[k];
+    const double kick = firstAtOrAfter(kickOnsets, planned - 300, planned + 300);
+    if (kick < 0 || kick > rhythmEnded) continue;
+    ++matched;
+    const int offset = static_cast<int>(std::lround(rhythmPresses[k] - kick));
+    if (beats[k] >= -1 && beats[k] <= 1) {
+      ++hits;
+      lowest = std::min(lowest, offset);
+      highest = std::max(highest, offset);
+    }
+  }
+  if (hits > 0)
+    std::printf("perfect range: %d .. %d ms from the kick as heard, centre %.1f ms (%d of %d beats hit)\n", lowest,
+                highest, (lowest + highest) / 2.0, hits, matched);
+  else
+    std::printf("perfect range: none (%d beats matched to a recorded kick)\n", matched);
+  std::printf("hearts idle: %s\n", list(heartsIdle).c_str());
+  std::printf("hearts busy: %s\n", list(heartsBusy).c_str());
+  SDL_UnlockAudioDevice(monitor);
+  SDL_CloseAudioDevice(monitor);
+  std::fflush(stdout);
+  plat::exitProcess(0);
+}
