@@ -22,7 +22,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/audio_fixtures.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/audio_fixtures.h"
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;

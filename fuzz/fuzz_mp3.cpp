@@ -1,7 +1,7 @@
 // Fuzz target: a music file of arbitrary bytes opened by the MP3 component,
 // played and mixed for a few blocks, then closed.
 #include "fuzz_support.h"
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzsupport::startHeadless("mp3");

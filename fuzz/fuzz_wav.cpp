@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/common/mixer.h"
-#include "platform/common/wav.h"
+#include "platform/media/mixer.h"
+#include "platform/media/wav.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzsupport::startHeadless("wav");

@@ -3,7 +3,10 @@
 #  - includes: a file may include only its own layer and the ones below it,
 #    no headers may include each other in a circle, and a folder's
 #    test_hooks.h (hooks for tests only) and its private headers (listed
-#    below) are included by no file of another folder;
+#    below) are included by no file of another folder, nor a backend's
+#    headers (src/platform/sdl/, src/platform/headless/) by a file outside
+#    that backend: what both share is in src/platform/common/ and
+#    src/platform/media/, which stand below the backends;
 #  - calls: no object of a layer uses a function or variable that a higher
 #    layer defines (read with nm from the build's objects, so a call that no
 #    include shows is found too);
@@ -67,6 +70,10 @@ check_includes() {
     }
     if ((target in private) && index(file, "src/" substr(target, 1, index(target, "/"))) != 1) {
       printf "%s includes \"%s\": a header private to its folder\n", file, target
+      status = 1
+    }
+    if (match(target, /^platform\/(sdl|headless)\//) && index(file, "src/" substr(target, 1, RLENGTH)) != 1) {
+      printf "%s includes \"%s\": a backend\047s header outside that backend\n", file, target
       status = 1
     }
     from = rank_of(file)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 constexpr int ARCHIVE_SLOTS = 1024;        // name and offset slots per file
 constexpr int ARCHIVE_MAX_ENTRIES = 1023;  // the last offset ends the last entry

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "assets/archive.h"
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 using ImageBlock = EntryBlock;  // the compressed bytes of one ".png" entry
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 // nothing (sdl/sdl_window.cpp), so the game may make them unconditionally.
 #pragma once
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 namespace plat {
 

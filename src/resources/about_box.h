@@ -2,7 +2,7 @@
 // pastel sky), handed to the platform before the box is shown.
 #pragma once
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 constexpr int ABOUT_PICTURE_W = 172;  // the picture's place in the box, pixels
 constexpr int ABOUT_PICTURE_H = 208;

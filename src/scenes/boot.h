@@ -3,7 +3,7 @@
 // flag and wait; bootTick, run by the tick timer, draws the animation frames.
 #pragma once
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 extern int logoActive;       // 1 while the logo animation runs
 extern int logoFrame;        // ticks counted by the logo animation, from 0

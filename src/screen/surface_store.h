@@ -5,7 +5,7 @@
 // SurfaceWriter (screen/surfaces.h), which tells the write tracking.
 #pragma once
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 // The slot's surface as stored, or nullptr when the slot is out of range or
 // empty; a reserved slot's pixels may not be made yet.

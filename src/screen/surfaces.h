@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 constexpr int SURFACE_SLOTS = 100;
 

@@ -4,7 +4,7 @@
 // at once when the game is quitting or a data reset is pending.
 #pragma once
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 // Blends slot 2 (the old picture) into slot 0 towards rect of source at (x, y).
 void crossFade(int source, plat::Rect rect, int x, int y, int steps);

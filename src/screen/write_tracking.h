@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 // Rows and column cells in which a mirror keeps what may differ.
 constexpr int TRACKED_BAND_ROWS = 8;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 #include "platform/platform.h"
 
 constexpr int SCREEN_W = 1280;  // the logical picture

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "assets/png_image.h"
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 #include "shell/waits.h"  // chosenButton, the button wait's result
 
 constexpr int BUTTON_COUNT = 512;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/audio_fixtures.h"

@@ -203,5 +203,5 @@ class PerfectPlayer {
 
 // startGame, or without the content the end of the test as REQUIRE_CONTENT()
 // has it (a failure inside make test).
-#define START_GAME_OR_SKIP(...) \
+#define START_GAME(...) \
   REQUIRE_CONTENT_THAT(startGame(__VA_ARGS__), "no generated content in " SORABENI_CONTENT_DIR)

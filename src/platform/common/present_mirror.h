@@ -4,7 +4,7 @@
 // since may compare only that. Both backends keep one.
 #pragma once
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 namespace plat {
 

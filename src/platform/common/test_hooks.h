@@ -5,10 +5,6 @@
 
 namespace plat {
 
-// Image drawing and rowToXrgb use SSSE3's byte shuffles where the processor
-// has them (the same pixels as without); tests turn them off and on. Returns
-// whether they are in use now.
-bool useSsse3Kernels(bool wanted);
 // Replaces the font lookup of the glyph renderer: nullptr restores the
 // fontconfig search, "" means no font at all, a path means that file (still
 // refused without kana).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 namespace plat {
 

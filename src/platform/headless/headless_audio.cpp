@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/platform.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
-#include "platform/common/pixel_kernels.h"
+#include "platform/media/pixel_kernels.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/twin_calls.h"

@@ -18,8 +18,8 @@
 
 #include "content/asset_list.h"
 #include "live/song_timing.h"
-#include "platform/common/mixer.h"
-#include "platform/common/pixels.h"
+#include "platform/media/mixer.h"
+#include "platform/media/pixels.h"
 #include "support/require_content.h"
 
 namespace fs = std::filesystem;

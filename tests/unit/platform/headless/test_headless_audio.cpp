@@ -10,8 +10,8 @@
 #include <string>
 #include <fstream>
 
-#include "platform/common/mixer.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/media/mixer.h"
 #include "platform/platform.h"
 #include "support/bytes.h"
 #include "support/audio_fixtures.h"

@@ -3,7 +3,7 @@
 // and handed over by swapping buffers under it (the old one is freed after
 // the lock is released); its rate is converted to 48 kHz as it plays. The
 // master gain is ours alone: the desktop's own volume is never touched.
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 
 #include <samplerate.h>
 
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/common/event_log.h"
-#include "platform/common/mp3.h"
-#include "platform/common/wav.h"
+#include "platform/media/mp3.h"
+#include "platform/media/wav.h"
 #include "platform/platform.h"
 
 namespace {

@@ -87,7 +87,7 @@ class GameState : public liverun::WholeLiveTest {};
 TEST_F(GameState, ASecondGameStartsWithTheStateOfTheFirst) {
   resetGameState();
   const StateSnapshot first = startState();
-  START_GAME_OR_SKIP();
+  START_GAME();
   runLiveWith({1, 8, 3, 4});  // a whole live and its results, on the game's content
   startSparkleBurst(3);       // and the title's sparkles
   startFloatingBalls(2);

@@ -3,14 +3,14 @@
 // of straight-alpha RGBA images with an alpha scale (1:1 copies exact and
 // walked by the image's alpha runs, scaled draws bilinear in premultiplied
 // alpha). The row loops that vectorise are the kernels of pixel_kernels.h.
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#include "platform/common/pixel_kernels.h"
+#include "platform/media/pixel_kernels.h"
 
 namespace plat {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/common/mixer.h"
-#include "platform/common/wav.h"
+#include "platform/media/mixer.h"
+#include "platform/media/wav.h"
 #include "platform/platform.h"
 #include "support/audio_fixtures.h"
 

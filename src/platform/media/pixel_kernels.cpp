@@ -1,7 +1,7 @@
 // The choice of the kernel table: SSSE3's where the processor has it, else
 // the baseline; tests switch between them (test_hooks.h) to compare the two.
-#include "platform/common/pixel_kernels.h"
-#include "platform/common/test_hooks.h"
+#include "platform/media/pixel_kernels.h"
+#include "platform/media/test_hooks.h"
 
 namespace plat {
 

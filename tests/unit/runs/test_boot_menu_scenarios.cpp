@@ -18,7 +18,7 @@
 
 #include "app/help_pages.h"
 #include "game_data/save_record.h"
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 #include "resources/menu109.h"
 #include "support/scenario.h"
 

@@ -7,7 +7,7 @@
 // plainly a picture it reads exactly as libpng would (another colour type
 // or depth, interlacing, tRNS, a bad CRC, a stream that is short, long or
 // damaged) is refused, and libpng decides.
-#include "platform/common/png_direct.h"
+#include "platform/media/png_direct.h"
 
 #include <libdeflate.h>
 
@@ -15,7 +15,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>

@@ -2,11 +2,11 @@
 // integer PCM of 8 or 16 bits in one or two channels is taken; every other
 // format plays nothing. The chunk walk never reads past the image: a data
 // chunk that claims more than the image holds is cut to the bytes present.
-#include "platform/common/wav.h"
+#include "platform/media/wav.h"
 
 #include <cstring>
 
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 
 namespace {
 

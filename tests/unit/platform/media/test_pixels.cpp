@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/common/pixels.h"
-#include "platform/common/test_hooks.h"
+#include "platform/media/pixels.h"
+#include "platform/media/test_hooks.h"
 #include "support/screen_fixtures.h"
 
 using fixtures::makePng;

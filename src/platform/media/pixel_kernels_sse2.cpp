@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/common/pixel_kernels.h"
-#include "platform/common/pixel_kernels_rows.h"
+#include "platform/media/pixel_kernels.h"
+#include "platform/media/pixel_kernels_rows.h"
 
 namespace plat {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/common/mixer.h"
+#include "platform/media/mixer.h"
 #include "platform/platform.h"
 #include "support/audio_fixtures.h"
 

@@ -31,7 +31,7 @@ constexpr LiveChoice CHOICE = {1, 8, 3, 4};
 constexpr int WORN_BONUS = 4500;
 
 TEST_F(LiveScenario, NoInputAtAllMissesEveryBeatAndStillPaysOneCoin) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   const int coinsBefore = saveRecord.gachaCoins;
   runLiveWith(CHOICE);
   for (int b = 0; b < ROW_JUDGEMENT_COUNT; ++b) EXPECT_EQ(liveRecording.rowJudgements[b], -3) << b;
@@ -60,7 +60,7 @@ TEST_F(LiveScenario, NoInputAtAllMissesEveryBeatAndStillPaysOneCoin) {
 // voices and misses that mark its frames (each "sound stop" is the frame's
 // start; the play follows 50 ms later, the sound guard's gap).
 TEST_F(LiveScenario, TheFixedSectionsLastTheirFrames) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   runLiveWith(CHOICE);
   std::vector<std::pair<uint32_t, std::string>> starts;  // the stop before each play
   uint32_t lastStop = 0;
@@ -97,7 +97,7 @@ TEST_F(LiveScenario, TheFixedSectionsLastTheirFrames) {
 }
 
 TEST_F(LiveScenario, APerfectLiveHitsEveryBeatEarnsEveryBonusAndFillsTheBar) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   const LiveChoice choice = {1, 8, 0, 4};  // no hype item: every mark single
   onPresent = liverun::PerfectPlayer(choice.song);
   const int coinsBefore = saveRecord.gachaCoins;
@@ -162,7 +162,7 @@ class BarPresser {
 };
 
 TEST_F(LiveScenario, FifteenPressesFallShortOfTheBarAndKeepTheOutfitsPictures) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   BarPresser player(15, CHOICE.character);
   onPresent = player;
   runLiveWith(CHOICE);
@@ -175,7 +175,7 @@ TEST_F(LiveScenario, FifteenPressesFallShortOfTheBarAndKeepTheOutfitsPictures) {
 }
 
 TEST_F(LiveScenario, SixteenPressesFillTheBarAndTheGlowingPicturesFollow) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   BarPresser player(16, CHOICE.character);
   onPresent = player;
   runLiveWith(CHOICE);
@@ -217,7 +217,7 @@ class BarTapper {
 };
 
 TEST_F(LiveScenario, TapsBetweenFramesEachCountOnceOnTheBar) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   BarTapper player(16);
   onPresent = player;
   runLiveWith(CHOICE);
@@ -228,7 +228,7 @@ TEST_F(LiveScenario, TapsBetweenFramesEachCountOnceOnTheBar) {
 }
 
 TEST_F(LiveScenario, WithEverySlotLockedNothingIsKeptAndTheCoinIsStillPaid) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   for (int s = 0; s < RECORDING_COUNT; ++s) {
     saveRecord.recordings[s] = LiveRecording{};
     saveRecord.recordings[s].status = 2;
@@ -247,7 +247,7 @@ TEST_F(LiveScenario, WithEverySlotLockedNothingIsKeptAndTheCoinIsStillPaid) {
 // is never opened): the rhythm sections run on the clock alone and the live
 // goes on to its end instead of waiting for music that does not come.
 TEST_F(LiveScenario, ALiveWithoutItsMusicRunsOnTheClock) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   setMusicEnabled(0);
   runLiveWith(CHOICE);
   EXPECT_TRUE(logged("music open").empty());

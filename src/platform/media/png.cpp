@@ -10,8 +10,8 @@
 #include <cstring>
 #include <new>
 
-#include "platform/common/pixels.h"
-#include "platform/common/png_direct.h"
+#include "platform/media/pixels.h"
+#include "platform/media/png_direct.h"
 
 namespace plat {
 

@@ -92,7 +92,7 @@ int differingOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 class GoldenReplay : public liverun::WholeLiveTest {};
 
 TEST_F(GoldenReplay, ThePlaybackDrawsTheLivesStagePictures) {
-  START_GAME_OR_SKIP();
+  START_GAME();
   StageSnapshots live, replay;
   liverun::PerfectPlayer player(4);
   onPresent = [&] {

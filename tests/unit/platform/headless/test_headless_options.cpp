@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 #include "support/headless_run.h"
 #include "support/require_content.h"
 

@@ -60,7 +60,7 @@ void blendColourRow(uint8_t* bgr, const uint8_t* weights, int n, uint32_t colorR
 // n pixels of a surface row as 0xFFRRGGBB words (a 32-bit XRGB texture's row).
 void rowToXrgb(uint32_t* dst, const uint8_t* bgr, int n);
 // Image drawing, blendColourRow and rowToXrgb run the processor's best
-// kernels (platform/common/pixel_kernels.h): the same pixels on every one.
+// kernels (platform/media/pixel_kernels.h): the same pixels on every one.
 
 // Straight alpha. inkBegin/inkEnd (one per row, or empty: unknown) bound the
 // columns of each row whose alpha is not 0, so draws skip transparent margins.

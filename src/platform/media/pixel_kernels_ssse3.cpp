@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/common/pixel_kernels.h"
+#include "platform/media/pixel_kernels.h"
 
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define PIXELS_SSSE3 1
 #include <tmmintrin.h>
 
-#include "platform/common/pixel_kernels_rows.h"
+#include "platform/media/pixel_kernels_rows.h"
 #endif
 
 namespace plat {

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "platform/common/event_log.h"
-#include "platform/common/mixer.h"
-#include "platform/common/mp3.h"
+#include "platform/media/mixer.h"
+#include "platform/media/mp3.h"
 #include "platform/platform.h"
 
 namespace {

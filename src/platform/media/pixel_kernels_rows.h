@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/common/pixel_kernels.h"
+#include "platform/media/pixel_kernels.h"
 
 namespace plat::kernels {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/common/pixels.h"
+#include "platform/media/pixels.h"
 
 namespace plat {
 
