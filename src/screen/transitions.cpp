@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/write_tracking.h"
 #include "shell/app_globals.h"
@@ -26,7 +27,6 @@ constexpr int WIPE_STEPS = 150;
 constexpr int STRIPES = 41;
 constexpr int STRIPE_W = 32;
 constexpr int STRIPE_DELAY = 3;  // steps between the starts of neighbouring stripes
-constexpr int FLASH_SLOT = 99;
 
 int widthOf(int slot) {
   const plat::Surface* s = surfaceAt(slot);
@@ -40,7 +40,7 @@ int heightOf(int slot) {
 void endStep(int pauseMs, plat::Rect presented) {
   if (pauseMs > 0) endTransitionStep(pauseMs);
   beginTransitionStep();
-  updateScreen(0, presented);
+  updateScreen(BACK_BUFFER, presented);
 }
 
 // d = (o x mul + add) / 256 over one row of bytes (mul + add / 255 <= 256).
@@ -57,8 +57,8 @@ void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint
 // Slot 0 = (slot 2 x mul + add) / 256 over the screen area both slots really
 // have, row by row, stopping early when drawing stops.
 bool toneFromSnapshot(int mul, int add) {
-  plat::Surface* screen = surfaceToDraw(0, screenRect);
-  const plat::Surface* snap = surfaceAt(2);
+  plat::Surface* screen = surfaceToDraw(BACK_BUFFER, screenRect);
+  const plat::Surface* snap = surfaceAt(SNAPSHOT_SURFACE);
   if (!screen || !snap) return !drawingStopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
   int h = std::min({SCREEN_H, screen->height, snap->height});
@@ -94,7 +94,7 @@ void blendRow(uint8_t* d, const uint8_t* o, const uint8_t* n, int bytes, unsigne
   blendRowApart(d, o, n, bytes, static_cast<uint16_t>(alpha));
 }
 
-void snapshotScreen() { copyMaskRectMain(0, 0, screenRect, 2, 0, 0); }
+void snapshotScreen() { copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0); }
 
 }  // namespace
 
@@ -105,20 +105,22 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
   // Columns k and rows j for which all three slots hold the pixel.
   int k0 = std::max({0, -x, -rect.left});
   int j0 = std::max({0, -y, -rect.top});
-  int k1 = std::min({w, widthOf(0) - x, widthOf(2) - x, widthOf(source) - rect.left});
-  int j1 = std::min({h, heightOf(0) - y, heightOf(2) - y, heightOf(source) - rect.top});
+  int k1 = std::min(
+      {w, widthOf(BACK_BUFFER) - x, widthOf(SNAPSHOT_SURFACE) - x, widthOf(source) - rect.left});
+  int j1 = std::min(
+      {h, heightOf(BACK_BUFFER) - y, heightOf(SNAPSHOT_SURFACE) - y, heightOf(source) - rect.top});
   for (int i = 1; i <= steps; ++i) {
     if (drawingStopped()) break;
     int alpha = 256 * i / steps;
     // Each step's present counts changes afresh: each step tells its own.
-    if (k0 < k1 && j0 < j1) noteSurfaceWrite(0, plat::Rect{x + k0, y + j0, x + k1, y + j1});
+    if (k0 < k1 && j0 < j1) noteSurfaceWrite(BACK_BUFFER, plat::Rect{x + k0, y + j0, x + k1, y + j1});
     bool interrupted = false;
     for (int j = j0; j < j1 && k0 < k1; ++j) {
       if (drawingStopped()) {
         interrupted = true;
         break;
       }
-      blendRow(surfaces[0].at(x + k0, y + j), surfaces[2].at(x + k0, y + j),
+      blendRow(surfaces[BACK_BUFFER].at(x + k0, y + j), surfaces[SNAPSHOT_SURFACE].at(x + k0, y + j),
                surfaces[source].at(rect.left + k0, rect.top + j), (k1 - k0) * 3,
                static_cast<unsigned>(alpha));
     }
@@ -130,7 +132,7 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
 
 void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
   if (drawingStopped()) return;  // after the window is gone nothing is drawn or reported
-  const plat::Surface* src = surfaceAt(4);
+  const plat::Surface* src = surfaceAt(SCENE_SURFACE);
   if (!src) {
     showErrorBox("SCR Error", "copyBlendMain(source=4)");
     return;
@@ -141,12 +143,12 @@ void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
   rect.bottom = std::min(rect.bottom, src->height);
   if (x < 0) { rect.left -= x; x = 0; }
   if (y < 0) { rect.top -= y; y = 0; }
-  rect.right = std::min(rect.right, rect.left + (widthOf(0) - x));
-  rect.bottom = std::min(rect.bottom, rect.top + (heightOf(0) - y));
+  rect.right = std::min(rect.right, rect.left + (widthOf(BACK_BUFFER) - x));
+  rect.bottom = std::min(rect.bottom, rect.top + (heightOf(BACK_BUFFER) - y));
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
   plat::Rect area = {x, y, x + rect.right - rect.left, y + rect.bottom - rect.top};
-  copyMaskRectMain(0, 0, area, 2, x, y);
-  crossFade(4, rect, x, y, steps);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, area, SNAPSHOT_SURFACE, x, y);
+  crossFade(SCENE_SURFACE, rect, x, y, steps);
 }
 
 void fadeToBlack() {
@@ -177,10 +179,10 @@ void revealFromCentre() {
   for (int k = 0; k < REVEAL_STEPS && !drawingStopped(); ++k) {
     beginTransitionStep();
     int left = 608 - 32 * k, top = 342 - 18 * k;
-    updateScreen(0, {left, top, left + 64 + 64 * k, top + 36 + 36 * k});
+    updateScreen(BACK_BUFFER, {left, top, left + 64 + 64 * k, top + 36 + 36 * k});
     endTransitionStep(WIPE_STEP_MS);
   }
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
   transitionActive = 0;
 }
 
@@ -192,7 +194,7 @@ void stripeWipe() {
       int n = s - STRIPE_DELAY * k;
       if (n < 0 || n >= STRIPE_W) continue;
       int column = STRIPE_W * k + n;
-      updateScreen(0, {column, 0, column + 1, SCREEN_H});
+      updateScreen(BACK_BUFFER, {column, 0, column + 1, SCREEN_H});
     }
     endTransitionStep(WIPE_STEP_MS);
   }
@@ -210,7 +212,7 @@ void whiteFlash() {
   deleteScreen(FLASH_SLOT);
   endTransitionStep(STEP_MS);
   beginTransitionStep();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
   transitionActive = 0;
 }
 
@@ -220,8 +222,8 @@ void shakeScreen() {
   int dx = 7 - 2 * r2, dy = 7 - 2 * r1;  // odd, -7..7: never 0
   endTransitionStep(STEP_MS);
   beginTransitionStep();
-  updateScreenRect({dx, dy, SCREEN_W + dx, SCREEN_H + dy}, 0, screenRect);
+  updateScreenRect({dx, dy, SCREEN_W + dx, SCREEN_H + dy}, BACK_BUFFER, screenRect);
   endTransitionStep(STEP_MS);
   beginTransitionStep();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
 }
