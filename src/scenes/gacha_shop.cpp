@@ -99,6 +99,7 @@ void releaseShopPictures() {
   capsulePicture = ImageBlock{};
   for (ImageBlock& frame : machineFrames) frame = ImageBlock{};
   deleteScreen(GACHA_BACKGROUND_SURFACE);
+  deleteScreen(PRIZE_SURFACE);
 }
 
 void drawBlock(const ImageBlock& block, int x, int y) {

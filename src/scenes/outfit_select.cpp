@@ -164,5 +164,6 @@ int runOutfitSelect() {
   }
   frame = ImageBlock{};
   for (int j = 0; j < OUTFIT_COUNT; ++j) deleteScreen(CARD_SURFACE_BASE + j);
+  releasePortrait();
   return result;
 }

@@ -200,6 +200,7 @@ void runReplayTheater() {
       toggleLock(r);
     } else {
       playRecording(r);
+      deleteScreen(STAGE_SURFACE);  // its stage and results picture
       visit.firstDisplay = true;
     }
   }

@@ -36,7 +36,7 @@ void runStoryScene(const StoryScene& scene) {
     const StoryLine& line = scene.lines[i];
     showMessage(line.face, line.voice, sjisText(line.text), 1);
   }
-  portraitAnimating = 0;
+  releasePortrait();
 }
 
 void addStoryLines(TextList& list, const StoryLine* lines, int count, const std::string& where) {
