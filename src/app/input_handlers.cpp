@@ -8,6 +8,7 @@
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
@@ -49,11 +50,11 @@ void onStartTimer() {
 void blinkStar() {
   if (blinkTick % 2 != 0) return;
   if ((blinkTick / 2) % 2 == 0) {
-    copyMaskRectMain(0, 0, starRect, 1, starRect.left, starRect.top);
-    drawSmoothText(1, sjisText("★"), starRect.left, starRect.top, STAR_SIZE, STAR_COLOUR);
-    updateScreenRect(starRect, 1, starRect);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, starRect, SECOND_SURFACE, starRect.left, starRect.top);
+    drawSmoothText(SECOND_SURFACE, sjisText("★"), starRect.left, starRect.top, STAR_SIZE, STAR_COLOUR);
+    updateScreenRect(starRect, SECOND_SURFACE, starRect);
   } else {
-    updateScreenRect(starRect, 0, starRect);
+    updateScreenRect(starRect, BACK_BUFFER, starRect);
   }
 }
 
@@ -126,8 +127,8 @@ void onLeftButton(int x, int y) {
       waitState = WAIT_NONE;
       // Whatever the last blink left in surface 1 stays on screen.
       if (!drawingStopped()) {
-        copyMaskRectMain(1, 0, starRect, 0, starRect.left, starRect.top);
-        updateScreenRect(starRect, 0, starRect);
+        copyMaskRectMain(SECOND_SURFACE, NO_MASK, starRect, BACK_BUFFER, starRect.left, starRect.top);
+        updateScreenRect(starRect, BACK_BUFFER, starRect);
       }
       break;
     case WAIT_TIMED:

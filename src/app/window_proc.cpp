@@ -15,6 +15,7 @@
 #include "game_data/save_record.h"
 #include "resources/menu109.h"
 #include "scenes/scene_table.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
@@ -103,8 +104,8 @@ bool setUpDataFolder() {
 }
 
 void createStandingSurfaces() {
-  for (int slot = 0; slot <= 3; ++slot) reserveScreen(slot, SCREEN_W, SCREEN_H);
-  paintScreen(0, BLACK, screenRect);
+  for (int slot = BACK_BUFFER; slot <= STRETCH_SURFACE; ++slot) reserveScreen(slot, SCREEN_W, SCREEN_H);
+  paintScreen(BACK_BUFFER, BLACK, screenRect);
 }
 
 bool initInstance() {
@@ -147,7 +148,7 @@ bool initInstance() {
 
 void paintMainWindow() {
   if (screenOffsetX != 0 || screenOffsetY != 0) paintLetterbox();
-  if (drawingStopped() || !surfaceAt(0)) return;
+  if (drawingStopped() || !surfaceAt(BACK_BUFFER)) return;
   paintWindow();
 }
 

@@ -9,6 +9,7 @@
 #include "game_data/display_names.h"
 #include "game_data/save_record.h"
 #include "live/live_state.h"
+#include "screen/surface_slots.h"
 #include "shell/random_below.h"
 #include "shell/sjis_text.h"
 #include "ui/message_window.h"
@@ -59,7 +60,7 @@ void updateCrowdTexts() {
       t = CrowdText{};
       continue;
     }
-    if (!saveRecord.subtitlesOff) drawMessageText(0, t.text, t.x, t.y, t.size, 0, TEXT_WHITE);
+    if (!saveRecord.subtitlesOff) drawMessageText(BACK_BUFFER, t.text, t.x, t.y, t.size, 0, TEXT_WHITE);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "live/live_state.h"
 #include "live/song_tables.h"
 #include "live/stage_marks.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/hit_input.h"
@@ -62,14 +63,14 @@ void scoreTimedHeart(int& result, int d) {
 
 void drawTimedHeart(int result, int x, int d, int currentFrame, int targetFrame) {
   if (isPerfectResult(result)) {
-    drawPicture(0, heartHit, x - 100, HEART_Y);
-    drawSparkleBurst(0, x, RING_CENTRE_Y, currentFrame - targetFrame);
+    drawPicture(BACK_BUFFER, heartHit, x - 100, HEART_Y);
+    drawSparkleBurst(BACK_BUFFER, x, RING_CENTRE_Y, currentFrame - targetFrame);
   } else if (result == 2 || result == -2) {
-    drawSparkleBurst(0, x, RING_CENTRE_Y, currentFrame - targetFrame);
+    drawSparkleBurst(BACK_BUFFER, x, RING_CENTRE_Y, currentFrame - targetFrame);
   } else if (d >= 0 && d <= 20) {
     const int c = 5 * d + 100;
-    drawPicture(0, heartFrame, x - 100, HEART_Y);
-    drawPicture(0, heartRings[20 - d], x - c, RING_CENTRE_Y - c);
+    drawPicture(BACK_BUFFER, heartFrame, x - 100, HEART_Y);
+    drawPicture(BACK_BUFFER, heartRings[20 - d], x - c, RING_CENTRE_Y - c);
   }
 }
 
@@ -93,14 +94,15 @@ void judgeBeat(int& result, const ChartBeat& beat, int v, bool held) {
 
 void drawBeat(int result, const ChartBeat& beat, int v) {
   if (isPerfectResult(result)) {
-    drawSparkleBurst(0, 640, 540, -2 * v);
+    drawSparkleBurst(BACK_BUFFER, 640, 540, -2 * v);
   } else if (result == NOT_JUDGED && v >= -1) {
     if (v >= 25)
-      drawPicture(0, beatButton, beat.x - 40, beat.y - 40);
+      drawPicture(BACK_BUFFER, beatButton, beat.x - 40, beat.y - 40);
     else if (v >= 1)
-      drawPicture(0, beatButton, 600 + (v * (beat.x - 640)) / 25, 500 + (v * (beat.y - 540)) / 25);
+      drawPicture(BACK_BUFFER, beatButton, 600 + (v * (beat.x - 640)) / 25,
+                  500 + (v * (beat.y - 540)) / 25);
     else
-      drawPicture(0, beatButton, 600, 500);
+      drawPicture(BACK_BUFFER, beatButton, 600, 500);
   }
 }
 
@@ -123,11 +125,11 @@ void evaluateRhythmBonus(int first) {
   const int points = rhythmBonusPoints(first);
   if (points == 0) return;
   if (points == BONUS_POINTS) {
-    draw_png(4, "bonus", 24, 376);
+    draw_png(STAGE_SURFACE, "bonus", 24, 376);
     liveScore += BONUS_POINTS;
     stopAndPlay("t2024");
   } else {
-    draw_png(4, "perfect", 24, 376);
+    draw_png(STAGE_SURFACE, "perfect", 24, 376);
     liveScore += PERFECT_POINTS;
     stopAndPlay("t2020");
     addCrowdReaction();
@@ -185,17 +187,17 @@ void judgeTimedHeart(int beat, int x, int targetFrame, int currentFrame) {
 int runRhythmFrame(int section, int first) {
   const int32_t now = musicClockMs();
   const int stage = (section == 0 && liveMarkCount == 0) ? 5 : 4;
-  copyMaskRectMain(stage, 0, screenRect, 0, 0, 0);
+  copyMaskRectMain(stage, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
   runMarkAnimations();
   if (now < rhythmSchedule[0] - 4000) return 0;
-  if (now < rhythmSchedule[9] + 1000) drawPicture(0, centreTarget, 596, 496);
+  if (now < rhythmSchedule[9] + 1000) drawPicture(BACK_BUFFER, centreTarget, 596, 496);
   judgeAndDrawBeats(section, first, now);
   if (now < rhythmSchedule[0] - 2000) {
     if (!sectionVoicePlayed) {
       stopAndPlay(section == 0 ? "t2019" : "t2023");
       sectionVoicePlayed = 1;
     }
-    drawPicture(0, liveBanner, 296, 480);
+    drawPicture(BACK_BUFFER, liveBanner, 296, 480);
   }
   if (now > rhythmSchedule[9] + 3000 && !anyMarkAnimationRunning()) return 1;
   if (now > rhythmSchedule[9] + 1000 && liveBonusFlag == 0) evaluateRhythmBonus(first);

@@ -4,13 +4,15 @@
 // the live score in the corner of every frame.
 #pragma once
 
+#include "screen/surface_slots.h"
+
 constexpr int NOT_JUDGED = 100;       // a beat result before its judgement
 constexpr int MISSED = -3;            // a miss: too late, or a rhythm beat pressed too early
 constexpr int RHYTHM1_FIRST_BEAT = 3;   // beats 3..12
 constexpr int RHYTHM2_FIRST_BEAT = 17;  // beats 17..26
 
 // The score label's number: "%10d" at (72, 28), 32 pixels, on the surface.
-void drawLiveScore(int surface = 0);
+void drawLiveScore(int surface = BACK_BUFFER);
 // 300 for a result of 0, 1 or -1; 200 for 2 or -2; 0 for anything else.
 int beatWorth(int result);
 // The sum of the worths of beats first..last, both included.

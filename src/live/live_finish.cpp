@@ -15,6 +15,7 @@
 #include "live/live_state.h"
 #include "live/results.h"
 #include "live/stage_marks.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -34,7 +35,7 @@ void showRankUp() {
   playMusic(FINISH_MUSIC, 1);
   clicked = 0;
   for (int m = 0; m < RANK_UP_MIN_FRAMES || clicked == 0; ++m) {
-    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     drawFloatingBalls();
     drawRankUpFrame(m);
     endPlainLiveFrame();

@@ -11,6 +11,7 @@
 #include "live/judgement.h"
 #include "live/live_assets.h"
 #include "live/live_state.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/random_below.h"
@@ -30,7 +31,7 @@ void drawHud(int surface) {
 void endPlainLiveFrame() {
   endFrame(100);
   beginFrame();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
 }
 
 void endLiveFrame() {
@@ -55,7 +56,7 @@ int runBonusCheck(int firstBeat, int lastBeat, int threshold, int perfectValue) 
   liveBonusFlag = 1;
   char name[16];
   std::snprintf(name, sizeof name, "fbg%d", randomBelow(BONUS_BACKGROUNDS));
-  draw_png(4, name, 0, 0);
+  draw_png(STAGE_SURFACE, name, 0, 0);
   if (worth < perfectValue) {
     liveBonusPicture = loadPngEntry("bonus");
     liveScore += 1000;

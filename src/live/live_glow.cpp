@@ -16,6 +16,7 @@
 #include "live/live_state.h"
 #include "live/song_tables.h"
 #include "live/stage_marks.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -55,10 +56,10 @@ void buildBarStage(int number) {
 }
 
 void revealBar() {
-  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
-  drawPngBlock(0, barImages[0], at(0, 520));
-  drawPngBlock(0, liveBanner, at(379, 630));
-  drawHud(0);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
+  drawPngBlock(BACK_BUFFER, barImages[0], at(0, 520));
+  drawPngBlock(BACK_BUFFER, liveBanner, at(379, 630));
+  drawHud(BACK_BUFFER);
   stopAndPlay("se_change");
   revealFromCentre();
 }
@@ -68,11 +69,11 @@ void fillBar() {
   stopAndPlay("se_shakin");
   fadeToWhite(speedFactor / 2);
   buildBarStage(FULL_PICTURE);
-  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 1, 0, 0);
-  drawPngBlock(1, barImages[16], at(0, 520));
-  drawHud(1);
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, speedFactor / 2);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+  drawPngBlock(SECOND_SURFACE, barImages[16], at(0, 520));
+  drawHud(SECOND_SURFACE);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, speedFactor / 2);
   liveBanner = loadPngEntry("cymes2");
   liveBonusFlag = 1;
 }
@@ -114,10 +115,10 @@ void runGlowStickIntro() {
     if (m == 10) liveBanner = loadPngEntry("cyrcd3");
     if (m == 15) liveBanner = loadPngEntry("cyrcd2");
     if (m == 20) liveBanner = loadPngEntry("cyrcd1");
-    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     drawFloatingBalls();
-    drawPngBlock(0, liveBanner, at(m <= 9 ? 463 : 742, 280));
-    drawHud(0);
+    drawPngBlock(BACK_BUFFER, liveBanner, at(m <= 9 ? 463 : 742, 280));
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
   liveBanner = {};
@@ -144,15 +145,15 @@ void runGlowStickBar() {
       if (countSeen == BAR_PRESSES_TO_FILL && !liveBonusFlag) fillBar();
       readBarInput(input);
     }
-    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     runMarkAnimations();
     if (m < BAR_INPUT_FRAMES) {
       // Before the fill the bar stays and the message blinks; after it the other way round.
       if (!(liveBonusFlag && m % 2 == 0))
-        drawPngBlock(0, barImages[std::min(input.presses, 16)], at(0, 520));
-      if (liveBonusFlag || m % 2 == 1) drawPngBlock(0, liveBanner, at(379, 630));
+        drawPngBlock(BACK_BUFFER, barImages[std::min(input.presses, 16)], at(0, 520));
+      if (liveBonusFlag || m % 2 == 1) drawPngBlock(BACK_BUFFER, liveBanner, at(379, 630));
     }
-    drawHud(0);
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
     countSeen = input.presses;
     if (liveCutShort()) break;

@@ -15,6 +15,7 @@
 #include "live/live_state.h"
 #include "live/song_tables.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -54,10 +55,10 @@ void runLiveSetup() {
   songTitle = loadPngNamed("cdt_%02d", liveRecording.song);
   liveStart = loadPngEntry("livestart");
   decodePngToSurface(STAGE_SURFACE, "stage4");
-  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
-  drawHud(0);
-  drawPngBlock(0, songTitle, at(400, 440));
-  drawPngBlock(0, liveStart, at(318, 112));
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
+  drawHud(BACK_BUFFER);
+  drawPngBlock(BACK_BUFFER, songTitle, at(400, 440));
+  drawPngBlock(BACK_BUFFER, liveStart, at(318, 112));
   stopAndPlay("se_kansei2");
   revealFromCentre();
   startSongMusic();
@@ -68,12 +69,13 @@ void runLiveSetup() {
 void runOpening() {
   for (int i = 0; i < OPENING_FRAMES; ++i) {
     int scroll = OPENING_SCROLL * i;
-    copyMaskRectMain(STAGE_SURFACE, 0, {0, scroll, SCREEN_W, SCREEN_H + scroll}, 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, {0, scroll, SCREEN_W, SCREEN_H + scroll}, BACK_BUFFER, 0,
+                     0);
     drawFloatingBalls();
-    drawPngBlock(0, performer, at(312, SCREEN_H - OPENING_RISE * i));
-    if (i < 20) drawPngBlock(0, liveStart, at(318, 112));
-    if (i < 15) drawPngBlock(0, songTitle, at(400, 440));
-    drawHud(0);
+    drawPngBlock(BACK_BUFFER, performer, at(312, SCREEN_H - OPENING_RISE * i));
+    if (i < 20) drawPngBlock(BACK_BUFFER, liveStart, at(318, 112));
+    if (i < 15) drawPngBlock(BACK_BUFFER, songTitle, at(400, 440));
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
   songTitle = {};
@@ -86,12 +88,12 @@ void runMemberAppeal() {
   for (int i = 0; i < MEMBER_APPEAL_FRAMES; ++i) {
     if (i == 13) stopAndPlay("t2022");
     // Where the opening's scroll ended.
-    copyMaskRectMain(STAGE_SURFACE, 0, {0, 240, SCREEN_W, 960}, 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, {0, 240, SCREEN_W, 960}, BACK_BUFFER, 0, 0);
     drawFloatingBalls();
-    drawPngBlock(0, performer, at(312, 0));
-    drawPngBlock(0, appealText, at(318, 480));
+    drawPngBlock(BACK_BUFFER, performer, at(312, 0));
+    drawPngBlock(BACK_BUFFER, appealText, at(318, 480));
     judgeTimedHeart(0, 200, 30, i);
-    drawHud(0);
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
   performer = {};
@@ -104,18 +106,18 @@ void runAppeal() {
   for (int j = 0; j < APPEAL_FRAMES; ++j) {
     if (j == APPEAL_BONUS_FRAME && runBonusCheck(0, 2, 600, 900))
       appealText = loadPngNamed("appeal%d", liveRecording.character);
-    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     if (!liveBonusFlag) drawFloatingBalls();
-    drawPngBlock(0, liveStagePicture, at(0, 0));
-    if (j < 10) drawPngBlock(0, appealText, at(318, 480));
+    drawPngBlock(BACK_BUFFER, liveStagePicture, at(0, 0));
+    if (j < 10) drawPngBlock(BACK_BUFFER, appealText, at(318, 480));
     if (liveBonusFlag) {
-      drawPngBlock(0, appealText, at(0, 0));
-      drawPngBlock(0, liveBonusPicture, at(24, 100));
+      drawPngBlock(BACK_BUFFER, appealText, at(0, 0));
+      drawPngBlock(BACK_BUFFER, liveBonusPicture, at(24, 100));
     } else {
       judgeTimedHeart(1, 200, 20, j);
       judgeTimedHeart(2, 1080, 40, j);
     }
-    drawHud(0);
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
   liveStagePicture = {};

@@ -1,16 +1,13 @@
 // The sections of the live in their order, each in the file of its part of
 // the performance; runLive calls them one after the other. Shared between
-// the section files only: the frame pictures of the stage section and the
-// surfaces the live builds.
+// the section files only (the surfaces the live builds are named in
+// screen/surface_slots.h).
 #pragma once
 
 #include <cstdint>
 
 #include "assets/png_image.h"
 
-constexpr int STAGE_SURFACE = 4;        // the current section's stage picture
-constexpr int FIRST_FRAME_SURFACE = 5;  // 5..11: the stage section's seven frames
-constexpr int LAST_FRAME_SURFACE = 11;  // (5 is also rhythm section 1's other picture)
 constexpr int BAR_PRESSES_TO_FILL = 16;
 constexpr int FULL_PICTURE = 10;        // the picture number of a filled glow-stick bar
 

@@ -5,6 +5,7 @@
 
 #include "live/live_outcome.h"
 #include "live/live_sections.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 
 void runLive() {

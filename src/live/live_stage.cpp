@@ -15,13 +15,13 @@
 #include "live/song_tables.h"
 #include "live/stage_marks.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 
 namespace {
 
 constexpr int STAGE_VIEW_X = 688, STAGE_VIEW_Y = 299, STAGE_ZOOM = 2;
-constexpr int REST_SURFACE = 1;  // the stage at rest, and part 2's bonus picture
 constexpr int FRAME_PICTURES = 6;  // "sorpn0".."sorpn5"
 constexpr int PART1_FRAMES = 50;
 constexpr int PART2_FRAMES = 70;
@@ -32,7 +32,7 @@ ImageBlock dramaMark;  // "mkdrama"
 
 plat::Rect at(int x, int y) { return {x, y, 0, 0}; }
 
-void showSurface(int s) { copyMaskRectMain(s, 0, screenRect, 0, 0, 0); }
+void showSurface(int s) { copyMaskRectMain(s, NO_MASK, screenRect, BACK_BUFFER, 0, 0); }
 
 // The seven animation frames: stage picture, marks (the view shifted with
 // it) and frame picture, each at its own x offset.
@@ -55,7 +55,7 @@ void renderAnimationFrames() {
     if (f.secondPicture && n == 4)
       liveStagePicture = loadPngNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
     initScreen(s, SCREEN_W, SCREEN_H);
-    copyMaskRectMain(STAGE_SURFACE, 0, screenRect, s, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, s, 0, 0);
     drawPngBlock(s, liveStagePicture, at(f.pictureX, 0));
     setStageView(STAGE_VIEW_X + f.pictureX, STAGE_VIEW_Y, STAGE_ZOOM);
     drawStageMarks(s);
@@ -66,7 +66,7 @@ void renderAnimationFrames() {
 
 void drawRestPicture() {
   decodePngToSurface(STAGE_SURFACE, "stage7");
-  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, REST_SURFACE, 0, 0);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, REST_SURFACE, 0, 0);
   char name[32];
   std::snprintf(name, sizeof name, "sora%d_%02d", liveRecording.character, liveRecording.outfit);
   draw_png(REST_SURFACE, name, 0, 0);
@@ -75,9 +75,9 @@ void drawRestPicture() {
   dramaMark = loadPngEntry("mkdrama");  // kept for the frames that follow
   drawPngBlock(REST_SURFACE, dramaMark, at(165, 540));
   showSurface(REST_SURFACE);
-  drawPngBlock(0, dramaMark, at(165, 540));
-  drawHud(0);
-  updateScreen(0, screenRect);
+  drawPngBlock(BACK_BUFFER, dramaMark, at(165, 540));
+  drawHud(BACK_BUFFER);
+  updateScreen(BACK_BUFFER, screenRect);
 }
 
 // Rendering the frames takes time; the hold makes it up in whole frames, so
@@ -93,19 +93,19 @@ void prepareStage() {
   uint32_t holdFrames = (plat::tickMs() - t + 1000) / 100;
   for (uint32_t k = 0; k < holdFrames; ++k) {
     showSurface(REST_SURFACE);
-    drawHud(0);
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
 }
 
 void runStagePart1() {
-  static constexpr int CYCLE[6] = {5, 6, 7, 8, 7, 6};
+  static constexpr int CYCLE[6] = {0, 1, 2, 3, 2, 1};  // frames, from the first
   for (int l = 0; l < PART1_FRAMES; ++l) {
-    showSurface(CYCLE[l % 6]);
-    if (l < 10) drawPngBlock(0, dramaMark, at(165, 540));
+    showSurface(FIRST_FRAME_SURFACE + CYCLE[l % 6]);
+    if (l < 10) drawPngBlock(BACK_BUFFER, dramaMark, at(165, 540));
     judgeTimedHeart(13, 200, 20, l);
     judgeTimedHeart(14, 1080, 40, l);
-    drawHud(0);
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
 }
@@ -114,7 +114,7 @@ void runStagePart1() {
 // frames 50..59 show, on surface 1.
 void buildBonusPicture() {
   runBonusCheck(13, 16, 800, 1200);
-  copyMaskRectMain(STAGE_SURFACE, 0, screenRect, REST_SURFACE, 0, 0);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, REST_SURFACE, 0, 0);
   drawPngBlock(REST_SURFACE, liveStagePicture, at(0, 0));
   drawStageMarks(REST_SURFACE);
   drawPngBlock(REST_SURFACE, framePictures[3], at(0, 0));
@@ -122,43 +122,44 @@ void buildBonusPicture() {
 
 void drawClosingFrame(int m) {
   showSurface(STAGE_SURFACE);
-  drawPngBlock(0, liveStagePicture, at(0, 0));
-  drawStageMarks(0);
+  drawPngBlock(BACK_BUFFER, liveStagePicture, at(0, 0));
+  drawStageMarks(BACK_BUFFER);
   if (m <= 62) {
-    drawPngBlock(0, framePictures[62 - m], at(0, 0));  // 2, 1, 0
+    drawPngBlock(BACK_BUFFER, framePictures[62 - m], at(0, 0));  // 2, 1, 0
     if (m == 62)
       liveStagePicture = loadPngNamed("sorb%d_%02d", liveRecording.character, liveRecording.outfit);
     return;
   }
   if (m == 63) {
     if (liveBonusFlag) {
-      draw_png(0, "ovlykb", 680, 340);
+      draw_png(BACK_BUFFER, "ovlykb", 680, 340);
       liveOverlayFlag = 1;
     }
-    draw_png(0, "sorpn6", 0, 0);
+    draw_png(BACK_BUFFER, "sorpn6", 0, 0);
     return;
   }
-  if (liveBonusFlag) draw_png(0, "ovlykc", 646, 348);
-  draw_png(0, "sorpn7", 0, 0);
+  if (liveBonusFlag) draw_png(BACK_BUFFER, "ovlykc", 646, 348);
+  draw_png(BACK_BUFFER, "sorpn7", 0, 0);
 }
 
 void runStagePart2() {
-  static constexpr int CYCLE[3] = {9, 11, 10};
+  static constexpr int CYCLE[3] = {4, 6, 5};
   for (int m = 0; m < PART2_FRAMES; ++m) {
     if (m < PART2_BONUS_FRAME) {
-      showSurface(CYCLE[m % 3]);
+      showSurface(FIRST_FRAME_SURFACE + CYCLE[m % 3]);
       judgeTimedHeart(15, 200, 20, m);
       judgeTimedHeart(16, 1080, 40, m);
     } else if (m < 60) {
       if (m == PART2_BONUS_FRAME) buildBonusPicture();
       showSurface(REST_SURFACE);
-      if (liveBonusFlag && (m == 51 || m == 56)) draw_png(0, "ovlyc0", 654, 201);
-      if (liveBonusFlag && (m == 52 || m == 57)) draw_png(0, "ovlyc1", 612, 140);
+      if (liveBonusFlag && (m == 51 || m == 56)) draw_png(BACK_BUFFER, "ovlyc0", 654, 201);
+      if (liveBonusFlag && (m == 52 || m == 57)) draw_png(BACK_BUFFER, "ovlyc1", 612, 140);
     } else {
       drawClosingFrame(m);
     }
-    if (liveBonusFlag && m >= PART2_BONUS_FRAME) drawPngBlock(0, liveBonusPicture, at(896, 376));
-    drawHud(0);
+    if (liveBonusFlag && m >= PART2_BONUS_FRAME)
+      drawPngBlock(BACK_BUFFER, liveBonusPicture, at(896, 376));
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
   }
 }
@@ -172,7 +173,7 @@ void runRhythmFrames(int section, int firstBeat) {
     // section's bonus with it.
     if (firstBeat == RHYTHM2_FIRST_BEAT && rhythmSectionJudged(firstBeat))
       oweLiveOutcome(liveBonusFlag ? 0 : rhythmBonusPoints(firstBeat));
-    drawHud(0);
+    drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
     if (over || liveCutShort()) return;
   }

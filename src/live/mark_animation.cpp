@@ -5,6 +5,7 @@
 #include "live/live_assets.h"
 #include "live/live_state.h"
 #include "live/stage_marks.h"
+#include "screen/surface_slots.h"
 
 int stageViewX = 0;
 int stageViewY = 0;
@@ -84,8 +85,8 @@ void runStep(MarkAnimation& slot) {
   }
   const ScriptStep& st = script.steps[slot.step - 1];
   const int first = slot.markIndex;
-  if (st.drop >= 0) drawMark(0, first + st.drop, st.dy);
-  if (st.stamp) drawMark(4, first + st.drop, 0);
+  if (st.drop >= 0) drawMark(BACK_BUFFER, first + st.drop, st.dy);
+  if (st.stamp) drawMark(STAGE_SURFACE, first + st.drop, 0);
   const Mark& anchorMark = liveRecording.marks[first];
   if (onStage(anchorMark))
     drawFrames(st.b, st.a, anchorMark.x + script.anchorDx, anchorMark.y + script.anchorDy);

@@ -10,6 +10,7 @@
 #include "assets/sound.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int CURTAIN_SURFACE = 6;
 constexpr int SCROLL_STEP = 120;     // curtain rows per frame
 constexpr int SCROLL_PERIOD = 1440;  // the curtain repeats after this
 constexpr int PRE_LIVE_MUSIC = 14;
@@ -57,20 +57,21 @@ void freeChangePictures() {
 // First part of every frame: the curtain one step further, the balls over it.
 void backgroundStep() {
   scrollPos = (scrollPos + SCROLL_STEP) % SCROLL_PERIOD;
-  copyMaskRectMain(CURTAIN_SURFACE, 0, {0, scrollPos, SCREEN_W, SCREEN_H + scrollPos}, 0, 0, 0);
+  copyMaskRectMain(CURTAIN_SURFACE, NO_MASK, {0, scrollPos, SCREEN_W, SCREEN_H + scrollPos}, BACK_BUFFER,
+                   0, 0);
   drawFloatingBalls();
 }
 
 void endPreLiveFrame() {
   endFrame(100);
   beginFrame();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
 }
 
 // The picture on surface 1 replaces the screen in a cross-fade of `steps`.
 void crossFadeToSurface1(int steps) {
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, steps);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, steps);
 }
 
 void enterAndChange() {
@@ -80,25 +81,25 @@ void enterAndChange() {
   }
   for (int k = 4; k >= 0; --k) {
     backgroundStep();
-    drawPngBlock(0, before, at(0, 22 * DROP[k] - 80));
+    drawPngBlock(BACK_BUFFER, before, at(0, 22 * DROP[k] - 80));
     endPreLiveFrame();
   }
   for (int i = 0; i < 10; ++i) {
     backgroundStep();
-    drawPngBlock(0, before, at(0, -80));
+    drawPngBlock(BACK_BUFFER, before, at(0, -80));
     endPreLiveFrame();
   }
   stopAndPlay("se_change2");
   startSparkleBurst(720);
   for (int i = 0; i < 20; ++i) {
     backgroundStep();
-    drawPngBlock(0, i < 2 ? before : after, at(0, -80));
-    if (i < 10) drawSparkleBurst(0, 800, 360, i);
+    drawPngBlock(BACK_BUFFER, i < 2 ? before : after, at(0, -80));
+    if (i < 10) drawSparkleBurst(BACK_BUFFER, 800, 360, i);
     endPreLiveFrame();
   }
   for (int i = 0; i < 15; ++i) {
     backgroundStep();
-    if (i < 5) drawPngBlock(0, after, at(0, 80 * DROP[i] - 80));
+    if (i < 5) drawPngBlock(BACK_BUFFER, after, at(0, 80 * DROP[i] - 80));
     endPreLiveFrame();
   }
 }
@@ -107,13 +108,13 @@ void throwAndCatch() {
   stopAndPlay("se_throw");
   for (int k = 0; k < 12; ++k) {
     backgroundStep();
-    drawPngBlock(0, spinning[k % MIC_FRAMES], at(460, -360 + 90 * k));
+    drawPngBlock(BACK_BUFFER, spinning[k % MIC_FRAMES], at(460, -360 + 90 * k));
     endPreLiveFrame();
   }
   stopAndPlay("se_reach");
   for (int k = 0; k < 5; ++k) {
     backgroundStep();
-    drawPngBlock(0, caught, at(460, 720 - 135 * k));
+    drawPngBlock(BACK_BUFFER, caught, at(460, 720 - 135 * k));
     endPreLiveFrame();
   }
 }
@@ -121,9 +122,9 @@ void throwAndCatch() {
 void showTitleCard(int c, int o) {
   char name[24];
   std::snprintf(name, sizeof name, "fbg%d", randomBelow(TITLE_BACKGROUNDS));
-  draw_png(1, name, 0, 0);
+  draw_png(SECOND_SURFACE, name, 0, 0);
   std::snprintf(name, sizeof name, "catch%d_%02d", c, o);
-  draw_png(1, name, 0, 0);
+  draw_png(SECOND_SURFACE, name, 0, 0);
   crossFadeToSurface1(speedFactor);
   stopAndPlay("t01");
   waitTimedFromNow(2000, nullptr);
@@ -139,7 +140,7 @@ void runPreLive() {
   stopAndPlay("t33");
   decodePngToSurface(CURTAIN_SURFACE, "changebg");
   loadChangePictures(c, o);
-  copyMaskRectMain(CURTAIN_SURFACE, 0, screenRect, 1, 0, 0);
+  copyMaskRectMain(CURTAIN_SURFACE, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
   crossFadeToSurface1(speedFactor / 2);
   scrollPos = 0;
   startFloatingBalls(-40);

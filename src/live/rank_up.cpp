@@ -11,6 +11,7 @@
 #include "game_data/idol_rank.h"
 #include "game_data/save_record.h"
 #include "live/results.h"
+#include "screen/surface_slots.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
 #include "ui/message_window.h"
@@ -35,7 +36,7 @@ plat::Rect at(int x, int y) { return {x, y, 0, 0}; }
 void drawNumber(int32_t value, int x, int y, uint32_t colour) {
   char text[16];
   std::snprintf(text, sizeof text, "%10d", static_cast<int>(value));
-  drawMessageText(0, text, x, y, NUMBER_SIZE, 0, colour);
+  drawMessageText(BACK_BUFFER, text, x, y, NUMBER_SIZE, 0, colour);
 }
 
 // rankPoints after frame a of the count (a = 0..20).
@@ -63,7 +64,7 @@ void drawRankName() {
   int x = 292 - 6 * static_cast<int>(std::strlen(name));
   int tier = saveRecord.rankTier;
   uint32_t colour = (tier >= 0 && tier < TIER_COUNT) ? tierColours[tier] : TEXT_WHITE;
-  drawMessageText(0, name, x, 482, RANK_NAME_SIZE, 0, colour);
+  drawMessageText(BACK_BUFFER, name, x, 482, RANK_NAME_SIZE, 0, colour);
 }
 
 int32_t pointsToNextRank() {
@@ -100,23 +101,23 @@ void prepareRankUp(int heading, int gain) {
 }
 
 void drawRankUpFrame(int a) {
-  drawPngBlock(0, headingPicture, at(140, 80));
+  drawPngBlock(BACK_BUFFER, headingPicture, at(140, 80));
   drawNumber(rankGain, 204, 134, POINTS_COLOUR);
-  drawPngBlock(0, statusPicture, at(0, 0));
+  drawPngBlock(BACK_BUFFER, statusPicture, at(0, 0));
   // After a data reset the record is the fresh one: it keeps its own points.
   if (dataResetPending) countRunning = false;
   else if (a >= 0 && a <= RANK_UP_COUNT_FRAMES) moveRankPoints(a);
-  drawPngBlock(0, tierIcon, at(64, 276));
+  drawPngBlock(BACK_BUFFER, tierIcon, at(64, 276));
   drawRankName();
   drawNumber(saveRecord.rankPoints, 204, 530, POINTS_COLOUR);
   drawNumber(pointsToNextRank(), 204, 600, NEXT_RANK_COLOUR);
   bool rankRose = saveRecord.idolRank > rankBefore;
-  if (rankRose && (a / 2) % 2 == 1) drawPngBlock(0, rankUpPicture, at(412, 470));
+  if (rankRose && (a / 2) % 2 == 1) drawPngBlock(BACK_BUFFER, rankUpPicture, at(412, 470));
   if (a == RANK_UP_COUNT_FRAMES) {
     startSparkleBurst(512);
     stopAndPlay(rankRose ? "t2028b" : "se_win");
   }
-  if (a >= RANK_UP_COUNT_FRAMES) drawSparkleBurst(0, 264, 544, a - RANK_UP_COUNT_FRAMES);
+  if (a >= RANK_UP_COUNT_FRAMES) drawSparkleBurst(BACK_BUFFER, 264, 544, a - RANK_UP_COUNT_FRAMES);
 }
 
 void releaseRankUpPictures() {

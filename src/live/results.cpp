@@ -14,6 +14,7 @@
 #include "live/results.h"
 #include "live/stage_marks.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -54,21 +55,21 @@ int32_t wornBonus() {
 void drawValue(int32_t value, int y) {
   char text[16];
   std::snprintf(text, sizeof text, "%10d", static_cast<int>(value));
-  drawMessageText(0, text, 204, y + 54, 32, 0, VALUE_COLOUR);
+  drawMessageText(BACK_BUFFER, text, 204, y + 54, 32, 0, VALUE_COLOUR);
 }
 
 void buildResultsPicture() {
-  decodePngToSurface(4, "stage2");
+  decodePngToSurface(RESULTS_SURFACE, "stage2");
   char name[32];
   int number = liveRecording.pressCount < 16 ? liveRecording.outfit : 10;
   std::snprintf(name, sizeof name, "res%d_%02d", liveRecording.character, number);
-  draw_png(4, name, 300, 0);
+  draw_png(RESULTS_SURFACE, name, 300, 0);
   setStageView(967, 216, 0);
-  drawStageMarks(4);
+  drawStageMarks(RESULTS_SURFACE);
   char tally[40];
   std::snprintf(tally, sizeof tally, sjisText(TALLY_TEXT), markTally(liveRecording));
-  drawMessageText(4, tally, 1080, 680, 24, 0, TALLY_COLOUR);
-  copyMaskRectMain(4, 0, screenRect, 0, 0, 0);
+  drawMessageText(RESULTS_SURFACE, tally, 1080, 680, 24, 0, TALLY_COLOUR);
+  copyMaskRectMain(RESULTS_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
 }
 
 // Shown value of a line k frames into its count: tenths, rounded down to hundreds.
@@ -80,19 +81,19 @@ void countUp(const int32_t values[RESULT_LINES]) {
   int32_t shown[RESULT_LINES] = {};
   for (int n = 0; n < RESULTS_FRAMES; ++n) {
     if (n == HIGH_SCORE_FRAME && liveRecording.livePoints >= HIGH_SCORE_POINTS) stopAndPlay("t2027");
-    copyMaskRectMain(4, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(RESULTS_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     drawFloatingBalls();
     for (int i = 0; i < RESULT_LINES; ++i) {
       int k = n - 10 - 10 * i, y = LINES[i].y;
-      drawPngBlock(0, labels[i], {140, y, 0, 0});
+      drawPngBlock(BACK_BUFFER, labels[i], {140, y, 0, 0});
       if (k <= 10) shown[i] = countedValue(values[i], k);
       if (k >= 0) drawValue(shown[i], y);
       if (k == 10) stopAndPlay(i == 2 ? "se_change2" : "se_star2");
-      if (k >= 10 && k <= 20) drawSparkleBurst(0, 300, y + 70, k - 10);
+      if (k >= 10 && k <= 20) drawSparkleBurst(BACK_BUFFER, 300, y + 70, k - 10);
     }
     endFrame(100);
     beginFrame();
-    updateScreen(0, screenRect);
+    updateScreen(BACK_BUFFER, screenRect);
   }
 }
 
@@ -106,7 +107,7 @@ void showLiveResults(int mode) {
   liveRecording.score = values[2];
   for (int i = 0; i < RESULT_LINES; ++i) {
     labels[i] = loadPngEntry(LINES[i].label);
-    drawPngBlock(0, labels[i], {140, LINES[i].y, 0, 0});
+    drawPngBlock(BACK_BUFFER, labels[i], {140, LINES[i].y, 0, 0});
   }
   if (mode == RESULTS_REPLAY) {
     for (int i = 0; i < RESULT_LINES; ++i) drawValue(values[i], LINES[i].y);

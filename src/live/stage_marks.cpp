@@ -11,6 +11,7 @@
 #include "live/judgement.h"
 #include "live/live_state.h"
 #include "live/song_tables.h"
+#include "screen/surface_slots.h"
 #include "shell/random_below.h"
 
 constexpr int MAX_RECORDED_PRESSES = 50;  // one press per two frames in the bar's 100 input frames
@@ -101,7 +102,7 @@ bool isPairKind(int kind) { return kind == 4 || kind == 5; }
 void startOrStamp(int index, int kind, int marks) {
   const int slot = (kind >= 1 && kind <= 5) ? freeAnimationSlot() : -1;
   if (slot < 0) {
-    for (int k = 0; k < marks; ++k) drawMark(4, index + k, 0);
+    for (int k = 0; k < marks; ++k) drawMark(STAGE_SURFACE, index + k, 0);
     return;
   }
   markAnimations[slot] = {kind, 0, index};

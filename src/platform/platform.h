@@ -96,6 +96,9 @@ BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle sty
 // standard error, "sorabeni: CAPTION: TEXT"; the twin logs it as
 // "error again".
 void reportRepeatedBox(const char* textSjis, const char* captionSjis);
+// A debug check of the game found a fault: one line on standard error,
+// "sorabeni: debug: TEXT" (UTF-8); the twin logs it as "debug TEXT".
+void reportDebugFinding(const std::string& textUtf8);
 void aboutBox();
 void beep();
 // Hands an https/http or file:/// address to the desktop's opener as one

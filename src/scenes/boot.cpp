@@ -12,6 +12,7 @@
 #include "assets/sound.h"
 #include "platform/platform.h"
 #include "scenes/title_layout.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -37,7 +38,6 @@ constexpr int TITLE_ANIMATING = 13;
 // button is drawn on and taken off as it blinks): a tick then copies what
 // changed of it and draws the logo and button again only where balls pass
 // beneath them.
-constexpr int TITLE_PICTURE_SLOT = 97;
 constexpr plat::Rect LOGO_CANVAS = {0, 0, LOGO_W, LOGO_H};
 
 // An optional line drawn once onto the title background (slot 1). Empty:
@@ -84,37 +84,38 @@ int logoFrameForTick(int f) {
 void logoTick() {
   int f = ++logoFrame;
   int scrollX = (f * LOGO_SCROLL_STEP) % LOGO_SCROLL_PERIOD;
-  copyMaskRectMain(5, 0, {scrollX, 0, scrollX + LOGO_W, LOGO_H}, 4, 0, 0);
+  copyMaskRectMain(LOGO_BACKDROP_SURFACE, NO_MASK, {scrollX, 0, scrollX + LOGO_W, LOGO_H},
+                   LOGO_CANVAS_SURFACE, 0, 0);
   if (f >= 1 && f <= 4) {
     int left = LOGO_SCROLL_STEP * (f - 5);
-    drawTranslucent(4, logoMascot, {left, 0, left + LOGO_W, LOGO_H}, 0.2f * f);
+    drawTranslucent(LOGO_CANVAS_SURFACE, logoMascot, {left, 0, left + LOGO_W, LOGO_H}, 0.2f * f);
   }
-  if (f >= 5 && f <= 9) drawPngBlock(4, logoMascot, at(0, 0));
+  if (f >= 5 && f <= 9) drawPngBlock(LOGO_CANVAS_SURFACE, logoMascot, at(0, 0));
   if (f == 10) {
     stopAndPlay("se_change");
     startSparkleBurst(480);
   }
   if (f >= 10 && f <= 19) {
     // Floating point on purpose: the mascot fades out over ten ticks.
-    drawTranslucent(4, logoMascot, at(0, 0), 1.0f - (f - 10) / 10.0f);
-    drawSparkleBurst(4, 340, 240, f - 10);
+    drawTranslucent(LOGO_CANVAS_SURFACE, logoMascot, at(0, 0), 1.0f - (f - 10) / 10.0f);
+    drawSparkleBurst(LOGO_CANVAS_SURFACE, 340, 240, f - 10);
   }
   int frame = logoFrameForTick(f);
-  if (frame >= 0) drawPngBlock(4, logoFrameBlocks[frame], at(0, 0));
+  if (frame >= 0) drawPngBlock(LOGO_CANVAS_SURFACE, logoFrameBlocks[frame], at(0, 0));
   if (f == 40) {
     stopAndPlay("se_change2");
     startSparkleBurst(480);
   }
   if (f >= 40 && f <= 49) {
-    drawTranslucent(4, logoName, at(352, 24), (f - 40) / 10.0f);
-    drawSparkleBurst(4, 340, 240, f - 40);
+    drawTranslucent(LOGO_CANVAS_SURFACE, logoName, at(352, 24), (f - 40) / 10.0f);
+    drawSparkleBurst(LOGO_CANVAS_SURFACE, 340, 240, f - 40);
   }
   if (f >= 50) {
-    drawPngBlock(4, logoName, at(352, 24));
+    drawPngBlock(LOGO_CANVAS_SURFACE, logoName, at(352, 24));
     if (f == 50) stopAndPlay("nagyo");
   }
-  drawPngBlock(4, logoWhite, at(0, 0));
-  updateScreenRect(logoRect, 4, LOGO_CANVAS);
+  drawPngBlock(LOGO_CANVAS_SURFACE, logoWhite, at(0, 0));
+  updateScreenRect(logoRect, LOGO_CANVAS_SURFACE, LOGO_CANVAS);
 }
 
 // Where this tick's balls (at their next places) meet the logo or the shown
@@ -155,7 +156,7 @@ void blinkComposedButton(bool shown) {
     drawPngBlock(TITLE_PICTURE_SLOT, titleStartButton, r);
     return;
   }
-  copyMaskRectMain(1, 0, r, TITLE_PICTURE_SLOT, r.left, r.top);
+  copyMaskRectMain(SECOND_SURFACE, NO_MASK, r, TITLE_PICTURE_SLOT, r.left, r.top);
   drawPictureIn(TITLE_PICTURE_SLOT, titleLogo, titleLogoRect, r);
 }
 
@@ -166,24 +167,25 @@ void blinkComposedButton(bool shown) {
 void titleTick() {
   const bool buttonShown = (blinkTick / 8) % 2 == 1;
   if (!surfaceAt(TITLE_PICTURE_SLOT)) {  // not composed: every layer drawn
-    copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(SECOND_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     drawFloatingBalls();
-    drawPngBlock(0, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
-    if (buttonShown) drawPngBlock(0, titleStartButton, at(START_BUTTON_X, START_BUTTON_Y));
-    updateScreen(0, screenRect);
+    drawPngBlock(BACK_BUFFER, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
+    if (buttonShown) drawPngBlock(BACK_BUFFER, titleStartButton, at(START_BUTTON_X, START_BUTTON_Y));
+    updateScreen(BACK_BUFFER, screenRect);
     return;
   }
   blinkComposedButton(buttonShown);
   plat::Rect under[MAX_UNDER];
   const int parts = ballsUnderOverlays(buttonShown, under);
-  copyMaskRectMain(TITLE_PICTURE_SLOT, 0, screenRect, 0, 0, 0);
-  for (int k = 0; k < parts; ++k) copyMaskRectMain(1, 0, under[k], 0, under[k].left, under[k].top);
+  copyMaskRectMain(TITLE_PICTURE_SLOT, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
+  for (int k = 0; k < parts; ++k)
+    copyMaskRectMain(SECOND_SURFACE, NO_MASK, under[k], BACK_BUFFER, under[k].left, under[k].top);
   drawFloatingBalls();
   for (int k = 0; k < parts; ++k) {
-    drawPictureIn(0, titleLogo, titleLogoRect, under[k]);
-    if (buttonShown) drawPictureIn(0, titleStartButton, titleButtonRect, under[k]);
+    drawPictureIn(BACK_BUFFER, titleLogo, titleLogoRect, under[k]);
+    if (buttonShown) drawPictureIn(BACK_BUFFER, titleStartButton, titleButtonRect, under[k]);
   }
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
 }
 
 // Slot 1 with the logo on it, for the ticks (slot 1 stays as it is while the
@@ -199,7 +201,7 @@ void composeTitlePicture() {
   titleButtonComposed = false;
   initScreen(TITLE_PICTURE_SLOT, SCREEN_W, SCREEN_H);
   if (!surfaceAt(TITLE_PICTURE_SLOT)) return;
-  copyMaskRectMain(1, 0, screenRect, TITLE_PICTURE_SLOT, 0, 0);
+  copyMaskRectMain(SECOND_SURFACE, NO_MASK, screenRect, TITLE_PICTURE_SLOT, 0, 0);
   drawPngBlock(TITLE_PICTURE_SLOT, titleLogo, at(TITLE_LOGO_X, TITLE_LOGO_Y));
 }
 
@@ -207,27 +209,27 @@ void composeTitlePicture() {
 
 void fadeInLogo(int steps) {
   if (drawingStopped()) return;
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
   ImageBlock logo = loadPngEntry("logo1");
   plat::Rect size;
   pngSizeOfBlock(logo, size);
   plat::Rect place = {TITLE_LOGO_X, TITLE_LOGO_Y, TITLE_LOGO_X + size.right, TITLE_LOGO_Y + size.bottom};
   transitionActive = 1;
   for (int i = 1; i <= steps && !drawingStopped(); ++i) {
-    copyMaskRectMain(2, 0, place, 0, place.left, place.top);
+    copyMaskRectMain(SNAPSHOT_SURFACE, NO_MASK, place, BACK_BUFFER, place.left, place.top);
     colorMatrix[3][3] = static_cast<float>(i) / static_cast<float>(steps);
-    drawPngBlock(0, logo, place, &size);
+    drawPngBlock(BACK_BUFFER, logo, place, &size);
     resetColorMatrix();
     endTransitionStep(50);
     beginTransitionStep();
-    updateScreen(0, place);
+    updateScreen(BACK_BUFFER, place);
   }
   transitionActive = 0;
 }
 
 void logoScene() {
-  initScreen(4, LOGO_W, LOGO_H);
-  decodePngToSurface(5, "ipl_bg");
+  initScreen(LOGO_CANVAS_SURFACE, LOGO_W, LOGO_H);
+  decodePngToSurface(LOGO_BACKDROP_SURFACE, "ipl_bg");
   logoMascot = loadPngEntry("ipl_momel");
   char name[16];
   for (int n = 0; n < LOGO_FRAMES; n++) {
@@ -239,9 +241,9 @@ void logoScene() {
   playMusic(1, 0);
   startWaitClock();
   clicked = 0;
-  copyMaskRectMain(5, 0, LOGO_CANVAS, 4, 0, 0);
+  copyMaskRectMain(LOGO_BACKDROP_SURFACE, NO_MASK, LOGO_CANVAS, LOGO_CANVAS_SURFACE, 0, 0);
   logoRect = {300, 120, 300 + LOGO_W, 120 + LOGO_H};
-  drawPngBlock(4, logoWhite, at(0, 0));
+  drawPngBlock(LOGO_CANVAS_SURFACE, logoWhite, at(0, 0));
   copyBlendMain(LOGO_CANVAS, logoRect.left, logoRect.top, speedFactor / 4);
   stopAndPlay("t04");
   logoFrame = 0;
@@ -255,31 +257,31 @@ void logoScene() {
 
 void logoEnd() {
   logoActive = 0;
-  copyMaskRectMain(4, 0, LOGO_CANVAS, 0, logoRect.left, logoRect.top);
+  copyMaskRectMain(LOGO_CANVAS_SURFACE, NO_MASK, LOGO_CANVAS, BACK_BUFFER, logoRect.left, logoRect.top);
   fadeToWhite(speedFactor / 2);
   playMusic(0, 0);
-  deleteScreen(4);
-  deleteScreen(5);
+  deleteScreen(LOGO_CANVAS_SURFACE);
+  deleteScreen(LOGO_BACKDROP_SURFACE);
   freeLogoBlocks();
 }
 
 void attentionScene() {
-  decodePngToSurface(1, "attention");
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, speedFactor);
+  decodePngToSurface(SECOND_SURFACE, "attention");
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, speedFactor);
   stopAndPlay("t42");
   waitTimedFromNow(5000, "se_click");
   fadeToWhite(speedFactor / 2);
 }
 
 void titleScene() {
-  decodePngToSurface(1, "stage0");
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, speedFactor);
+  decodePngToSurface(SECOND_SURFACE, "stage0");
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, speedFactor);
   fadeInLogo(speedFactor / 2);
   startFloatingBalls(-20);
   if (TITLE_LINE[0] != '\0') {
-    drawMessageText(1, sjisText(TITLE_LINE), TITLE_LINE_X, TITLE_LINE_Y, TITLE_LINE_SIZE, 0,
+    drawMessageText(SECOND_SURFACE, sjisText(TITLE_LINE), TITLE_LINE_X, TITLE_LINE_Y, TITLE_LINE_SIZE, 0,
                     TITLE_LINE_COLOUR);
   }
   titleLogo = loadPngEntry("logo1");

@@ -3,6 +3,7 @@
 // row and the 100 ms frame end.
 #include "scenes/carousel.h"
 
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/waits.h"
 #include "ui/buttons.h"
@@ -43,7 +44,7 @@ void moveCards(const int slots[CAROUSEL_CARDS], const ImageBlock& frame, int dx,
     if (frame) drawPngBlock(dest, frame, plat::Rect{r.left, r.top, 0, 0});
     int card = CARD_SURFACE_BASE + slots[k];
     const plat::Surface* s = surfaceAt(card);
-    if (s) copyMaskRectMain(card, 0, plat::Rect{0, 0, s->width, s->height}, dest, r.left, r.top);
+    if (s) copyMaskRectMain(card, NO_MASK, plat::Rect{0, 0, s->width, s->height}, dest, r.left, r.top);
   }
 }
 

@@ -11,7 +11,6 @@
 constexpr int CAROUSEL_CARDS = 5;   // buttons 0..4; 2 is the centre
 constexpr int CAROUSEL_CENTRE = 2;
 constexpr int CAROUSEL_RETURN = 5;  // the return button
-constexpr int CARD_SURFACE_BASE = 5;  // card i lives in surface 5 + i
 
 // The first index after `from` (dir +1) or before it (dir -1), wrapping over
 // 0..count-1, whose flag is set. The search stops after one lap: when no

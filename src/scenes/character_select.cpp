@@ -10,6 +10,7 @@
 #include "scenes/carousel.h"
 #include "scenes/hints_portrait.h"
 #include "scenes/main_menu.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -58,11 +59,11 @@ int ticketCards() {
 }
 
 void drawBackground() {
-  draw_png(0, "stage2", 0, 0);
+  draw_png(BACK_BUFFER, "stage2", 0, 0);
   playMusic(3, 1);
   if (saveRecord.characterSelectHelpShown) showCaption(sjisText(CAPTION));
-  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
 }
 
 void buildCarousel(int current, const ImageBlock& frame) {
@@ -89,23 +90,24 @@ void showHelp() {
 
 void slide(int step, const ImageBlock& frame) {
   for (int f = 0; f < SLIDE_FRAMES; ++f) {
-    copyMaskRectMain(2, 0, CARD_ROWS, 0, 0, 0);
-    moveCards(characterSlots, frame, step, 0, 0);
-    presentFrame(0, CARD_ROWS);
+    copyMaskRectMain(SNAPSHOT_SURFACE, NO_MASK, CARD_ROWS, BACK_BUFFER, 0, 0);
+    moveCards(characterSlots, frame, step, 0, BACK_BUFFER);
+    presentFrame(BACK_BUFFER, CARD_ROWS);
   }
 }
 
 void confirm(int character) {
   saveRecord.selectedCharacter = character;
-  draw_png(2, "stage2", 0, 0);
-  copyMaskRectMain(2, 0, messageWindowRect, 0, messageWindowRect.left, messageWindowRect.top);
+  draw_png(SNAPSHOT_SURFACE, "stage2", 0, 0);
+  copyMaskRectMain(SNAPSHOT_SURFACE, NO_MASK, messageWindowRect, BACK_BUFFER, messageWindowRect.left,
+                   messageWindowRect.top);
   const Confirmation& c = CONFIRMATIONS[character];
   showMessage(c.face, c.voice, sjisText(c.line), 0);  // drawn only, no click-wait
   startSparkleBurst(480);
   for (int i = 0; i <= BURST_STEPS; ++i) {
-    copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
-    drawSparkleBurst(1, 640, 224, i);
-    presentFrame(1, screenRect);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+    drawSparkleBurst(SECOND_SURFACE, 640, 224, i);
+    presentFrame(SECOND_SURFACE, screenRect);
   }
 }
 
@@ -137,7 +139,7 @@ int runCharacterSelect() {
       first = false;
       stopAndPlay("t2003");
     } else {
-      updateScreen(0, screenRect);
+      updateScreen(BACK_BUFFER, screenRect);
     }
     hintMode = HINT_CHARACTER_SELECT;
     int choice = waitButtons();

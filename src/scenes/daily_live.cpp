@@ -13,12 +13,15 @@
 #include "scenes/outfit_select.h"
 #include "scenes/progress_check.h"
 #include "scenes/song_select.h"
+#include "screen/surface_slots.h"
+#include "screen/surfaces.h"
 
 void playLiveOfSong(int song, int story) {
   setLiveStory(story);
   runPreLive();
   liveRecording.song = song;
   runLive();
+  deleteScreen(STAGE_SURFACE);  // its stage and results picture
 }
 
 void runDailyLive() {

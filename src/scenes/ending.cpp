@@ -8,6 +8,7 @@
 #include "assets/png_image.h"
 #include "assets/sound.h"
 #include "game_data/save_record.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -39,10 +40,10 @@ void runEnding() {
   saveRecord.endingSeen = 1;
   fadeToWhite(speedFactor);
   playMusic(ENDING_MUSIC, 0);
-  draw_png(1, "ending", 0, 0);
+  draw_png(SECOND_SURFACE, "ending", 0, 0);
   stopAndPlay("se_kansei2");
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, speedFactor + speedFactor / 2);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, speedFactor + speedFactor / 2);
   for (const CreditPage& page : CREDITS) showMessage(page.face, nullptr, sjisText(page.text), 1);
   fadeToWhite(speedFactor);
   playMusic(0, 0);

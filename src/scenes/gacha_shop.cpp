@@ -20,6 +20,7 @@
 #include "scenes/hints_portrait.h"
 #include "scenes/main_menu.h"
 #include "scenes/progress_check.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -36,8 +37,6 @@ constexpr int SHOP_MUSIC = 18;
 constexpr int GUIDE_FACE = 5;
 constexpr int DRAW_BUTTON = 0;
 constexpr int RETURN_BUTTON = 1;
-constexpr int PRIZE_SURFACE = 5;
-constexpr int BACKGROUND_SURFACE = 6;  // "changebg", a tall picture repeating every 1440 rows
 constexpr int SCROLL_STEP = 120;
 constexpr int SCROLL_PERIOD = 1440;
 constexpr int MACHINE_FRAMES = 18;
@@ -92,25 +91,26 @@ void loadShopPictures() {
     std::snprintf(name, sizeof name, "gacha%d", i);
     machineFrames[i] = loadPngEntry(name);
   }
-  decodePngToSurface(BACKGROUND_SURFACE, "changebg");
+  decodePngToSurface(GACHA_BACKGROUND_SURFACE, "changebg");
 }
 
 void releaseShopPictures() {
   machinePicture = ImageBlock{};
   capsulePicture = ImageBlock{};
   for (ImageBlock& frame : machineFrames) frame = ImageBlock{};
-  deleteScreen(BACKGROUND_SURFACE);
+  deleteScreen(GACHA_BACKGROUND_SURFACE);
+  deleteScreen(PRIZE_SURFACE);
 }
 
 void drawBlock(const ImageBlock& block, int x, int y) {
-  if (block) drawPngBlock(0, block, plat::Rect{x, y, 0, 0});
+  if (block) drawPngBlock(BACK_BUFFER, block, plat::Rect{x, y, 0, 0});
 }
 
 // Waits out the frame's 100 ms from the last presentation, then presents.
 void endShopFrame() {
   endFrame(FRAME_MS);
   beginFrame();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
 }
 
 // ---- the shop display --------------------------------------------------------
@@ -124,14 +124,14 @@ std::string coinPanelText(int coins) {
 // Like a message window with the guide's face, but nothing waits.
 void drawCoinPanel() {
   const plat::Rect& w = messageWindowRect;
-  copyMaskRectMain(0, 0, w, 2, w.left, w.top);
-  draw_png(0, "meswin", 40, 456);
-  copyMaskRectMain(0, 0, w, 1, w.left, w.top);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, w, SNAPSHOT_SURFACE, w.left, w.top);
+  draw_png(BACK_BUFFER, "meswin", 40, 456);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, w, SECOND_SURFACE, w.left, w.top);
   char face[16];
   std::snprintf(face, sizeof face, "face%02d", GUIDE_FACE);
-  draw_png(0, face, 40, 456);
-  drawMessageText(0, coinPanelText(saveRecord.gachaCoins).c_str(), MESSAGE_TEXT_X, MESSAGE_TEXT_Y,
-                  MESSAGE_TEXT_SIZE, 0, TEXT_WHITE);
+  draw_png(BACK_BUFFER, face, 40, 456);
+  drawMessageText(BACK_BUFFER, coinPanelText(saveRecord.gachaCoins).c_str(), MESSAGE_TEXT_X,
+                  MESSAGE_TEXT_Y, MESSAGE_TEXT_SIZE, 0, TEXT_WHITE);
 }
 
 void drawShopButtons() {
@@ -146,7 +146,7 @@ void drawShopButtons() {
 // close because there are no coins.
 int showShop() {
   clearButtonTable();
-  draw_png(0, "bg_lobby", 0, 0);
+  draw_png(BACK_BUFFER, "bg_lobby", 0, 0);
   drawBlock(machinePicture, 440, 160);
   playMusic(SHOP_MUSIC, 1);
   revealFromCentre();
@@ -160,7 +160,7 @@ int showShop() {
   }
   drawCoinPanel();
   drawShopButtons();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
   hintLine = sjisText(WELCOME_LINE);
   hintMode = HINT_GACHA;
   int choice = waitButtons();
@@ -172,8 +172,8 @@ int showShop() {
 
 void drawScrolledBackground() {
   scrollRow = (scrollRow + SCROLL_STEP) % SCROLL_PERIOD;
-  copyMaskRectMain(BACKGROUND_SURFACE, 0, plat::Rect{0, scrollRow, SCREEN_W, scrollRow + SCREEN_H},
-                   0, 0, 0);
+  copyMaskRectMain(GACHA_BACKGROUND_SURFACE, NO_MASK,
+                   plat::Rect{0, scrollRow, SCREEN_W, scrollRow + SCREEN_H}, BACK_BUFFER, 0, 0);
   drawFloatingBalls();
 }
 
@@ -205,7 +205,7 @@ void revealPrize(const GachaPrize& prize) {
   char picture[32];
   gachaPrizePicture(prize.value, picture, sizeof picture);
   draw_png(PRIZE_SURFACE, picture, 340, 136);
-  copyMaskRectMain(PRIZE_SURFACE, 0, screenRect, 0, 0, 0);
+  copyMaskRectMain(PRIZE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
   startSparkleBurst(PRIZE_BURST_SIZE);
   revealFromCentre();
   if (prize.isNew) draw_png(PRIZE_SURFACE, "new", 840, 86);
@@ -213,8 +213,8 @@ void revealPrize(const GachaPrize& prize) {
 
 void runPrizeBurst() {
   for (int i = 0; i < BURST_FRAMES; ++i) {
-    copyMaskRectMain(PRIZE_SURFACE, 0, screenRect, 0, 0, 0);
-    drawSparkleBurst(0, 640, 286, i);  // steps 10 to 14 draw nothing
+    copyMaskRectMain(PRIZE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
+    drawSparkleBurst(BACK_BUFFER, 640, 286, i);  // steps 10 to 14 draw nothing
     endShopFrame();
   }
 }
@@ -237,7 +237,7 @@ void convertDuplicate(const GachaPrize& prize) {
   prepareRankUp(RANK_UP_GACHA_PRIZE, prize.points);
   duplicatePending = false;  // the count completes itself from here on
   for (int a = 0; a < RANK_UP_FRAMES; ++a) {
-    copyMaskRectMain(PRIZE_SURFACE, 0, screenRect, 0, 0, 0);
+    copyMaskRectMain(PRIZE_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
     drawRankUpFrame(a);
     endShopFrame();
   }

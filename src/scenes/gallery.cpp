@@ -12,6 +12,7 @@
 #include "game_data/save_record.h"
 #include "scenes/ending.h"
 #include "scenes/main_menu.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -27,9 +28,9 @@ constexpr int STORY_CLEARED = 2;
 
 int showGallery() {
   clearButtonTable();
-  draw_png(0, "rpseater", 0, 0);
-  draw_png(0, "cgallery", 992, 540);
-  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+  draw_png(BACK_BUFFER, "rpseater", 0, 0);
+  draw_png(BACK_BUFFER, "cgallery", 992, 540);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
   char name[32];
   for (int i = 0; i < STORY_COUNT; ++i) {
     if (saveRecord.storyState[i] != STORY_CLEARED) continue;
@@ -48,7 +49,7 @@ int showGallery() {
 void showStoryPicture(int story) {
   char name[32];
   std::snprintf(name, sizeof name, "stcg%d", story);
-  draw_png(0, name, 0, 0);
+  draw_png(BACK_BUFFER, name, 0, 0);
   stripeWipe();
   waitClick();
   stopAndPlay("se_drop");

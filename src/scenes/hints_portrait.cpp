@@ -10,6 +10,7 @@
 #include "assets/png_image.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/random_below.h"
 #include "shell/waits.h"
@@ -40,11 +41,11 @@ void blinkHintLine(int x, int y) {
   if (hintLine == nullptr || blinkTick % 6 != 0) return;
   plat::Rect rect{x, y, x + HINT_SIZE / 2 * hintLineLength(), y + HINT_SIZE};
   if ((blinkTick / 6) % 2 == 0) {
-    copyMaskRectMain(0, 0, rect, 1, x, y);
-    drawMessageText(1, hintLine, x, y, HINT_SIZE, 0, TEXT_MAGENTA);
-    updateScreen(1, rect);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, rect, SECOND_SURFACE, x, y);
+    drawMessageText(SECOND_SURFACE, hintLine, x, y, HINT_SIZE, 0, TEXT_MAGENTA);
+    updateScreen(SECOND_SURFACE, rect);
   } else {
-    updateScreen(0, rect);
+    updateScreen(BACK_BUFFER, rect);
   }
 }
 
@@ -54,11 +55,11 @@ void blinkArrow(int d, int x, int y, int size) {
   if ((blinkTick / 2) % 2 == 0) {
     char name[24];
     std::snprintf(name, sizeof name, "dir%d", d);
-    copyMaskRectMain(0, 0, rect, 1, x, y);
-    drawPngRect(1, name, rect);
-    updateScreen(1, rect);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, rect, SECOND_SURFACE, x, y);
+    drawPngRect(SECOND_SURFACE, name, rect);
+    updateScreen(SECOND_SURFACE, rect);
   } else {
-    updateScreen(0, rect);
+    updateScreen(BACK_BUFFER, rect);
   }
 }
 
@@ -96,17 +97,17 @@ void hintAndPortraitTick() {
 void showPortraitFrame(int f) {
   if (!portraitLoaded || f < 0 || f > 4) return;
   portraitFrameShown = f;
-  if (portraitFrames[f]) drawPngBlock(4, portraitFrames[f], plat::Rect{0, 0, 0, 0});
+  if (portraitFrames[f]) drawPngBlock(PORTRAIT_SURFACE, portraitFrames[f], plat::Rect{0, 0, 0, 0});
   int w = portraitRect.right - portraitRect.left, h = portraitRect.bottom - portraitRect.top;
-  copyMaskRectMain(4, 0, plat::Rect{0, 0, w, h}, 0, portraitX, portraitY);
-  updateScreen(0, portraitRect);
+  copyMaskRectMain(PORTRAIT_SURFACE, NO_MASK, plat::Rect{0, 0, w, h}, BACK_BUFFER, portraitX, portraitY);
+  updateScreen(BACK_BUFFER, portraitRect);
 }
 
 void drawPortraitBase() {
   if (!portraitLoaded || !portraitFrames[4]) return;
-  drawPngBlock(4, portraitFrames[4], plat::Rect{0, 0, 0, 0});
+  drawPngBlock(PORTRAIT_SURFACE, portraitFrames[4], plat::Rect{0, 0, 0, 0});
   int w = portraitRect.right - portraitRect.left, h = portraitRect.bottom - portraitRect.top;
-  copyMaskRectMain(4, 0, plat::Rect{0, 0, w, h}, 0, portraitX, portraitY);
+  copyMaskRectMain(PORTRAIT_SURFACE, NO_MASK, plat::Rect{0, 0, w, h}, BACK_BUFFER, portraitX, portraitY);
 }
 
 void portraitStep() {
@@ -129,7 +130,7 @@ void portraitStep() {
 
 void releasePortrait() {
   if (portraitLoaded) {
-    deleteScreen(4);
+    deleteScreen(PORTRAIT_SURFACE);
     for (ImageBlock& b : portraitFrames) b = ImageBlock{};
     portraitLoaded = false;
   }
@@ -148,7 +149,7 @@ void loadPortrait(const char* name, int x, int y) {
   if (size.right <= 0 || size.bottom <= 0) return;
   portraitFrames[4] = baseFrame;
   portraitRect = plat::Rect{x, y, x + size.right, y + size.bottom};
-  initScreen(4, size.right, size.bottom);
+  initScreen(PORTRAIT_SURFACE, size.right, size.bottom);
   for (int f = 0; f < 3; ++f)
     portraitFrames[f] = loadPngEntry((base + "e" + std::to_string(f)).c_str());
   portraitLoaded = true;

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "scenes/boot.h"
 #include "scenes/hints_portrait.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -117,10 +118,10 @@ int pointsToNextRank() {
 }
 
 void showGreeting() {
-  decodePngToSurface(1, "stage1");
-  drawTicketCard(1, 160);
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, speedFactor);
+  decodePngToSurface(SECOND_SURFACE, "stage1");
+  drawTicketCard(SECOND_SURFACE, 160);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, speedFactor);
   if (saveRecord.menuIntroShown == 0) {
     showMessage(GUIDE_FACE, "t34", sjisText(INTRO_CARD), 1);
     showMessage(GUIDE_FACE, nullptr, sjisText(INTRO_RANK), 1);
@@ -134,9 +135,9 @@ void showGreeting() {
 }
 
 void buildMenuScreen() {
-  decodePngToSurface(0, "stage1");
-  drawTicketCard(0, 320);
-  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+  decodePngToSurface(BACK_BUFFER, "stage1");
+  drawTicketCard(BACK_BUFFER, 320);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
   clearButtonTable();
   char name[24];  // "mmbtn" and any int
   for (int i = 0; i < MENU_ENTRIES; i++) {

@@ -15,6 +15,7 @@
 #include "game_data/save_record.h"
 #include "platform/platform.h"
 #include "scenes/main_menu.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int ROOM_MUSIC = 20;
 constexpr int FIRST_SONG_TRACK = 6;  // song n plays track n + 6
 constexpr int RETURN_BUTTON = 70;
-constexpr int BOX_SURFACE = 3;
 constexpr int DETAIL_DIM_PERCENT = 25;
 constexpr uint32_t RATE_COLOUR = 0xFF00FF;
 
@@ -104,7 +104,7 @@ bool composeEntry(Row row, int n) {
 // button; a slot whose picture is missing stays an empty frame.
 void drawSlot(const RowLayout& l, int n) {
   int x = l.x0 + l.dx * (n % l.perLine), y = l.y0 + l.dy * (n / l.perLine);
-  draw_png(0, l.frame, x, y);
+  draw_png(BACK_BUFFER, l.frame, x, y);
   if (!slotFilled(l.row, n) || !composeEntry(l.row, n)) return;
   const plat::Surface* s = surfaceAt(BOX_SURFACE);
   if (s == nullptr) return;
@@ -117,18 +117,18 @@ void drawRateText() {
   int rate = completionRate();
   char text[32];
   std::snprintf(text, sizeof text, sjisText("達成率：%3d.%d％"), rate / 10, rate % 10);
-  drawMessageText(0, text, 690, 660, 32, 0, RATE_COLOUR);
+  drawMessageText(BACK_BUFFER, text, 690, 660, 32, 0, RATE_COLOUR);
 }
 
 int showRoom() {
   clearButtonTable();
-  decodePngToSurface(0, "myroom");
+  decodePngToSurface(BACK_BUFFER, "myroom");
   for (const RowLayout& l : ROWS) {
-    draw_png(0, l.label, l.labelX, l.labelY);
+    draw_png(BACK_BUFFER, l.label, l.labelX, l.labelY);
     for (int n = 0; n < l.slots; ++n) drawSlot(l, n);
   }
   // Every slot's hover look is its blue-tinted copy.
-  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
   tintRectBlue(plat::Rect{0, 0, 1280, 640});
   tintRectBlue(plat::Rect{0, 640, 640, 700});
   drawRateText();
@@ -155,10 +155,12 @@ const RowLayout* rowOfButton(int button, int& n) {
 // The frame and the large picture on surface 0.
 void drawDetail(Row row, int n) {
   if (row == Row::Tickets) {
-    draw_png(0, "tt_waku", 240, 52);
+    draw_png(BACK_BUFFER, "tt_waku", 240, 52);
     drawCharacterTicket(BOX_SURFACE, n);
     const plat::Surface* s = surfaceAt(BOX_SURFACE);
-    if (s) copyMaskRectMain(BOX_SURFACE, 0, plat::Rect{0, 0, s->width, s->height}, 0, 240, 52);
+    if (s)
+      copyMaskRectMain(BOX_SURFACE, NO_MASK, plat::Rect{0, 0, s->width, s->height}, BACK_BUFFER, 240,
+                       52);
     return;
   }
   char name[32];
@@ -167,8 +169,8 @@ void drawDetail(Row row, int n) {
   const char* frame = "ecd_waku";
   if (row == Row::Songs) x = 440, y = 52, frame = "cd_waku";
   if (row == Row::HypeItems) x = 440, y = 232, frame = "ageage_waku";
-  draw_png(0, frame, x, y);
-  draw_png(0, name, x, y);
+  draw_png(BACK_BUFFER, frame, x, y);
+  draw_png(BACK_BUFFER, name, x, y);
 }
 
 // The entry's voice (songs have their music instead).
@@ -189,7 +191,7 @@ void showDetail(int button) {
   int n = 0;
   const RowLayout* l = rowOfButton(button, n);
   if (l == nullptr) return;
-  darkenRect(0, screenRect, DETAIL_DIM_PERCENT);
+  darkenRect(BACK_BUFFER, screenRect, DETAIL_DIM_PERCENT);
   drawDetail(l->row, n);
   revealFromCentre();
   if (l->row == Row::Songs) {

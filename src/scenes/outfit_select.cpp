@@ -12,6 +12,7 @@
 #include "game_data/save_record.h"
 #include "scenes/carousel.h"
 #include "scenes/hints_portrait.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -43,10 +44,10 @@ void loadCards() {
 
 // "stage2" with the character in the outfit on surface 0, and its portrait.
 void drawCharacter(int outfit) {
-  decodePngToSurface(0, "stage2");
+  decodePngToSurface(BACK_BUFFER, "stage2");
   char name[32];
   std::snprintf(name, sizeof name, "csel%d_%02d", character(), outfit);
-  draw_png(0, name, 680, 0);
+  draw_png(BACK_BUFFER, name, 680, 0);
   std::snprintf(name, sizeof name, "csel%d", character());
   loadPortrait(name, 900, 136);
 }
@@ -78,10 +79,10 @@ void changeOutfit(int outfit, int step, const ImageBlock& frame) {
   startSparkleBurst(600);
   for (int f = 0; f < SLIDE_FRAMES; ++f) {
     beginFrame();
-    copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
-    moveCards(outfitSlots, frame, 0, step, 1);
-    drawSparkleBurst(1, 980, 360, f);
-    presentFrame(1, screenRect);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+    moveCards(outfitSlots, frame, 0, step, SECOND_SURFACE);
+    drawSparkleBurst(SECOND_SURFACE, 980, 360, f);
+    presentFrame(SECOND_SURFACE, screenRect);
   }
 }
 
@@ -99,15 +100,15 @@ int runItemScreen(int outfit) {
   for (int k = 1; k <= n; ++k) {
     int y = itemY(k, n);
     std::snprintf(name, sizeof name, "ageage%d", k);
-    draw_png(0, "ageage_waku", CARD_X, y);
-    draw_png(0, name, CARD_X, y);
+    draw_png(BACK_BUFFER, "ageage_waku", CARD_X, y);
+    draw_png(BACK_BUFFER, name, CARD_X, y);
     // Surface 1 keeps what the outfit screen left; only the items go in.
-    draw_png(1, name, CARD_X, y);
+    draw_png(SECOND_SURFACE, name, CARD_X, y);
     plat::Rect rect{CARD_X, y, CARD_X + 400, y + 200};
     setButton(k, rect);
     ButtonTable[k].blinkCount = 5;
     setButtonSound(k, "se_click2");
-    darkenRect(1, rect, 50);
+    darkenRect(SECOND_SURFACE, rect, 50);
   }
   addImageButton(NO_ITEM_BUTTON, "agenonebtn", 500, 550);
   ButtonTable[NO_ITEM_BUTTON].blinkCount = 5;
@@ -131,8 +132,8 @@ int runOutfitSelect() {
   for (;;) {
     drawCharacter(current);
     playMusic(4, 1);
-    copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
-    copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
     buildCarousel(current, frame);
     if (first) {
       revealFromCentre();
@@ -140,7 +141,7 @@ int runOutfitSelect() {
       stopAndPlay("t2017");
     }
     addReturnButton(680, 630);
-    updateScreen(0, screenRect);
+    updateScreen(BACK_BUFFER, screenRect);
     hintMode = HINT_OUTFIT_SELECT;
     int choice = waitWithPortrait();
     hintMode = HINT_NONE;
@@ -163,6 +164,7 @@ int runOutfitSelect() {
   }
   frame = ImageBlock{};
   for (int j = 0; j < OUTFIT_COUNT; ++j) deleteScreen(CARD_SURFACE_BASE + j);
+  releasePortrait();
   return result;
 }
 

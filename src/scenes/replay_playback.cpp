@@ -18,6 +18,7 @@
 #include "live/song_tables.h"
 #include "live/stage_marks.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int SECTION_MIN_FRAMES = 70;
 constexpr int LAST_SPAWN_FRAME = 50;
-constexpr int STAGE_FRAMES = 7;          // frame surfaces 5..11
-constexpr int FIRST_FRAME_SURFACE = 5;
 constexpr int STAGE_PANELS = 6;          // "sorpn0".."sorpn5"
 constexpr int FULL_PICTURE = 10;         // picture number of a filled bar
 constexpr int BAR_PRESSES_TO_FILL = 16;
@@ -43,18 +42,18 @@ void drawNamed(int surface, const char* format, int a, int b, int x, int y) {
   draw_png(surface, name, x, y);
 }
 
-void showSurface(int surface) { copyMaskRectMain(surface, 0, screenRect, 0, 0, 0); }
+void showSurface(int surface) { copyMaskRectMain(surface, NO_MASK, screenRect, BACK_BUFFER, 0, 0); }
 
 // A click, or the game going away, ends the playback.
 bool stopRequested() { return clicked != 0 || drawingStopped(); }
 
 // A rhythm section: at least 70 frames, then until the animations are done.
-// section 0 shows surface 5 until the first mark is placed.
+// section 0 shows its other picture (FIRST_FRAME_SURFACE) until the first mark is placed.
 bool playRhythmSection(int section) {
   for (int i = 0;; ++i) {
     if (i >= SECTION_MIN_FRAMES && !anyMarkAnimationRunning()) return true;
     if (stopRequested()) return false;
-    showSurface(section == 0 && liveMarkCount == 0 ? 5 : 4);
+    showSurface(section == 0 && liveMarkCount == 0 ? FIRST_FRAME_SURFACE : STAGE_SURFACE);
     runMarkAnimations();
     if (i > 0 && i % 5 == 0 && i <= LAST_SPAWN_FRAME &&
         recordedBeatPlacedMark(section, i / 5 - 1))
@@ -67,10 +66,10 @@ bool playRhythmSection(int section) {
 bool playRhythmSection1() {
   const LiveRecording& r = liveRecording;
   setStageView(661, 282, 1);
-  decodePngToSurface(4, "stage6");
-  decodePngToSurface(5, "stage6");
-  drawNamed(5, "kira%d_%02d", r.character, r.outfit, 0, 0);
-  drawNamed(4, "kirb%d_%02d", r.character, r.outfit, 0, 0);
+  decodePngToSurface(STAGE_SURFACE, "stage6");
+  decodePngToSurface(FIRST_FRAME_SURFACE, "stage6");
+  drawNamed(FIRST_FRAME_SURFACE, "kira%d_%02d", r.character, r.outfit, 0, 0);
+  drawNamed(STAGE_SURFACE, "kirb%d_%02d", r.character, r.outfit, 0, 0);
   return playRhythmSection(0);
 }
 
@@ -79,11 +78,11 @@ struct StagePictures {
   ImageBlock base;
 };
 
-// Frame n = 1..7 of the stage section into surface n + 4.
+// Frame n = 1..7 of the stage section into its frame surface (5..11).
 void buildStageFrame(int n, StagePictures& p) {
-  const int surface = n + 4;
+  const int surface = FIRST_FRAME_SURFACE + n - 1;
   initScreen(surface, 1280, 720);
-  copyMaskRectMain(4, 0, screenRect, surface, 0, 0);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, surface, 0, 0);
   if (n == 5) p.base = loadPngNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
   const int dx = n <= 4 ? -2 * (n - 1) : -4 * (n - 5);
   drawPngBlock(surface, p.base, {dx, 0, 0, 0});
@@ -96,51 +95,51 @@ void setUpStageSection(StagePictures& p) {
   const LiveRecording& r = liveRecording;
   for (int k = 0; k < STAGE_PANELS; ++k) p.panels[k] = loadPngNamed("sorpn%d", k, 0);
   setStageView(688, 299, 2);
-  decodePngToSurface(4, "stage7");
-  copyMaskRectMain(4, 0, screenRect, 1, 0, 0);
-  drawNamed(1, "sora%d_%02d", r.character, r.outfit, 0, 0);
-  drawStageMarks(1);
-  draw_png(1, "sorpn", 0, 0);
-  copyMaskRectMain(1, 0, screenRect, 0, 0, 0);
+  decodePngToSurface(STAGE_SURFACE, "stage7");
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+  drawNamed(SECOND_SURFACE, "sora%d_%02d", r.character, r.outfit, 0, 0);
+  drawStageMarks(SECOND_SURFACE);
+  draw_png(SECOND_SURFACE, "sorpn", 0, 0);
+  copyMaskRectMain(SECOND_SURFACE, NO_MASK, screenRect, BACK_BUFFER, 0, 0);
   revealFromCentre();
   p.base = loadPngNamed("sorc%d_%02d", r.character, r.outfit);
-  for (int n = 1; n <= STAGE_FRAMES; ++n) buildStageFrame(n, p);
+  for (int n = 1; n <= STAGE_FRAME_COUNT; ++n) buildStageFrame(n, p);
 }
 
 // Loop B's frames 50..69: the stage comes back around the marks.
 void drawStageReturnFrame(int k, StagePictures& p) {
   const LiveRecording& r = liveRecording;
   if (k == 50) {
-    if (r.overlayFlag) drawNamed(4, "fbg%d", randomBelow(7), 0, 0, 0);
-    copyMaskRectMain(4, 0, screenRect, 1, 0, 0);
+    if (r.overlayFlag) drawNamed(STAGE_SURFACE, "fbg%d", randomBelow(7), 0, 0, 0);
+    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
     setStageView(688, 299, 2);
-    drawPngBlock(1, p.base, {0, 0, 0, 0});
-    drawStageMarks(1);
-    drawPngBlock(1, p.panels[3], {0, 0, 0, 0});
-    showSurface(1);
+    drawPngBlock(SECOND_SURFACE, p.base, {0, 0, 0, 0});
+    drawStageMarks(SECOND_SURFACE);
+    drawPngBlock(SECOND_SURFACE, p.panels[3], {0, 0, 0, 0});
+    showSurface(SECOND_SURFACE);
     return;
   }
   if (k < 60) {
-    showSurface(1);
-    if (r.overlayFlag && (k == 51 || k == 56)) draw_png(0, "ovlyc0", 654, 201);
-    if (r.overlayFlag && (k == 52 || k == 57)) draw_png(0, "ovlyc1", 612, 140);
+    showSurface(SECOND_SURFACE);
+    if (r.overlayFlag && (k == 51 || k == 56)) draw_png(BACK_BUFFER, "ovlyc0", 654, 201);
+    if (r.overlayFlag && (k == 52 || k == 57)) draw_png(BACK_BUFFER, "ovlyc1", 612, 140);
     return;
   }
-  showSurface(4);
-  drawPngBlock(0, p.base, {0, 0, 0, 0});
-  drawStageMarks(0);
+  showSurface(STAGE_SURFACE);
+  drawPngBlock(BACK_BUFFER, p.base, {0, 0, 0, 0});
+  drawStageMarks(BACK_BUFFER);
   if (k <= 62) {
-    drawPngBlock(0, p.panels[62 - k], {0, 0, 0, 0});
+    drawPngBlock(BACK_BUFFER, p.panels[62 - k], {0, 0, 0, 0});
     if (k == 62) p.base = loadPngNamed("sorb%d_%02d", r.character, r.outfit);
   } else if (k == 63) {
     if (r.overlayFlag) {
-      draw_png(0, "ovlykb", 680, 340);
+      draw_png(BACK_BUFFER, "ovlykb", 680, 340);
       liveOverlayFlag = 1;
     }
-    draw_png(0, "sorpn6", 0, 0);
+    draw_png(BACK_BUFFER, "sorpn6", 0, 0);
   } else {
-    if (r.overlayFlag) draw_png(0, "ovlykc", 646, 348);
-    draw_png(0, "sorpn7", 0, 0);
+    if (r.overlayFlag) draw_png(BACK_BUFFER, "ovlykc", 646, 348);
+    draw_png(BACK_BUFFER, "sorpn7", 0, 0);
   }
 }
 
@@ -150,13 +149,13 @@ bool playStageSection() {
   static const int LOOP_A[6] = {0, 1, 2, 3, 2, 1};
   for (int j = 0; j < 50; ++j) {
     if (stopRequested()) return false;
-    showSurface(5 + LOOP_A[j % 6]);
+    showSurface(FIRST_FRAME_SURFACE + LOOP_A[j % 6]);
     endPlainLiveFrame();
   }
-  static const int LOOP_B[3] = {0, 2, 1};
+  static const int LOOP_B[3] = {4, 6, 5};  // frames 5, 7, 6
   for (int k = 0; k < 70; ++k) {
     if (stopRequested()) return false;
-    if (k < 50) showSurface(9 + LOOP_B[k % 3]);
+    if (k < 50) showSurface(FIRST_FRAME_SURFACE + LOOP_B[k % 3]);
     else drawStageReturnFrame(k, p);
     endPlainLiveFrame();
   }
@@ -168,17 +167,17 @@ bool playStageSection() {
 void flashFilledBar() {
   stopAndPlay("se_shakin");
   fadeToWhite(speedFactor / 2);
-  decodePngToSurface(4, "stage8");
-  drawNamed(4, "cyr%d_%02d", liveRecording.character, FULL_PICTURE, 0, 0);
-  drawStageMarks(4);
-  copyMaskRectMain(4, 0, screenRect, 1, 0, 0);
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
-  crossFade(1, screenRect, 0, 0, speedFactor / 2);
+  decodePngToSurface(STAGE_SURFACE, "stage8");
+  drawNamed(STAGE_SURFACE, "cyr%d_%02d", liveRecording.character, FULL_PICTURE, 0, 0);
+  drawStageMarks(STAGE_SURFACE);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
+  crossFade(SECOND_SURFACE, screenRect, 0, 0, speedFactor / 2);
 }
 
 bool barFrame() {
   if (stopRequested()) return false;
-  showSurface(4);
+  showSurface(STAGE_SURFACE);
   runMarkAnimations();
   endPlainLiveFrame();
   return true;
@@ -187,10 +186,10 @@ bool barFrame() {
 bool playGlowStickBar() {
   const LiveRecording& r = liveRecording;
   setStageView(667, 216, 0);
-  decodePngToSurface(4, "stage8");
-  drawNamed(4, "cyr%d_%02d", r.character, r.outfit, 0, 0);
-  drawStageMarks(4);
-  showSurface(4);
+  decodePngToSurface(STAGE_SURFACE, "stage8");
+  drawNamed(STAGE_SURFACE, "cyr%d_%02d", r.character, r.outfit, 0, 0);
+  drawStageMarks(STAGE_SURFACE);
+  showSurface(STAGE_SURFACE);
   revealFromCentre();
   // A damaged press count would spawn past the recording or run for minutes.
   const int presses = std::clamp(r.pressCount, 0, MAX_PRESSES);
@@ -201,7 +200,7 @@ bool playGlowStickBar() {
       if (p % 2 == 1) spawnRecordedMark();
       if (p == BAR_FLASH_PRESS && r.pressBonus) flashFilledBar();
     }
-    showSurface(4);
+    showSurface(STAGE_SURFACE);
     runMarkAnimations();
     endPlainLiveFrame();
   }
@@ -214,10 +213,10 @@ bool playGlowStickBar() {
 bool playRhythmSection2() {
   const LiveRecording& r = liveRecording;
   setStageView(661, 282, 1);
-  decodePngToSurface(4, "stage9");
-  drawNamed(4, "kirc%d_%02d", r.character, r.pressCount >= BAR_PRESSES_TO_FILL ? FULL_PICTURE : r.outfit,
-            0, 0);
-  drawStageMarks(4);
+  decodePngToSurface(STAGE_SURFACE, "stage9");
+  drawNamed(STAGE_SURFACE, "kirc%d_%02d", r.character,
+            r.pressCount >= BAR_PRESSES_TO_FILL ? FULL_PICTURE : r.outfit, 0, 0);
+  drawStageMarks(STAGE_SURFACE);
   return playRhythmSection(1);
 }
 
@@ -232,8 +231,8 @@ void showFinish() {
 void openPlayback(const LiveRecording& recording) {
   liveRecording = recording;
   playMusic(0, 0);
-  draw_png(0, "stage5", 0, 0);
-  drawNamed(0, "start%d_%02d", recording.character, recording.outfit, 312, 0);
+  draw_png(BACK_BUFFER, "stage5", 0, 0);
+  drawNamed(BACK_BUFFER, "start%d_%02d", recording.character, recording.outfit, 312, 0);
   stopAndPlay("se_kansei2");
   revealFromCentre();
   // The song comes from the file: only a song of the game makes a track.
@@ -256,5 +255,5 @@ void playRecording(const LiveRecording& recording) {
     showFinish();
   stopAndPlay("se_drop");
   releaseLiveAssets();
-  for (int n = 1; n <= STAGE_FRAMES; ++n) deleteScreen(FIRST_FRAME_SURFACE + n - 1);
+  for (int n = 1; n <= STAGE_FRAME_COUNT; ++n) deleteScreen(FIRST_FRAME_SURFACE + n - 1);
 }

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "scenes/main_menu.h"
 #include "scenes/replay_playback.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -110,8 +111,8 @@ void drawCard(int slot, const LiveRecording& r, TheaterVisit& visit) {
   visit.cardMissing[slot] = true;
   const int x = cellLeft(slot), y = cellTop(slot) + 12;
   const plat::Rect panel{x, y, x + CARD_W, y + CARD_H};
-  darkenRect(0, panel, PANEL_PERCENT);
-  darkenRect(1, panel, PANEL_HOVER_PERCENT);
+  darkenRect(BACK_BUFFER, panel, PANEL_PERCENT);
+  darkenRect(SECOND_SURFACE, panel, PANEL_HOVER_PERCENT);
   setButton(slot, panel);
 }
 
@@ -146,9 +147,9 @@ void showHelpPages() {
 int showList(TheaterVisit& visit) {
   for (;;) {
     clearButtonTable();
-    draw_png(0, "rpseater", 0, 0);
-    draw_png(0, "rpseat", 814, 540);
-    copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+    draw_png(BACK_BUFFER, "rpseater", 0, 0);
+    draw_png(BACK_BUFFER, "rpseat", 814, 540);
+    copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
     playMusic(THEATER_MUSIC, 1);
     if (saveRecord.recordings[0].status == STATUS_EMPTY) {
       revealFromCentre();
@@ -162,7 +163,7 @@ int showList(TheaterVisit& visit) {
                                      cellLeft(newest) + 310, cellTop(newest) + 54});
     drawReturnButton();
     if (!visit.firstDisplay) {
-      updateScreen(0, screenRect);
+      updateScreen(BACK_BUFFER, screenRect);
       break;
     }
     revealFromCentre();
@@ -199,6 +200,7 @@ void runReplayTheater() {
       toggleLock(r);
     } else {
       playRecording(r);
+      deleteScreen(STAGE_SURFACE);  // its stage and results picture
       visit.firstDisplay = true;
     }
   }

@@ -13,6 +13,7 @@
 #include "scenes/my_room.h"
 #include "scenes/replay_theater.h"
 #include "scenes/story_lives.h"
+#include "screen/surface_slots.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
 #include "shell/sjis_text.h"
@@ -45,6 +46,10 @@ void runSceneOfChoice(int choice) {
   if (choice < 0 || choice >= MAIN_MENU_CHOICES || drawingStopped()) return;
   const SceneRow& row = sceneTable[choice];
   beginSceneVisit();
-  if (row.run) row.run();
-  else showComingBox(row);
+  if (!row.run) {
+    showComingBox(row);
+    return;
+  }
+  row.run();
+  checkSceneSlotsFreed(row.name);
 }

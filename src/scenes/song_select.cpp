@@ -11,6 +11,7 @@
 #include "game_data/save_record.h"
 #include "scenes/carousel.h"
 #include "scenes/hints_portrait.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -53,9 +54,9 @@ void buildCarousel(int current, const ImageBlock& frame) {
 
 void slide(int step, const ImageBlock& frame) {
   for (int f = 0; f < SLIDE_FRAMES; ++f) {
-    copyMaskRectMain(2, 0, COVER_ROWS, 0, 0, 0);
-    moveCards(songSlots, frame, step, 0, 0);
-    presentFrame(0, COVER_ROWS);
+    copyMaskRectMain(SNAPSHOT_SURFACE, NO_MASK, COVER_ROWS, BACK_BUFFER, 0, 0);
+    moveCards(songSlots, frame, step, 0, BACK_BUFFER);
+    presentFrame(BACK_BUFFER, COVER_ROWS);
   }
 }
 
@@ -67,10 +68,10 @@ int runSongSelect() {
   bool first = true;
   ImageBlock frame = loadPngEntry("cd_waku");
   loadCovers();
-  decodePngToSurface(0, "stage3");
+  decodePngToSurface(BACK_BUFFER, "stage3");
   showCaption(sjisText(SONG_CAPTION));
-  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
-  copyMaskRectMain(0, 0, screenRect, 2, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0);
   for (;;) {
     playMusic(current + FIRST_SONG_TRACK, 1);
     buildCarousel(current, frame);

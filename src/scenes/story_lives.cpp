@@ -18,6 +18,7 @@
 #include "scenes/progress_check.h"
 #include "scenes/story_scene.h"
 #include "scenes/story_scripts.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/app_globals.h"
@@ -43,17 +44,17 @@ void addStoryButton(int i) {
   ButtonTable[i].blinkCount = 3;
   setButtonSound(i, "se_click2");
   if (saveRecord.storyState[i] == 2) {
-    draw_png(0, "clear", cellX(i) + 210, cellY(i) - 8);
-    draw_png(1, "clear", cellX(i) + 210, cellY(i) - 8);
+    draw_png(BACK_BUFFER, "clear", cellX(i) + 210, cellY(i) - 8);
+    draw_png(SECOND_SURFACE, "clear", cellX(i) + 210, cellY(i) - 8);
   }
 }
 
 // The list; the chosen story, or -1 when the player left it.
 int chooseStory() {
   clearButtonTable();
-  draw_png(0, "myroom", 0, 0);
-  draw_png(0, "stlive", 751, 540);
-  copyMaskRectMain(0, 0, screenRect, 1, 0, 0);
+  draw_png(BACK_BUFFER, "myroom", 0, 0);
+  draw_png(BACK_BUFFER, "stlive", 751, 540);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SECOND_SURFACE, 0, 0);
   for (int i = 0; i < STORY_COUNT; ++i)
     if (saveRecord.storyState[i] != 0) addStoryButton(i);
   playMusic(LIST_MUSIC, 1);
@@ -79,7 +80,7 @@ void showLines(const StoryLine* lines, int count) {
 void showStoryPicture(int i) {
   char name[32];
   std::snprintf(name, sizeof name, "stcg%d", i);
-  draw_png(0, name, 0, 0);
+  draw_png(BACK_BUFFER, name, 0, 0);
   clearLiveStory(i);  // the last part of its live's outcome
   stopAndPlay("se_star2");
   stripeWipe();

@@ -9,6 +9,7 @@
 #include "assets/music.h"
 #include "assets/png_image.h"
 #include "scenes/hints_portrait.h"
+#include "screen/surface_slots.h"
 #include "screen/transitions.h"
 #include "shell/sjis_text.h"
 #include "ui/message_window.h"
@@ -23,9 +24,9 @@ constexpr int PORTRAIT_Y = 214;
 
 void runStoryScene(const StoryScene& scene) {
   char name[32];
-  draw_png(0, scene.background, 0, 0);
+  draw_png(BACK_BUFFER, scene.background, 0, 0);
   std::snprintf(name, sizeof name, "tchar%d_%d", scene.scene, scene.variant);
-  draw_png(0, name, 0, 0);
+  draw_png(BACK_BUFFER, name, 0, 0);
   std::snprintf(name, sizeof name, "tchar%d", scene.scene);
   loadPortrait(name, PORTRAIT_X, PORTRAIT_Y);
   playMusic(STORY_MUSIC, 1);
@@ -35,7 +36,7 @@ void runStoryScene(const StoryScene& scene) {
     const StoryLine& line = scene.lines[i];
     showMessage(line.face, line.voice, sjisText(line.text), 1);
   }
-  portraitAnimating = 0;
+  releasePortrait();
 }
 
 void addStoryLines(TextList& list, const StoryLine* lines, int count, const std::string& where) {

@@ -9,6 +9,7 @@
 #include "assets/png_image.h"
 #include "game_data/save_record.h"
 #include "scenes/main_menu.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/transitions.h"
 #include "shell/sjis_text.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int CARD_SURFACE = 3;  // the character ticket is composed here
 constexpr int TICKET_FACE = 0, SONG_FACE = 5, STORY_FACE = 0, HYPE_ITEM_FACE = 6;
 
 constexpr const char* TICKET_TEXT =
@@ -29,7 +29,7 @@ constexpr const char* HYPE_ITEM_TEXT =
 void drawNumbered(const char* format, int value, int x, int y) {
   char name[32];
   std::snprintf(name, sizeof name, format, value);
-  draw_png(0, name, x, y);
+  draw_png(BACK_BUFFER, name, x, y);
 }
 
 void announce(int face, const char* voice, const char* text) {
@@ -41,39 +41,39 @@ void announce(int face, const char* voice, const char* text) {
 
 void showTicketNotice(int k) {
   saveRecord.ticketCount = k + 1;
-  draw_png(0, "levelup", 0, 0);
-  draw_png(0, "tt_waku", 240, 52);
-  drawCharacterTicket(CARD_SURFACE, k);
-  copyMaskRectMain(CARD_SURFACE, 0, plat::Rect{0, 0, 800, 400}, 0, 240, 52);
-  draw_png(0, "new", 940, 2);
+  draw_png(BACK_BUFFER, "levelup", 0, 0);
+  draw_png(BACK_BUFFER, "tt_waku", 240, 52);
+  drawCharacterTicket(TICKET_SURFACE, k);
+  copyMaskRectMain(TICKET_SURFACE, NO_MASK, plat::Rect{0, 0, 800, 400}, BACK_BUFFER, 240, 52);
+  draw_png(BACK_BUFFER, "new", 940, 2);
   announce(TICKET_FACE, "se_win", TICKET_TEXT);
 }
 
 void showSongNotice(int s) {
   if (s >= 0 && s < SONG_COUNT) saveRecord.songUnlocked[s] = 1;
-  draw_png(0, "levelup", 0, 0);
-  draw_png(0, "cd_waku", 440, 52);
+  draw_png(BACK_BUFFER, "levelup", 0, 0);
+  draw_png(BACK_BUFFER, "cd_waku", 440, 52);
   drawNumbered("cd_%02d", s, 440, 52);
-  draw_png(0, "new", 740, 2);
+  draw_png(BACK_BUFFER, "new", 740, 2);
   announce(SONG_FACE, "t35", SONG_TEXT);
 }
 
 void showStoryNotice(int i) {
   if (i >= 0 && i < STORY_COUNT) saveRecord.storyState[i] = 1;
-  draw_png(0, "levelup", 0, 0);
+  draw_png(BACK_BUFFER, "levelup", 0, 0);
   char name[32];
   std::snprintf(name, sizeof name, "stbtn%d", i);
-  drawPngRect(0, name, plat::Rect{400, 120, 880, 450});
-  draw_png(0, "new", 780, 70);
+  drawPngRect(BACK_BUFFER, name, plat::Rect{400, 120, 880, 450});
+  draw_png(BACK_BUFFER, "new", 780, 70);
   announce(STORY_FACE, "se_win", STORY_TEXT);
 }
 
 void showHypeItemNotice() {
   saveRecord.hypeItemCount += 1;
-  draw_png(0, "levelup", 0, 0);
-  draw_png(0, "ageage_waku", 440, 232);
+  draw_png(BACK_BUFFER, "levelup", 0, 0);
+  draw_png(BACK_BUFFER, "ageage_waku", 440, 232);
   drawNumbered("ageage%d", saveRecord.hypeItemCount, 440, 232);
-  draw_png(0, "new", 740, 182);
+  draw_png(BACK_BUFFER, "new", 740, 182);
   announce(HYPE_ITEM_FACE, "t2045", HYPE_ITEM_TEXT);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surface_store.h"
 #include "screen/write_tracking.h"
 #include "shell/app_globals.h"
@@ -185,9 +186,9 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
 
 void copyStretchRect(plat::Rect src, plat::Rect dst) {
   if (drawingStopped()) return;
-  const plat::Surface* from = surfaceAt(3);
+  const plat::Surface* from = surfaceAt(STRETCH_SURFACE);
   if (!from) return scrErrorSlot("copyStretchRect(source=%d)", 3);
-  SurfaceWriter to(0, dst);
+  SurfaceWriter to(BACK_BUFFER, dst);
   if (!to) return scrErrorSlot("copyStretchRect(dest=%d)", 0);
   if (!clipToSurface(*from, src)) return;
   plat::stretchRectNearest(*to, dst, *from, src);
@@ -207,7 +208,7 @@ void darkenRect(int slot, plat::Rect rect, int percent) {
 
 void tintRectBlue(plat::Rect rect) {
   if (drawingStopped()) return;
-  SurfaceWriter s(1, rect);
+  SurfaceWriter s(SECOND_SURFACE, rect);
   if (!s || !clipToSurface(*s, rect)) return;
   for (int y = rect.top; y < rect.bottom; ++y) {
     uint8_t* p = s->at(rect.left, y);
@@ -274,7 +275,7 @@ void updateScreen(int slot, plat::Rect rect) {
 
 void paintWindow() {
   if (drawingStopped()) return;
-  const plat::Surface* s = surfaceAt(0);
+  const plat::Surface* s = surfaceAt(BACK_BUFFER);
   if (!s) return;
   present(0, *s, screenRect, screenRect);
 }

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
 
 namespace {
 
-constexpr int TEXT_SLOT = 98;
 constexpr uint32_t WHITE = 0xFFFFFF;
 
 int cellHeight(int size) { return size + size / 4; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/error_box.h"
@@ -25,7 +26,6 @@ constexpr int WIPE_STEPS = 150;
 constexpr int STRIPES = 41;
 constexpr int STRIPE_W = 32;
 constexpr int STRIPE_DELAY = 3;  // steps between the starts of neighbouring stripes
-constexpr int FLASH_SLOT = 99;
 
 int widthOf(int slot) {
   const plat::Surface* s = surfaceAt(slot);
@@ -39,7 +39,7 @@ int heightOf(int slot) {
 void endStep(int pauseMs, plat::Rect presented) {
   if (pauseMs > 0) endTransitionStep(pauseMs);
   beginTransitionStep();
-  updateScreen(0, presented);
+  updateScreen(BACK_BUFFER, presented);
 }
 
 // d = (o x mul + add) / 256 over one row of bytes (mul + add / 255 <= 256).
@@ -56,8 +56,8 @@ void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint
 // Slot 0 = (slot 2 x mul + add) / 256 over the screen area both slots really
 // have, row by row, stopping early when drawing stops.
 bool toneFromSnapshot(int mul, int add) {
-  SurfaceWriter screen(0, screenRect);
-  const plat::Surface* snap = surfaceAt(2);
+  SurfaceWriter screen(BACK_BUFFER, screenRect);
+  const plat::Surface* snap = surfaceAt(SNAPSHOT_SURFACE);
   if (!screen || !snap) return !drawingStopped();
   int w = std::min({SCREEN_W, screen->width, snap->width});
   int h = std::min({SCREEN_H, screen->height, snap->height});
@@ -96,8 +96,8 @@ void blendRow(uint8_t* d, const uint8_t* o, const uint8_t* n, int bytes, unsigne
 // One step of crossFade: columns k and rows j of cells (all three slots hold
 // them) blended at alpha; false when drawing stopped on the way.
 bool blendStep(int source, plat::Rect rect, int x, int y, plat::Rect cells, int alpha) {
-  SurfaceWriter screen(0, plat::Rect{x + cells.left, y + cells.top, x + cells.right, y + cells.bottom});
-  const plat::Surface* snap = surfaceAt(2);
+  SurfaceWriter screen(BACK_BUFFER, plat::Rect{x + cells.left, y + cells.top, x + cells.right, y + cells.bottom});
+  const plat::Surface* snap = surfaceAt(SNAPSHOT_SURFACE);
   const plat::Surface* from = surfaceAt(source);
   for (int j = cells.top; j < cells.bottom; ++j) {
     if (drawingStopped()) return false;
@@ -108,7 +108,7 @@ bool blendStep(int source, plat::Rect rect, int x, int y, plat::Rect cells, int 
   return true;
 }
 
-void snapshotScreen() { copyMaskRectMain(0, 0, screenRect, 2, 0, 0); }
+void snapshotScreen() { copyMaskRectMain(BACK_BUFFER, NO_MASK, screenRect, SNAPSHOT_SURFACE, 0, 0); }
 
 }  // namespace
 
@@ -119,8 +119,10 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
   // Columns k and rows j for which all three slots hold the pixel.
   int k0 = std::max({0, -x, -rect.left});
   int j0 = std::max({0, -y, -rect.top});
-  int k1 = std::min({w, widthOf(0) - x, widthOf(2) - x, widthOf(source) - rect.left});
-  int j1 = std::min({h, heightOf(0) - y, heightOf(2) - y, heightOf(source) - rect.top});
+  int k1 = std::min(
+      {w, widthOf(BACK_BUFFER) - x, widthOf(SNAPSHOT_SURFACE) - x, widthOf(source) - rect.left});
+  int j1 = std::min(
+      {h, heightOf(BACK_BUFFER) - y, heightOf(SNAPSHOT_SURFACE) - y, heightOf(source) - rect.top});
   for (int i = 1; i <= steps; ++i) {
     if (drawingStopped()) break;
     int alpha = 256 * i / steps;
@@ -133,7 +135,7 @@ void crossFade(int source, plat::Rect rect, int x, int y, int steps) {
 
 void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
   if (drawingStopped()) return;  // after the window is gone nothing is drawn or reported
-  const plat::Surface* src = surfaceAt(4);
+  const plat::Surface* src = surfaceAt(SCENE_SURFACE);
   if (!src) {
     showErrorBox("SCR Error", "copyBlendMain(source=4)");
     return;
@@ -144,12 +146,12 @@ void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
   rect.bottom = std::min(rect.bottom, src->height);
   if (x < 0) { rect.left -= x; x = 0; }
   if (y < 0) { rect.top -= y; y = 0; }
-  rect.right = std::min(rect.right, rect.left + (widthOf(0) - x));
-  rect.bottom = std::min(rect.bottom, rect.top + (heightOf(0) - y));
+  rect.right = std::min(rect.right, rect.left + (widthOf(BACK_BUFFER) - x));
+  rect.bottom = std::min(rect.bottom, rect.top + (heightOf(BACK_BUFFER) - y));
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
   plat::Rect area = {x, y, x + rect.right - rect.left, y + rect.bottom - rect.top};
-  copyMaskRectMain(0, 0, area, 2, x, y);
-  crossFade(4, rect, x, y, steps);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, area, SNAPSHOT_SURFACE, x, y);
+  crossFade(SCENE_SURFACE, rect, x, y, steps);
 }
 
 void fadeToBlack() {
@@ -180,10 +182,10 @@ void revealFromCentre() {
   for (int k = 0; k < REVEAL_STEPS && !drawingStopped(); ++k) {
     beginTransitionStep();
     int left = 608 - 32 * k, top = 342 - 18 * k;
-    updateScreen(0, {left, top, left + 64 + 64 * k, top + 36 + 36 * k});
+    updateScreen(BACK_BUFFER, {left, top, left + 64 + 64 * k, top + 36 + 36 * k});
     endTransitionStep(WIPE_STEP_MS);
   }
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
   transitionActive = 0;
 }
 
@@ -195,7 +197,7 @@ void stripeWipe() {
       int n = s - STRIPE_DELAY * k;
       if (n < 0 || n >= STRIPE_W) continue;
       int column = STRIPE_W * k + n;
-      updateScreen(0, {column, 0, column + 1, SCREEN_H});
+      updateScreen(BACK_BUFFER, {column, 0, column + 1, SCREEN_H});
     }
     endTransitionStep(WIPE_STEP_MS);
   }
@@ -213,7 +215,7 @@ void whiteFlash() {
   deleteScreen(FLASH_SLOT);
   endTransitionStep(STEP_MS);
   beginTransitionStep();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
   transitionActive = 0;
 }
 
@@ -223,8 +225,8 @@ void shakeScreen() {
   int dx = 7 - 2 * r2, dy = 7 - 2 * r1;  // odd, -7..7: never 0
   endTransitionStep(STEP_MS);
   beginTransitionStep();
-  updateScreenRect({dx, dy, SCREEN_W + dx, SCREEN_H + dy}, 0, screenRect);
+  updateScreenRect({dx, dy, SCREEN_W + dx, SCREEN_H + dy}, BACK_BUFFER, screenRect);
   endTransitionStep(STEP_MS);
   beginTransitionStep();
-  updateScreen(0, screenRect);
+  updateScreen(BACK_BUFFER, screenRect);
 }

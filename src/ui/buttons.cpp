@@ -11,6 +11,7 @@
 #include "assets/sound.h"
 #include "platform/platform.h"
 #include "platform/twin_calls.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
@@ -79,8 +80,8 @@ void trackButtonHover() {
   int b = hitTestButton(mouseX, mouseY);
   if (b != chosenButton && validIndex(chosenButton)) {
     const Button& old = ButtonTable[chosenButton];
-    updateScreen(0, old.rect);
-    if (old.linkedSurface) updateScreen(0, old.linkedRect);
+    updateScreen(BACK_BUFFER, old.rect);
+    if (old.linkedSurface) updateScreen(BACK_BUFFER, old.linkedRect);
   }
   chosenButton = b;
   if (b >= 0 && ButtonTable[b].hoverSurface) {
@@ -106,8 +107,8 @@ void pressButton() {
   stopAndPlay(sound);
   if (e.pressedSurface) {
     blinkButton(e.pressedSurface, b);
-    copyMaskRectMain(e.pressedSurface, 0, e.rect, 0, e.rect.left, e.rect.top);
-    updateScreen(0, e.rect);
+    copyMaskRectMain(e.pressedSurface, NO_MASK, e.rect, BACK_BUFFER, e.rect.left, e.rect.top);
+    updateScreen(BACK_BUFFER, e.rect);
   } else if (e.hoverSurface) {
     blinkButton(e.hoverSurface, b);
   }
@@ -135,7 +136,7 @@ void blinkButton(int surface, int index) {
     updateScreen(surface, e.rect);
     endFrame(60);
     beginFrame();
-    updateScreen(0, e.rect);
+    updateScreen(BACK_BUFFER, e.rect);
     endFrame(60);
   }
 }
@@ -143,18 +144,18 @@ void blinkButton(int surface, int index) {
 void addImageButton(int index, const char* name, int x, int y) {
   plat::Rect r{};
   pngSize(name, r);
-  draw_png(0, name, x, y);
-  draw_png(1, (std::string(name) + "x").c_str(), x, y);
+  draw_png(BACK_BUFFER, name, x, y);
+  draw_png(SECOND_SURFACE, (std::string(name) + "x").c_str(), x, y);
   setButton(index, plat::Rect{r.left + x, r.top + y, r.right + x, r.bottom + y});
 }
 
 void addSurfaceButton(int index, int source, int x, int y, const ImageBlock* frame) {
-  if (frame != nullptr) drawPngBlock(0, *frame, plat::Rect{x, y, 0, 0});
+  if (frame != nullptr) drawPngBlock(BACK_BUFFER, *frame, plat::Rect{x, y, 0, 0});
   const plat::Surface* s = surfaceAt(source);
   int w = s ? s->width : 0, h = s ? s->height : 0;
-  copyMaskRectMain(source, 0, plat::Rect{0, 0, w, h}, 0, x, y);
-  copyMaskRectMain(source, 0, plat::Rect{0, 0, w, h}, 1, x, y);
+  copyMaskRectMain(source, NO_MASK, plat::Rect{0, 0, w, h}, BACK_BUFFER, x, y);
+  copyMaskRectMain(source, NO_MASK, plat::Rect{0, 0, w, h}, SECOND_SURFACE, x, y);
   plat::Rect rect{x, y, x + w, y + h};
   setButton(index, rect);
-  darkenRect(1, rect, 50);
+  darkenRect(SECOND_SURFACE, rect, 50);
 }

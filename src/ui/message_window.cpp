@@ -11,6 +11,7 @@
 #include "assets/sound.h"
 #include "game_data/save_record.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "screen/surfaces.h"
 #include "screen/text.h"
 #include "screen/transitions.h"
@@ -52,9 +53,9 @@ int drawMessageText(int surface, const char* text, int x, int y, int size, int d
 // keeps a copy of it in surface 1 (where the click-wait star blinks).
 static void openMessageWindow() {
   const plat::Rect& w = messageWindowRect;
-  copyMaskRectMain(0, 0, w, 2, w.left, w.top);
-  draw_png(0, "meswin", 40, 456);
-  copyMaskRectMain(0, 0, w, 1, w.left, w.top);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, w, SNAPSHOT_SURFACE, w.left, w.top);
+  draw_png(BACK_BUFFER, "meswin", 40, 456);
+  copyMaskRectMain(BACK_BUFFER, NO_MASK, w, SECOND_SURFACE, w.left, w.top);
 }
 
 void showMessage(int face, const char* voice, const char* text, int wait) {
@@ -62,20 +63,21 @@ void showMessage(int face, const char* voice, const char* text, int wait) {
   openMessageWindow();
   char faceName[24];
   std::snprintf(faceName, sizeof faceName, "face%02d", face);
-  draw_png(0, faceName, 40, 456);
-  if (wait) updateScreen(0, w);
+  draw_png(BACK_BUFFER, faceName, 40, 456);
+  if (wait) updateScreen(BACK_BUFFER, w);
   if (voice != nullptr && voice[0] != '\0') stopAndPlay(voice);
   int delay = wait ? saveRecord.messageSpeed * 40 : 0;
-  drawMessageText(0, text, MESSAGE_TEXT_X, MESSAGE_TEXT_Y, MESSAGE_TEXT_SIZE, delay, TEXT_WHITE);
+  drawMessageText(BACK_BUFFER, text, MESSAGE_TEXT_X, MESSAGE_TEXT_Y, MESSAGE_TEXT_SIZE, delay,
+                  TEXT_WHITE);
   if (!wait) return;
-  if (delay == 0) updateScreen(0, w);
+  if (delay == 0) updateScreen(BACK_BUFFER, w);
   waitClick();
-  copyMaskRectMain(2, 0, w, 0, w.left, w.top);
+  copyMaskRectMain(SNAPSHOT_SURFACE, NO_MASK, w, BACK_BUFFER, w.left, w.top);
 }
 
 int captionX(const char* sjis) { return 640 - 12 * (sjis ? static_cast<int>(std::strlen(sjis)) : 0); }
 
 void showCaption(const char* text) {
   openMessageWindow();
-  drawMessageText(0, text, captionX(text), MESSAGE_TEXT_Y, CAPTION_SIZE, 0, TEXT_WHITE);
+  drawMessageText(BACK_BUFFER, text, captionX(text), MESSAGE_TEXT_Y, CAPTION_SIZE, 0, TEXT_WHITE);
 }

@@ -9,6 +9,7 @@
 
 #include "assets/png_image.h"
 #include "platform/platform.h"
+#include "screen/surface_slots.h"
 #include "shell/random_below.h"
 
 const int ballSizes[4] = {48, 64, 80, 96};
@@ -106,7 +107,7 @@ void drawFloatingBalls() {
       continue;
     }
     const ImageBlock& block = floatingBalls[ballKind[i] & 3];
-    if (block) drawPngBlock(0, block, plat::Rect{ballX[i], ballY[i], 0, 0});
+    if (block) drawPngBlock(BACK_BUFFER, block, plat::Rect{ballX[i], ballY[i], 0, 0});
   }
 }
 

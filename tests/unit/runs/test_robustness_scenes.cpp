@@ -253,6 +253,7 @@ std::string problems(const Visit& v, const ScenarioResult& r, const std::vector<
   const bool backAtMenu =
       v.script == menuOnly ? r.reachedMainMenu() : r.timeOf("menu grey 32792 off", ENTER) > ENTER;
   if (!backAtMenu) out << "not back at the main menu\n";
+  for (const std::string& line : r.lines("debug ")) out << line << "\n";
   std::set<std::string> asked;
   for (const std::string& n : sweep::missingNames(r)) {
     if (sweep::isScrError(n)) continue;
