@@ -35,6 +35,7 @@ void resetShellCore() {
   waitStart = frameClock = transitionClock = 0;
   skipSound = nullptr;
   chosenButton = -1;
+  clickShift = chosenWithShift = 0;
   dataResetAvailable = 0;
   beginSceneVisit();  // no fault shown yet
 }

@@ -159,10 +159,12 @@ void mainWindowProc(const plat::Msg& m) {
     case MsgKind::MouseMove: onMouseMove(m.a, m.b); break;
     case MsgKind::LeftDown:
       clicked = 1;
+      clickShift = m.shift ? 1 : 0;
       onLeftButton(m.a, m.b);
       break;
     case MsgKind::RightDown:
       clicked = 1;
+      clickShift = m.shift ? 1 : 0;
       onRightButton(m.a, m.b);
       break;
     case MsgKind::Close: plat::destroyMainWindow(); break;

@@ -25,6 +25,7 @@ struct Msg {
   MsgKind kind = MsgKind::None;
   int a = 0;  // timer id, x, key code, character, command id, exit code
   int b = 0;  // y
+  bool shift = false;  // LeftDown, RightDown: Shift was held at the press itself
 };
 enum : int { KEY_ESCAPE = 27 };  // key-down code of Escape
 

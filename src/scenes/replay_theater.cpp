@@ -151,7 +151,9 @@ void runReplayTheater() {
     const int choice = showList(firstDisplay);
     if (choice < 0 || choice >= RECORDING_COUNT || drawingStopped()) return;
     LiveRecording& r = saveRecord.recordings[choice];
-    if (plat::isKeyDown(plat::Key::Shift)) {
+    // The Shift held at the click itself: let go during the button's blink,
+    // it still locks.
+    if (chosenWithShift) {
       toggleLock(r);
     } else {
       playRecording(r);

@@ -20,6 +20,8 @@ uint32_t frameClock = 0;
 uint32_t transitionClock = 0;
 const char* skipSound = nullptr;
 int chosenButton = -1;
+int clickShift = 0;
+int chosenWithShift = 0;
 
 static ExitHook exitHook = nullptr;
 

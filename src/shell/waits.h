@@ -29,6 +29,9 @@ extern uint32_t transitionClock;   // reference of pumpFor
 extern const char* skipSound;      // effect played when an input ends a waitTimed
 extern int chosenButton;           // the button wait's result: the button hovered during it,
                                    // the one chosen after it; -1 none
+extern int clickShift;             // Shift was held at the last mouse-button press (the
+                                   // press's own state, not the key's state now)
+extern int chosenWithShift;        // the press that chose chosenButton had Shift held
 
 // True once (now - reference) has reached ms, across the 32-bit wrap.
 inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {

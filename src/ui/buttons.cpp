@@ -98,6 +98,8 @@ void pressButton() {
     return;
   }
   waitState = WAIT_NONE;
+  // The Shift of this press, before the blink lets any later input in.
+  chosenWithShift = clickShift;
   char sound[BUTTON_SOUND_SIZE];
   std::snprintf(sound, sizeof sound, "%.*s", BUTTON_SOUND_SIZE - 1, e.sound);
   stopAndPlay(sound);
@@ -114,6 +116,7 @@ void pressButton() {
 void rightClickCancel() {
   if (waitState != WAIT_BUTTONS || cancelButton < 0) return;
   chosenButton = cancelButton;
+  chosenWithShift = clickShift;
   waitState = WAIT_NONE;
   stopAndPlay("se_drop");
 }

@@ -40,8 +40,9 @@ void setButtonSound(int index, const char* name);
 // Window coordinates -> index of the first used button under them, or -1.
 int hitTestButton(int x, int y);
 void trackButtonHover();      // a mouse move in a button wait
-void pressButton();           // a left click in a button wait
-void rightClickCancel();      // a right click in a button wait
+// A left click in a button wait; chosenWithShift takes the click's Shift.
+void pressButton();
+void rightClickCancel();      // a right click in a button wait (its Shift likewise)
 void presentHoveredButton(int surface);
 void blinkButton(int surface, int index);
 // Image button: name on surface 0, name + "x" on surface 1, at (x, y).

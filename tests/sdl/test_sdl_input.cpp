@@ -38,6 +38,7 @@ std::string describe(const plat::Msg& m) {
   std::string s = std::string(name) + " " + std::to_string(m.a);
   if (m.kind == MsgKind::MouseMove || m.kind == MsgKind::LeftDown || m.kind == MsgKind::RightDown)
     s += " " + std::to_string(m.b);
+  if (m.shift) s += " shift";
   return s;
 }
 
@@ -145,6 +146,20 @@ TEST_F(SdlInput, KeysBecomeKeyDownsWithTheirCharsAndAltKeysSystemChars) {
     key(c.sym, c.mod, false);
     EXPECT_EQ(drain(), Seq{});
   }
+}
+
+// A press carries Shift as the key events before it in the queue left it,
+// not as the keyboard stands when the game reads the press: Shift let go
+// right after a click, in the same batch of events, still came with it.
+TEST_F(SdlInput, APressCarriesTheShiftOfItsOwnMoment) {
+  key(SDLK_LSHIFT, KMOD_LSHIFT);
+  pointer(SDL_MOUSEBUTTONDOWN, 100, 120);
+  key(SDLK_LSHIFT, KMOD_NONE, false);
+  pointer(SDL_MOUSEBUTTONDOWN, 101, 121, SDL_BUTTON_RIGHT);
+  key(SDLK_RSHIFT, KMOD_RSHIFT);
+  pointer(SDL_MOUSEBUTTONDOWN, 102, 122, SDL_BUTTON_RIGHT);
+  key(SDLK_RSHIFT, KMOD_NONE, false);
+  EXPECT_EQ(drain(), (Seq{"key 16", "left 100 100 shift", "right 101 101", "key 16", "right 102 102 shift"}));
 }
 
 TEST_F(SdlInput, ThePointerBelowTheBarInClientCoordinatesAndNothingFromTheBar) {

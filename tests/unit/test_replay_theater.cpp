@@ -68,8 +68,8 @@ class TheaterList : public ::testing::Test {
         .picture("meswin", 1200, 240, 0x400040)
         .picture("face05", 200, 240, 0x404000)
         .picture("face06", 200, 240, 0x004040);
-    for (const char* s : {"se_click", "se_drop", "se_reg", "t34", "t23", "t12", "t14", "t22", "t46",
-                          "t27", "t28"})
+    for (const char* s : {"se_click", "se_drop", "se_reg", "se_kansei2", "t34", "t23", "t12", "t14",
+                          "t22", "t46", "t27", "t28"})
       game.archive.sound(s);
     game.startingSave(save);
     HarnessOptions o;
@@ -162,6 +162,22 @@ TEST_F(TheaterList, ShiftClickTogglesTheLockWithoutATransition) {
   after.erase(after.begin());  // the entry voice
   EXPECT_EQ(after, (std::vector<std::string>{"se_click", "se_reg", "se_click", "se_drop", "se_drop"}));
   EXPECT_EQ(reveals, 1) << "only the first display is revealed";
+}
+
+// The Shift that counts is the one held at the click itself: let go 10 ms
+// after it, during the button's blink, the slot still locks; pressed 10 ms
+// after a plain click, the slot plays (the playback's first sound) and stays kept.
+TEST_F(TheaterList, TheShiftOfTheClickItselfCounts) {
+  run(withRecordings({recording(1), recording(2)}),
+      "2000 shift down\n2100 click 100 100\n2110 shift up\n"
+      "3000 click 420 100\n3010 shift down\n3500 shift up\n5000 click 600 600\n8000 rclick 5 5\n");
+  EXPECT_EQ(saveRecord.recordings[0].status, 2);
+  EXPECT_EQ(saveRecord.recordings[1].status, 1);
+  std::vector<std::string> after = sounds(clickMark);
+  after.erase(after.begin());  // the entry voice
+  ASSERT_GE(after.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 4),
+            (std::vector<std::string>{"se_click", "se_reg", "se_click", "se_kansei2"}));
 }
 
 // A recording as a live leaves it: hits on every beat, marks of every kind

@@ -93,7 +93,9 @@ static void admitOne(const ScriptEvent& e) {
         return;
       }
       Msg m = e.msg;
-      if (e.letter && hs.keys[static_cast<int>(Key::Shift)]) m.a = m.a - 'a' + 'A';
+      const bool shiftHeld = hs.keys[static_cast<int>(Key::Shift)];
+      if (e.letter && shiftHeld) m.a = m.a - 'a' + 'A';
+      if (m.kind == MsgKind::LeftDown || m.kind == MsgKind::RightDown) m.shift = shiftHeld;
       hs.queue.postInput(m);
       return;
     }

@@ -101,7 +101,7 @@ void onButton(const SDL_MouseButtonEvent& b) {
   int cx, cy;
   if (!onClient(b.x, b.y, cx, cy)) return;
   MsgKind kind = b.button == SDL_BUTTON_LEFT ? MsgKind::LeftDown : MsgKind::RightDown;
-  st.queue.postInput(Msg{kind, cx, cy});
+  st.queue.postInput(Msg{kind, cx, cy, st.shiftHeld});
 }
 
 void onKeyDown(const SDL_KeyboardEvent& e) {
@@ -301,6 +301,8 @@ void handleEvent(const SDL_Event& e) {
   // still had queued for it is dropped.
   bool input = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN ||
                e.type == SDL_KEYUP;
+  // A key event's modifiers are the state after it.
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) st.shiftHeld = (e.key.keysym.mod & KMOD_SHIFT) != 0;
   if (input && !st.windowExists) return;
   switch (e.type) {
     case SDL_QUIT: postClose(); break;

@@ -58,6 +58,9 @@ struct State {
   SDL_Scancode swallow = SDL_SCANCODE_UNKNOWN;  // closed a box or menu: ignored until up
   bool closeQueued = false;
   SDL_Cursor* gameCursor = nullptr;  // our pointer over the picture
+  // Shift as the key events handled so far leave it, in the queue's order: a
+  // button press carries it, however soon Shift is let go after the press.
+  bool shiftHeld = false;
 };
 extern State st;
 
