@@ -26,8 +26,15 @@ struct Msg {
   int a = 0;  // timer id, x, key code, character, command id, exit code
   int b = 0;  // y
   bool shift = false;  // LeftDown, RightDown: Shift was held at the press itself
+  bool repeat = false;  // KeyDown: an auto-repeat of a key held (or of the pad's held direction)
 };
-enum : int { KEY_ESCAPE = 27 };  // key-down code of Escape
+// Key-down codes (Windows virtual keys) of the keys the game reads. KeyDown's
+// shift tells Shift+Tab and Shift+Enter; the pad's buttons come as these keys
+// too (D-pad and stick: the arrows, A: Enter, B: Backspace, Y: Shift+Enter).
+enum : int {
+  KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32,
+  KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
+};
 
 using WindowProc = void (*)(const Msg&);
 void setWindowProc(WindowProc proc);
@@ -79,6 +86,10 @@ void showCursor();
 // it ended. The window ignores them; the headless twin aims its input monkey
 // at them.
 void noteButtons(const Rect* rects, int count, int cancel);
+// The button that the keys or the pad focus (its index in the screen's
+// table), told as it changes; -1 once the mouse took the hover back. The
+// window ignores it; the headless twin logs it.
+void noteFocus(int button);
 // The game waits for the player: a click, a button, or a set time that an
 // input may cut short. Told around each message retrieval of those waits
 // (not around the handling of what comes), since while it waits there nothing
@@ -86,7 +97,9 @@ void noteButtons(const Rect* rects, int count, int cancel);
 void noteWaitingForPlayer(bool waiting);
 
 // ---- input state ----------------------------------------------------------
-enum class Key { LeftButton, RightButton, Space, Shift };
+// PadHit: one of a game pad's hit buttons (A, B, X, Y, the shoulders, the
+// triggers) is held; an unplugged pad holds none.
+enum class Key { LeftButton, RightButton, Space, Shift, PadHit };
 bool isKeyDown(Key k);  // the physical state at this instant
 
 // ---- boxes ----------------------------------------------------------------

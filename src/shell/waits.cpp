@@ -174,5 +174,5 @@ int waitTimedFromNow(int ms, const char* sound) {
 
 bool isHitInputDown() {
   return plat::isKeyDown(plat::Key::RightButton) || plat::isKeyDown(plat::Key::LeftButton) ||
-         plat::isKeyDown(plat::Key::Space);
+         plat::isKeyDown(plat::Key::Space) || plat::isKeyDown(plat::Key::PadHit);
 }

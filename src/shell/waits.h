@@ -87,6 +87,13 @@ void onTimer(int id);
 void onMouseMove(int x, int y);
 void onLeftButton(int x, int y);
 void onRightButton(int x, int y);
+// A key-down (plat::KEY_*): in a button wait the arrows and Tab move the
+// focus, Enter and Space choose, Backspace chooses the screen's way back; a
+// timed wait that an input may end ends by Enter, Space or Backspace too.
+void onWaitKey(int key, bool shift, bool repeat);
+// The character message of a key that onWaitKey used to end a wait: true
+// once for it, so it reaches no wait that follows.
+bool takeCharOfChoice(int ch);
 
 // One message of a pump: an accelerator becomes its command, Quit ends the
 // process, anything else goes to the window procedure.

@@ -266,6 +266,7 @@ bool ensureSdl() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   st.sdlReady = true;
+  startPads();
   return true;
 }
 
@@ -659,6 +660,7 @@ void showCursor() {
 }
 
 void noteButtons(const Rect*, int, int) {}
+void noteFocus(int) {}
 bool withholdEntry(const char*) { return false; }
 void noteWaitingForPlayer(bool) {}
 
