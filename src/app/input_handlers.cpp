@@ -160,6 +160,9 @@ bool focusMoveOfKey(int key, bool shift, FocusMove& move) {
 void onWaitKey(int key, bool shift, bool repeat) {
   charOfChoice = 0;
   const bool choice = key == plat::KEY_ENTER || key == plat::KEY_SPACE || key == plat::KEY_BACKSPACE;
+  // A press of these is a click to the loops that wait for one (the rank-up,
+  // the results, a replay, a message being typed); a held key's repeats are not.
+  if (choice && !repeat) clicked = 1;
   if (waitState == WAIT_TIMED && choice && !repeat) {
     endTimedWaitByInput();
     charOfChoice = key;

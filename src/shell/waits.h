@@ -89,7 +89,8 @@ void onLeftButton(int x, int y);
 void onRightButton(int x, int y);
 // A key-down (plat::KEY_*): in a button wait the arrows and Tab move the
 // focus, Enter and Space choose, Backspace chooses the screen's way back; a
-// timed wait that an input may end ends by Enter, Space or Backspace too.
+// timed wait that an input may end ends by Enter, Space or Backspace too,
+// and a press of those sets `clicked` as a click does.
 void onWaitKey(int key, bool shift, bool repeat);
 // The character message of a key that onWaitKey used to end a wait: true
 // once for it, so it reaches no wait that follows.

@@ -11,13 +11,15 @@
 enum class FocusMove { Left, Up, Right, Down, Next, Previous };
 
 // The button a move reaches from `from` over table[0..count), -1 when none.
-// Directions: the buttons whose centre lies beyond from's in that direction;
-// those level with it (their span across the move overlaps from's) first,
-// the nearest edge first, then the least offset; without such a button, the
-// nearest by edge gap plus twice the centres' offset. Next and Previous: the
-// next used button in index order, round. From no button (-1 or unused) any
-// move reaches the first focus: the first used button that is not `cancel`
-// (Previous: the last), else `cancel`.
+// Directions: the buttons whose centre lies beyond from's in that direction
+// (beyond its far edge, for one not level with it: their spans across the
+// move do not overlap), the nearest by the edge gap plus twice the centres'
+// offset across the move (level ones first of equals). Next and Previous: the
+// next used button in index order, round. Only buttons the picture shows
+// count (by the part of them it shows). From no button (-1 or unused) any
+// move reaches the first focus: the largest button shown that is not
+// `cancel`, the lower index of equals (Previous: the last in the order),
+// else `cancel`.
 int focusTarget(const Button* table, int count, int cancel, int from, FocusMove move);
 
 // In a button wait: moves the focus (keyFocus set), showing the hover.
@@ -26,5 +28,7 @@ void moveButtonFocus(FocusMove move);
 // without a focus it only takes the first focus. shift: a Shift-choice.
 void chooseFocusedButton(int shift);
 // As a button wait begins: while keyFocus holds, the focus stands on the
-// button hovered before (when the wait offers it again) or the first focus.
+// button hovered before (when the wait offers it again), the one focused in
+// the wait before when the screen has it again (the same index and
+// rectangle), or the first focus.
 void restoreButtonFocus();
