@@ -88,7 +88,7 @@ TEST_F(SdlPads, ButtonsAndTheStickBecomeTheGamesKeys) {
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {"key 37"}},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {"key 39"}},
       {SDL_CONTROLLER_BUTTON_A, {"key 13", "char 13"}},
       {SDL_CONTROLLER_BUTTON_Y, {"key 13 shift", "char 13"}},
-      {SDL_CONTROLLER_BUTTON_B, {"key 8"}},
+      {SDL_CONTROLLER_BUTTON_B, {"key 8", "char 8"}},
       {SDL_CONTROLLER_BUTTON_X, {}},  // a hit button only
   };
   for (const Case& c : cases) {

@@ -53,7 +53,10 @@ bool PadInput::button(PadButton b, bool down, uint32_t now, MessageQueue& q) {
       keyDown(q, KEY_ENTER, b == PadButton::Y, false);
       q.postInput(Msg{MsgKind::Char, KEY_ENTER, 0});  // a message's click-wait goes on, as with Enter
       return false;
-    case PadButton::B: keyDown(q, KEY_BACKSPACE, false, false); return false;
+    case PadButton::B:  // as Backspace, its character included (a message goes on by it too)
+      keyDown(q, KEY_BACKSPACE, false, false);
+      q.postInput(Msg{MsgKind::Char, KEY_BACKSPACE, 0});
+      return false;
     case PadButton::Start: return true;
     default: return false;
   }
