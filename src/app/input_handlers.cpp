@@ -15,6 +15,7 @@
 #include "shell/app_globals.h"
 #include "shell/sjis_text.h"
 #include "shell/waits.h"
+#include "ui/button_focus.h"
 #include "ui/buttons.h"
 
 namespace {
@@ -140,6 +141,58 @@ void onLeftButton(int x, int y) {
     default:
       break;
   }
+}
+
+namespace {
+
+int charOfChoice = 0;  // the character still to come of the key that chose
+
+bool focusMoveOfKey(int key, bool shift, FocusMove& move) {
+  switch (key) {
+    case plat::KEY_LEFT: move = FocusMove::Left; return true;
+    case plat::KEY_UP: move = FocusMove::Up; return true;
+    case plat::KEY_RIGHT: move = FocusMove::Right; return true;
+    case plat::KEY_DOWN: move = FocusMove::Down; return true;
+    case plat::KEY_TAB: move = shift ? FocusMove::Previous : FocusMove::Next; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void onWaitKey(int key, bool shift, bool repeat) {
+  charOfChoice = 0;
+  const bool choice = key == plat::KEY_ENTER || key == plat::KEY_SPACE || key == plat::KEY_BACKSPACE;
+  // A press of these is a click to the loops that wait for one (the rank-up,
+  // the results, a replay, a message being typed); a held key's repeats are not.
+  if (choice && !repeat) clicked = 1;
+  if (waitState == WAIT_TIMED && choice && !repeat) {
+    endTimedWaitByInput();
+    charOfChoice = key;
+    return;
+  }
+  if (waitState != WAIT_BUTTONS) return;
+  FocusMove move;
+  if (focusMoveOfKey(key, shift, move)) {
+    moveButtonFocus(move);
+    return;
+  }
+  // A held key chooses once: its repeats would choose on the screens after.
+  if (repeat) return;
+  if (key == plat::KEY_ENTER || key == plat::KEY_SPACE) {
+    chooseFocusedButton(shift ? 1 : 0);
+  } else if (key == plat::KEY_BACKSPACE) {
+    chooseCancelButton(shift ? 1 : 0);
+  } else {
+    return;
+  }
+  if (waitState != WAIT_BUTTONS) charOfChoice = key;
+}
+
+bool takeCharOfChoice(int ch) {
+  bool taken = charOfChoice != 0 && ch == charOfChoice;
+  charOfChoice = 0;
+  return taken;
 }
 
 void onRightButton(int, int) {

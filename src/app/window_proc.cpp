@@ -76,11 +76,14 @@ void paintLetterbox() {
   }
 }
 
-void onKeyDown(int key) {
-  if (key == plat::KEY_ESCAPE && saveRecord.fullScreen) leaveFullScreen();
+void onKeyDown(const plat::Msg& m) {
+  if (m.a == plat::KEY_ESCAPE && saveRecord.fullScreen) leaveFullScreen();
+  onWaitKey(m.a, m.shift, m.repeat);
 }
 
-void onChar(int) {
+void onChar(int ch) {
+  // The character of a key that chose a button is not a click on what follows.
+  if (takeCharOfChoice(ch)) return;
   // Backspace, tab, return and escape would get the default handling, which
   // does nothing here; every other character outside a click-wait is dropped.
   if (waitState != WAIT_CLICK) return;
@@ -156,7 +159,7 @@ void mainWindowProc(const plat::Msg& m) {
   using plat::MsgKind;
   switch (m.kind) {
     case MsgKind::Paint: paintMainWindow(); break;
-    case MsgKind::KeyDown: onKeyDown(m.a); break;
+    case MsgKind::KeyDown: onKeyDown(m); break;
     case MsgKind::Char: onChar(m.a); break;
     case MsgKind::Command: onCommand(m.a); break;
     case MsgKind::Timer: onTimer(m.a); break;

@@ -26,8 +26,15 @@ struct Msg {
   int a = 0;  // timer id, x, key code, character, command id, exit code
   int b = 0;  // y
   bool shift = false;  // LeftDown, RightDown: Shift was held at the press itself
+  bool repeat = false;  // KeyDown: an auto-repeat of a key held (or of the pad's held direction)
 };
-enum : int { KEY_ESCAPE = 27 };  // key-down code of Escape
+// Key-down codes (Windows virtual keys) of the keys the game reads. KeyDown's
+// shift tells Shift+Tab and Shift+Enter; the pad's buttons come as these keys
+// too (D-pad and stick: the arrows, A: Enter, B: Backspace, Y: Shift+Enter).
+enum : int {
+  KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32,
+  KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
+};
 
 using WindowProc = void (*)(const Msg&);
 void setWindowProc(WindowProc proc);
@@ -78,13 +85,15 @@ void showCursor();
 // the player, withheld entries) is in platform/twin_calls.h.
 
 // ---- input state ----------------------------------------------------------
-enum class Key { LeftButton, RightButton, Space, Shift };
+// PadHit: one of a game pad's hit buttons (A, B, X, Y, the shoulders, the
+// triggers) is held; an unplugged pad holds none.
+enum class Key { LeftButton, RightButton, Space, Shift, PadHit };
 bool isKeyDown(Key k);  // the physical state at this instant
 // The hit keys, the live's input. Each keeps a press latch: set when the key
 // goes down (a real down the game would see, never an auto-repeat) and
 // cleared when taken, so that a press that went down and up again between two
 // looks at the state is still seen, once.
-inline constexpr Key HIT_KEYS[] = {Key::LeftButton, Key::RightButton, Key::Space};
+inline constexpr Key HIT_KEYS[] = {Key::LeftButton, Key::RightButton, Key::Space, Key::PadHit};
 bool takeKeyPress(Key k);  // true once per press since the last take; false for other keys
 
 // ---- boxes ----------------------------------------------------------------

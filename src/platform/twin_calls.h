@@ -12,6 +12,10 @@ namespace plat {
 // of them a right-click chooses (-1 none), told as the wait begins; none once
 // it ended. The headless twin aims its input monkey at them.
 void noteButtons(const Rect* rects, int count, int cancel);
+// The button that the keys or the pad focus (its index in the screen's
+// table), told as it changes; -1 once the mouse took the hover back. The
+// headless twin logs it.
+void noteFocus(int button);
 // The game waits for the player: a click, a button, or a set time that an
 // input may cut short. Told around each message retrieval of those waits
 // (not around the handling of what comes), since while it waits there nothing

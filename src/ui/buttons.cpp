@@ -15,9 +15,11 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
+#include "ui/button_focus.h"
 
 Button ButtonTable[BUTTON_COUNT];
 int cancelButton = -1;
+int keyFocus = 0;
 
 static bool validIndex(int i) { return i >= 0 && i < BUTTON_COUNT; }
 
@@ -44,10 +46,18 @@ static void reportButtons() {
   plat::noteButtons(rects, n, cancel);
 }
 
+// As a button wait begins: the platform hears of its buttons, and while the
+// keys or the pad lead, the focus stands on a button from the start.
+static void offerButtonsOfWait() {
+  reportButtons();
+  restoreButtonFocus();
+}
+
 void initButtonTable() {
   clearButtonTable();
   chosenButton = -1;
-  setButtonReport(reportButtons);
+  keyFocus = 0;
+  setButtonReport(offerButtonsOfWait);
 }
 
 void setButton(int index, plat::Rect rect) {
@@ -77,7 +87,14 @@ int hitTestButton(int x, int y) {
 }
 
 void trackButtonHover() {
-  int b = hitTestButton(mouseX, mouseY);
+  if (keyFocus) {
+    keyFocus = 0;
+    plat::noteFocus(-1);
+  }
+  hoverButton(hitTestButton(mouseX, mouseY));
+}
+
+void hoverButton(int b) {
   if (b != chosenButton && validIndex(chosenButton)) {
     const Button& old = ButtonTable[chosenButton];
     updateScreen(BACK_BUFFER, old.rect);
@@ -91,9 +108,10 @@ void trackButtonHover() {
   }
 }
 
-void pressButton() {
-  int b = hitTestButton(mouseX, mouseY);
-  if (b < 0) return;
+void pressButton() { chooseButton(hitTestButton(mouseX, mouseY), clickShift); }
+
+void chooseButton(int b, int shift) {
+  if (!validIndex(b) || !ButtonTable[b].used) return;
   const Button& e = ButtonTable[b];
   if (e.refused) {
     stopAndPlay("se_boo");
@@ -101,7 +119,7 @@ void pressButton() {
   }
   waitState = WAIT_NONE;
   // The Shift of this press, before the blink lets any later input in.
-  chosenWithShift = clickShift;
+  chosenWithShift = shift;
   char sound[BUTTON_SOUND_SIZE];
   std::snprintf(sound, sizeof sound, "%.*s", BUTTON_SOUND_SIZE - 1, e.sound);
   stopAndPlay(sound);
@@ -115,10 +133,12 @@ void pressButton() {
   chosenButton = b;
 }
 
-void rightClickCancel() {
+void rightClickCancel() { chooseCancelButton(clickShift); }
+
+void chooseCancelButton(int shift) {
   if (waitState != WAIT_BUTTONS || cancelButton < 0) return;
   chosenButton = cancelButton;
-  chosenWithShift = clickShift;
+  chosenWithShift = shift;
   waitState = WAIT_NONE;
   stopAndPlay("se_drop");
 }

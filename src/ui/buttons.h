@@ -27,6 +27,9 @@ struct Button {
 
 extern Button ButtonTable[BUTTON_COUNT];  // the buttons of the current screen
 extern int cancelButton;  // chosen by a right-click in a button wait; -1 none
+// 1 while the keys or the pad lead (ui/button_focus.h): the hovered button
+// is the focused one and a wait starts with one; a mouse move ends it.
+extern int keyFocus;
 
 // Start-up: zeroes the table; chosenButton and cancelButton = -1.
 void initButtonTable();
@@ -39,10 +42,17 @@ void setButton(int index, plat::Rect rect);
 void setButtonSound(int index, const char* name);
 // Window coordinates -> index of the first used button under them, or -1.
 int hitTestButton(int x, int y);
-void trackButtonHover();      // a mouse move in a button wait
+void trackButtonHover();      // a mouse move in a button wait (it ends keyFocus)
+// Moves the hover (chosenButton) to the button, -1 none: the old one's look
+// back, the new one's highlight shown.
+void hoverButton(int index);
 // A left click in a button wait; chosenWithShift takes the click's Shift.
 void pressButton();
+// The press itself, by a click or a key: a refused button boos, any other
+// ends the wait with its sound and flashes; shift: a Shift-choice.
+void chooseButton(int index, int shift);
 void rightClickCancel();      // a right click in a button wait (its Shift likewise)
+void chooseCancelButton(int shift);  // the same by a key
 void presentHoveredButton(int surface);
 void blinkButton(int surface, int index);
 // Image button: name on surface 0, name + "x" on surface 1, at (x, y).

@@ -39,6 +39,7 @@ std::string describe(const plat::Msg& m) {
   if (m.kind == MsgKind::MouseMove || m.kind == MsgKind::LeftDown || m.kind == MsgKind::RightDown)
     s += " " + std::to_string(m.b);
   if (m.shift) s += " shift";
+  if (m.repeat) s += " repeat";
   return s;
 }
 
@@ -124,18 +125,23 @@ TEST_F(SdlInput, KeysBecomeKeyDownsWithTheirCharsAndAltKeysSystemChars) {
   struct Case { SDL_Keycode sym; Uint16 mod; bool repeat; Seq want; };
   const Case cases[] = {
       {SDLK_a, KMOD_NONE, false, {"key 65", "char 97"}},
-      {SDLK_a, KMOD_LSHIFT, false, {"key 65", "char 65"}},
-      {SDLK_a, KMOD_NONE, true, {"key 65", "char 97"}},  // auto-repeat: the pair again
+      {SDLK_a, KMOD_LSHIFT, false, {"key 65 shift", "char 65"}},
+      {SDLK_a, KMOD_NONE, true, {"key 65 repeat", "char 97"}},  // auto-repeat: the pair again
       {SDLK_RETURN, KMOD_NONE, false, {"key 13", "char 13"}},
       {SDLK_KP_ENTER, KMOD_NONE, false, {"key 13", "char 13"}},
       {SDLK_SPACE, KMOD_NONE, false, {"key 32", "char 32"}},
       {SDLK_ESCAPE, KMOD_NONE, false, {"key 27", "char 27"}},
       {SDLK_BACKSPACE, KMOD_NONE, false, {"key 8", "char 8"}},
       {SDLK_TAB, KMOD_NONE, false, {"key 9", "char 9"}},
+      {SDLK_TAB, KMOD_RSHIFT, false, {"key 9 shift", "char 9"}},           // Shift+Tab
+      {SDLK_RETURN, KMOD_LSHIFT, true, {"key 13 shift repeat", "char 13"}},
       {SDLK_c, KMOD_LCTRL, false, {"key 67", "char 3"}},
-      {SDLK_1, KMOD_LSHIFT, false, {"key 49", "char 33"}},
+      {SDLK_1, KMOD_LSHIFT, false, {"key 49 shift", "char 33"}},
       {SDLK_F1, KMOD_NONE, false, {"key 112"}},
-      {SDLK_LEFT, KMOD_NONE, false, {"key 37"}},
+      {SDLK_LEFT, KMOD_NONE, false, {"key 37"}},  // the arrows: no character
+      {SDLK_UP, KMOD_NONE, false, {"key 38"}},
+      {SDLK_RIGHT, KMOD_NONE, true, {"key 39 repeat"}},
+      {SDLK_DOWN, KMOD_NONE, false, {"key 40"}},
       {SDLK_SLASH, KMOD_LALT, false, {"syschar 47"}},                 // the accelerators
       {SDLK_SLASH, KMOD_LALT | KMOD_LSHIFT, false, {"syschar 63"}},
       {SDLK_x, KMOD_LALT, false, {"syschar 120"}},                    // no title's mnemonic
@@ -159,7 +165,8 @@ TEST_F(SdlInput, APressCarriesTheShiftOfItsOwnMoment) {
   key(SDLK_RSHIFT, KMOD_RSHIFT);
   pointer(SDL_MOUSEBUTTONDOWN, 102, 122, SDL_BUTTON_RIGHT);
   key(SDLK_RSHIFT, KMOD_NONE, false);
-  EXPECT_EQ(drain(), (Seq{"key 16", "left 100 100 shift", "right 101 101", "key 16", "right 102 102 shift"}));
+  EXPECT_EQ(drain(),
+            (Seq{"key 16 shift", "left 100 100 shift", "right 101 101", "key 16 shift", "right 102 102 shift"}));
 }
 
 TEST_F(SdlInput, ThePointerBelowTheBarInClientCoordinatesAndNothingFromTheBar) {

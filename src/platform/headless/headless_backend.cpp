@@ -85,6 +85,31 @@ static bool menuItemEnabled(int id, const char*& why) {
   return false;
 }
 
+// The script's pad: the twin has no menu bar to open, so Start is logged as
+// dropped; anything but a plug with no pad plugged in is dropped too.
+static void admitPad(const ScriptEvent& e) {
+  if (!hs.windowExists) { dropped(e, "no window"); return; }
+  if (e.pad == PadEvent::Plug) {
+    hs.padPlugged = true;
+    return;
+  }
+  if (!hs.padPlugged) { dropped(e, "no pad"); return; }
+  switch (e.pad) {
+    case PadEvent::Unplug:
+      hs.padPlugged = false;
+      hs.pad.release();
+      return;
+    case PadEvent::Button:
+      if (hs.pad.button(e.padButton, e.down, hs.now, hs.queue)) dropped(e, "no menu bar in the twin");
+      return;
+    case PadEvent::Axis:
+      hs.pad.axis(e.padAxis, e.value, hs.now, hs.queue);
+      return;
+    case PadEvent::Plug:
+      return;
+  }
+}
+
 static void admitOne(const ScriptEvent& e) {
   const char* why = "";
   switch (e.kind) {
@@ -97,7 +122,8 @@ static void admitOne(const ScriptEvent& e) {
       Msg m = e.msg;
       const bool shiftHeld = hs.keys[static_cast<int>(Key::Shift)];
       if (e.letter && shiftHeld) m.a = m.a - 'a' + 'A';
-      if (m.kind == MsgKind::LeftDown || m.kind == MsgKind::RightDown) m.shift = shiftHeld;
+      if (m.kind == MsgKind::LeftDown || m.kind == MsgKind::RightDown || m.kind == MsgKind::KeyDown)
+        m.shift = m.shift || shiftHeld;
       hs.queue.postInput(m);
       return;
     }
@@ -121,6 +147,9 @@ static void admitOne(const ScriptEvent& e) {
       return;
     case EventKind::Monkey:
       return;  // taken by admit()
+    case EventKind::Pad:
+      admitPad(e);
+      return;
   }
 }
 
@@ -193,11 +222,16 @@ static bool nextEventTick(uint32_t& tick) {
     tick = due;
     any = true;
   }
+  if (hs.pad.nextRepeat(due) && (!any || tickBefore(due, tick))) {
+    tick = tickReached(hs.now, due) ? hs.now : due;
+    any = true;
+  }
   return any;
 }
 
 static bool take(Msg& m, bool mainOnly) {
   admit();
+  hs.pad.repeat(hs.now, hs.queue);
   if (!hs.windowExists) hs.queue.validate();
   if (!hs.queue.take(m, hs.now, mainOnly)) return false;
   hs.tickReads = 0;
@@ -344,6 +378,7 @@ void delayMs(uint32_t ms) { advanceTo(hs.now + ms); }
 
 bool isKeyDown(Key k) {
   admit();
+  if (k == Key::PadHit) return hs.padPlugged && hs.pad.hitHeld();
   return hs.keys[static_cast<int>(k)];
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/common/message_queue.h"
+#include "platform/common/pad_input.h"
 #include "platform/common/present_mirror.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless.h"
@@ -21,7 +22,9 @@ namespace plat::headless {
 // One primitive script event; a script line may expand into several
 // (a click is a move, a press, and the release 30 ms later).
 // Monkey: the moment the input monkey acts next (see headless_monkey.cpp).
-enum class EventKind { Input, Posted, Menu, KeyState, Answer, Monkey };
+// Pad: a pad plugged, unplugged, a button or an axis (see `pad`).
+enum class EventKind { Input, Posted, Menu, KeyState, Answer, Monkey, Pad };
+enum class PadEvent { Plug, Unplug, Button, Axis };
 struct ScriptEvent {
   uint32_t at = 0;          // virtual ms since start
   EventKind kind = EventKind::Input;
@@ -30,6 +33,10 @@ struct ScriptEvent {
   bool down = false;        // KeyState
   BoxAnswer answer = BoxAnswer::Ok;  // Answer
   bool letter = false;      // Input Char of a letter key: upper case while Shift is held
+  PadEvent pad = PadEvent::Plug;     // Pad
+  PadButton padButton = PadButton::A;  // Pad Button (down: `down`)
+  PadAxis padAxis = PadAxis::LeftX;    // Pad Axis
+  int value = 0;                       // Pad Axis
   int line = 0;             // script line, for messages
   std::string text;         // the verb and its arguments, for the "dropped" log
 };
@@ -54,7 +61,10 @@ struct State {
   std::vector<ScriptEvent> script;
   size_t nextEvent = 0;
   std::deque<BoxAnswer> answers;
-  bool keys[4] = {false, false, false, false};
+  bool keys[5] = {false, false, false, false, false};  // by Key; PadHit unused (the pad says)
+  bool padPlugged = false;
+  PadInput pad;             // the one pad of the script
+  int focus = -1;           // the focus last logged in this button wait
   WindowProc proc = nullptr;
   bool windowExists = false;
   bool windowShown = false;

@@ -244,7 +244,14 @@ static bool sameRects(const std::vector<Rect>& a, const Rect* b, int count) {
 
 void noteWaitingForPlayer(bool waiting) { hs.waitingForPlayer = waiting; }
 
+void noteFocus(int button) {
+  if (button == hs.focus) return;
+  hs.focus = button;
+  writeLogLine(button < 0 ? std::string("focus none") : "focus " + std::to_string(button));
+}
+
 void noteButtons(const Rect* rects, int count, int cancel) {
+  hs.focus = -1;
   if (!rects || count <= 0) {
     hs.buttons.clear();  // the wait is over
     hs.cancelButton = -1;

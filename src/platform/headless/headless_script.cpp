@@ -32,12 +32,15 @@ std::string cutForMessage(const std::string& text) {
 }
 
 struct KeyName { const char* name; int keyCode; int charCode; MsgKind charKind; };
-// Whole key presses: the key-down code and the character the press makes.
+// Whole key presses: the key-down code and the character the press makes
+// (0: none, as for the arrows).
 static const KeyName kKeys[] = {
   {"enter", 13, 13, MsgKind::Char},     {"space", 32, 32, MsgKind::Char},
   {"esc", 27, 27, MsgKind::Char},       {"tab", 9, 9, MsgKind::Char},
   {"backspace", 8, 8, MsgKind::Char},   {"alt+/", 0, '/', MsgKind::SysChar},
-  {"alt+?", 0, '?', MsgKind::SysChar},
+  {"alt+?", 0, '?', MsgKind::SysChar},  {"left", KEY_LEFT, 0, MsgKind::Char},
+  {"up", KEY_UP, 0, MsgKind::Char},     {"right", KEY_RIGHT, 0, MsgKind::Char},
+  {"down", KEY_DOWN, 0, MsgKind::Char},
 };
 
 class LineParser {
@@ -45,11 +48,18 @@ class LineParser {
   LineParser(uint32_t at, int line, std::string text, std::vector<ScriptEvent>& out)
       : at_(at), line_(line), text_(std::move(text)), out_(out) {}
 
-  void input(uint32_t dt, MsgKind kind, int a, int b, bool letter = false) {
+  void input(uint32_t dt, MsgKind kind, int a, int b, bool letter = false, bool shift = false) {
     ScriptEvent e = base(dt, EventKind::Input);
     e.msg = Msg{kind, a, b};
+    e.msg.shift = shift;
     e.letter = letter;
     out_.push_back(e);
+  }
+  ScriptEvent& pad(uint32_t dt, PadEvent what) {
+    ScriptEvent e = base(dt, EventKind::Pad);
+    e.pad = what;
+    out_.push_back(e);
+    return out_.back();
   }
   void posted(MsgKind kind, int a) {
     ScriptEvent e = base(0, kind == MsgKind::Command ? EventKind::Menu : EventKind::Posted);
@@ -93,10 +103,21 @@ static void press(LineParser& p, bool left, bool release, int x, int y) {
 }
 
 static bool keyPress(LineParser& p, const std::string& name) {
+  // "shift+NAME": the key-down says Shift (the letters' characters do not).
+  const bool shift = name.rfind("shift+", 0) == 0 && name.size() > 6;
+  if (shift) {
+    for (const KeyName& k : kKeys)
+      if (k.keyCode && name.compare(6, std::string::npos, k.name) == 0) {
+        p.input(0, MsgKind::KeyDown, k.keyCode, 0, false, true);
+        if (k.charCode) p.input(0, k.charKind, k.charCode, 0);
+        return true;
+      }
+    return false;
+  }
   for (const KeyName& k : kKeys) {
     if (name != k.name) continue;
     if (k.keyCode) p.input(0, MsgKind::KeyDown, k.keyCode, 0);
-    p.input(0, k.charKind, k.charCode, 0);
+    if (k.charCode) p.input(0, k.charKind, k.charCode, 0);
     if (k.keyCode == 32) {
       p.key(0, Key::Space, true);
       p.key(kPressMs, Key::Space, false);
@@ -115,6 +136,52 @@ static bool keyPress(LineParser& p, const std::string& name) {
     p.input(0, MsgKind::Char, c, 0);
     return true;
   }
+  return false;
+}
+
+// "pad plug|unplug", "pad down|up|press BUTTON", "pad axis AXIS VALUE".
+static bool parsePad(LineParser& p, const std::vector<std::string>& w, std::string& why) {
+  const std::string what = w.size() > 2 ? w[2] : "";
+  const size_t args = w.size() - 2;
+  if (what == "plug" || what == "unplug") {
+    if (args != 1) { why = "'pad " + what + "' takes no more arguments"; return false; }
+    p.pad(0, what == "plug" ? PadEvent::Plug : PadEvent::Unplug);
+    return true;
+  }
+  if (what == "down" || what == "up" || what == "press") {
+    PadButton b;
+    if (args != 2 || !padButtonNamed(w[3], b)) {
+      why = "'pad " + what + "' takes a button (a, b, x, y, back, guide, start, leftstick, rightstick, "
+            "leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
+      return false;
+    }
+    ScriptEvent& e = p.pad(0, PadEvent::Button);
+    e.padButton = b;
+    e.down = what != "up";
+    if (what == "press") {
+      ScriptEvent& up = p.pad(kPressMs, PadEvent::Button);
+      up.padButton = b;
+      up.down = false;
+    }
+    return true;
+  }
+  if (what == "axis") {
+    PadAxis a;
+    uint32_t magnitude = 0;
+    const std::string v = args == 3 ? w[4] : "";
+    const bool negative = !v.empty() && v[0] == '-';
+    if (args != 3 || !padAxisNamed(w[3], a) ||
+        !parseDecimal(negative ? v.substr(1) : v, magnitude, negative ? 32768 : 32767)) {
+      why = "'pad axis' takes an axis (leftx, lefty, rightx, righty, lefttrigger, righttrigger) and a "
+            "value from -32768 to 32767";
+      return false;
+    }
+    ScriptEvent& e = p.pad(0, PadEvent::Axis);
+    e.padAxis = a;
+    e.value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+    return true;
+  }
+  why = "'pad' takes plug, unplug, down, up, press or axis";
   return false;
 }
 
@@ -159,6 +226,8 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
       p.input(0, MsgKind::Char, 32, 0);
     }
     p.key(0, verb == "space" ? Key::Space : Key::Shift, down);
+  } else if (verb == "pad") {
+    if (!parsePad(p, w, why)) return false;
   } else if (verb == "menu") {
     uint32_t id = 0;
     if (!need(1)) return false;

@@ -132,7 +132,12 @@ void onKeyDown(const SDL_KeyboardEvent& e) {
     }
     return;
   }
-  if (int vk = virtualKey(k.sym)) st.queue.postInput(Msg{MsgKind::KeyDown, vk, 0});
+  if (int vk = virtualKey(k.sym)) {
+    Msg m{MsgKind::KeyDown, vk, 0};
+    m.shift = (k.mod & KMOD_SHIFT) != 0;
+    m.repeat = e.repeat != 0;
+    st.queue.postInput(m);
+  }
   if (int ch = charMessage(k)) st.queue.postInput(Msg{MsgKind::Char, ch, 0});
 }
 
@@ -166,6 +171,7 @@ void onWindowEvent(const SDL_WindowEvent& w) {
 // One event inside the menu loop: into the menu's state machine; a close
 // request or focus loss ends the menu.
 void menuLoopEvent(const SDL_Event& e) {
+  if (isPadEvent(e)) return handlePadEventInMenu(e);
   MenuEvent me;
   switch (e.type) {
     case SDL_QUIT:
@@ -255,6 +261,7 @@ void sleepUntil(uint32_t until) {
 }
 
 bool take(Msg& m, bool mainOnly) {
+  padRepeats(tickMs());
   if (!st.queue.take(m, tickMs(), mainOnly)) return false;
   if (m.kind == MsgKind::Close) st.closeQueued = false;
   return true;
@@ -305,6 +312,7 @@ void handleEvent(const SDL_Event& e) {
   // A key event's modifiers are the state after it.
   if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) st.shiftHeld = (e.key.keysym.mod & KMOD_SHIFT) != 0;
   if (input && !st.windowExists) return;
+  if (isPadEvent(e)) return handlePadEvent(e);
   switch (e.type) {
     case SDL_QUIT: postClose(); break;
     case SDL_WINDOWEVENT: onWindowEvent(e.window); break;
@@ -358,8 +366,9 @@ bool getMessage(Msg& m) {
     sdl::pumpEvents();
     sdl::flush(false);
     if (sdl::take(m, false)) return m.kind != MsgKind::Quit;
-    uint32_t now = tickMs(), due = now + 1000;
+    uint32_t now = tickMs(), due = now + 1000, padDue = 0;
     st.queue.nextDueTime(now, due);
+    if (sdl::nextPadRepeat(now, padDue) && tickBefore(padDue, due)) due = padDue;
     sdl::sleepUntil(due);
   }
 }
@@ -373,6 +382,7 @@ bool peekMessage(Msg& m, bool mainWindowOnly, uint32_t idleUntil) {
   uint32_t until = idleUntil;
   uint32_t due = 0;
   if (st.queue.nextDueTime(now, due) && tickBefore(due, until)) until = due;
+  if (sdl::nextPadRepeat(now, due) && tickBefore(due, until)) until = due;
   sdl::sleepUntil(until);
   sdl::pumpEvents();
   return sdl::take(m, mainWindowOnly);
@@ -394,6 +404,7 @@ bool isKeyDown(Key k) {
       const Uint8* keys = SDL_GetKeyboardState(nullptr);
       return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
     }
+    case Key::PadHit: return sdl::padHitHeld();
   }
   return false;
 }

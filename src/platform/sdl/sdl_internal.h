@@ -11,6 +11,7 @@
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/common/message_queue.h"
+#include "platform/common/pad_input.h"
 #include "platform/common/present_mirror.h"
 #include "platform/platform.h"
 
@@ -61,6 +62,14 @@ struct State {
   // Shift as the key events handled so far leave it, in the queue's order: a
   // button press carries it, however soon Shift is let go after the press.
   bool shiftHeld = false;
+  // The game pads plugged in (sdl_pads.cpp); an empty seat has no controller.
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    PadInput input;
+  };
+  static constexpr int kPadSeats = 4;
+  Pad pads[kPadSeats];
 };
 extern State st;
 
@@ -87,6 +96,16 @@ void waitingForServer(void (*call)(SDL_Window*), SDL_Window* window);
 // True once a signal came or the display was lost; the first call with the
 // window there posts its one close. Every loop that waits asks it.
 bool closingFromOutside();
+
+// Game pads (sdl_pads.cpp), through SDL's game controller API and its own
+// mapping database: plugged in and out while the game runs.
+void startPads();                      // the subsystem; pads there already come as added events
+bool isPadEvent(const SDL_Event& e);
+void handlePadEvent(const SDL_Event& e);      // the game is running: into the queue (Start: the menu)
+void handlePadEventInMenu(const SDL_Event& e);  // the menu loop: D-pad and A, B, Start for the menu
+void padRepeats(uint32_t now);         // held directions' repeats that are due
+bool nextPadRepeat(uint32_t now, uint32_t& due);
+bool padHitHeld();
 
 void handleEvent(const SDL_Event& e);  // the game is running: events into the queue
 void pumpEvents();                     // every pending SDL event through handleEvent

@@ -269,6 +269,7 @@ bool ensureSdl() {
   if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   watchHitKeys();
   st.sdlReady = true;
+  startPads();
   return true;
 }
 
@@ -662,6 +663,7 @@ void showCursor() {
 }
 
 void noteButtons(const Rect*, int, int) {}
+void noteFocus(int) {}
 bool withholdEntry(const char*) { return false; }
 void noteWaitingForPlayer(bool) {}
 

@@ -172,7 +172,8 @@ int theater(Scenario& s) {
 int gallery(Scenario& s) {
   s.at(ENTER, "click 1110 590").at(ENTER + 2500, "click 1120 120").at(ENTER + 7500, EMPTY_SPOT);
   s.at(ENTER + 9500, "click 700 600");
-  clicks(s, ENTER + 10500, ENTER + 38000, "key enter", 500);
+  // A character key: Enter would choose the focused button once back in the gallery.
+  clicks(s, ENTER + 10500, ENTER + 38000, "key x", 500);
   s.at(ENTER + 39000, "rclick 640 600");
   return ENTER + 41500;
 }

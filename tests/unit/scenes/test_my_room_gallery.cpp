@@ -238,7 +238,8 @@ TEST_F(RoomAndGallery, GalleryOffersTheEndingOnceSeenAndPlaysItAgain) {
   SaveRecord r = afterReset();
   r.endingSeen = 1;
   std::string script = "2000 click 700 600\n";  // the ending button at (640, 492)
-  for (int t = 3000; t < 30000; t += 500) script += std::to_string(t) + " key enter\n";
+  // A character key through the ending: Enter would choose it again once back.
+  for (int t = 3000; t < 30000; t += 500) script += std::to_string(t) + " key x\n";
   script += "31000 rclick 5 5\n";
   ASSERT_NO_FATAL_FAILURE(run(runGallery, r, script));
   EXPECT_EQ(usedButtons(), (std::set<int>{10, 11}));

@@ -133,6 +133,38 @@ TEST(HeadlessBackend, KeysMakeKeyDownAndCharacter) {
   EXPECT_EQ(got, want);
 }
 
+// The script's pad: nothing before it is plugged in; the arrows and shift of
+// the keys; the stick past its dead zone once, then repeating while held;
+// the hit buttons held until let go or the pad is pulled out.
+TEST(HeadlessBackend, ThePadsVerbsBecomeKeysAndTheHitInput) {
+  startRun("10 pad press a\n20 pad plug\n30 key left\n30 key shift+tab\n40 pad axis leftx 9000\n"
+           "50 pad axis leftx -32768\n1000 pad axis leftx 0\n1100 pad down x\n1200 pad unplug\n"
+           "1300 pad press start\n1400 pad plug\n1400 pad axis righttrigger 32767\n");
+  using K = plat::MsgKind;
+  std::vector<std::string> got;
+  auto take = [&](uint32_t until) {
+    plat::Msg m;
+    while (plat::headlessNow() + 3600000 < until)
+      if (plat::peekMessage(m, false, until) && (m.kind == K::KeyDown || m.kind == K::Char))
+        got.push_back(std::to_string(plat::headlessNow()) + (m.kind == K::KeyDown ? " key " : " char ") +
+                      std::to_string(m.a) + (m.shift ? " shift" : "") + (m.repeat ? " repeat" : ""));
+  };
+  take(3600000 + 1050);
+  const std::vector<std::string> want = {"30 key 37", "30 key 9 shift", "30 char 9", "50 key 37",
+                                         "450 key 37 repeat", "600 key 37 repeat", "750 key 37 repeat",
+                                         "900 key 37 repeat"};
+  EXPECT_EQ(got, want);
+  plat::delayMs(1150 - plat::headlessNow());
+  EXPECT_TRUE(plat::isKeyDown(plat::Key::PadHit));
+  plat::delayMs(100);  // 1250: the pad is gone with x held
+  EXPECT_FALSE(plat::isKeyDown(plat::Key::PadHit));
+  plat::delayMs(200);
+  EXPECT_TRUE(plat::isKeyDown(plat::Key::PadHit));  // a trigger pulled
+  const std::vector<std::string> log = logged();
+  EXPECT_NE(std::find(log.begin(), log.end(), "10 dropped pad press a (no pad)"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "1300 dropped pad press start (no pad)"), log.end());
+}
+
 TEST(HeadlessBackend, GreyMenuItemsAndOutsideClicksAreDroppedAndLogged) {
   startRun("100 menu 101\n200 menu 105\n300 click 1280 10\n400 menu 999\n");
   plat::enableMenuItem(101, false);
