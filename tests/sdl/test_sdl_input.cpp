@@ -268,7 +268,7 @@ TEST_F(SdlInput, APressBetweenTwoLooksIsLatchedAndTakenOnce) {
   pointer(SDL_MOUSEBUTTONUP, 300, 300, SDL_BUTTON_RIGHT);
   key(SDLK_SPACE);
   key(SDLK_SPACE, KMOD_NONE, false);
-  EXPECT_EQ(takeAll(), (std::vector<bool>{true, true, true}));  // left, right, Space
+  EXPECT_EQ(takeAll(), (std::vector<bool>{true, true, true, false}));  // left, right, Space; no pad
   EXPECT_EQ(takeAll(), none);
   EXPECT_EQ(drain(), (Seq{"left 300 280", "right 300 280", "key 32", "char 32"}));  // the game's too
 

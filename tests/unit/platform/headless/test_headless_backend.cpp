@@ -165,6 +165,22 @@ TEST(HeadlessBackend, ThePadsVerbsBecomeKeysAndTheHitInput) {
   EXPECT_NE(std::find(log.begin(), log.end(), "1300 dropped pad press start (no pad)"), log.end());
 }
 
+// A pad's hit button tapped between two looks is latched like Space: taken
+// once at the next look though already let go; a held one is no new press.
+TEST(HeadlessBackend, APadTapBetweenTwoLooksIsLatchedOnce) {
+  startRun("10 pad plug\n100 pad press a\n300 pad down b\n");
+  plat::takeKeyPress(plat::Key::PadHit);
+  plat::delayMs(200 - plat::headlessNow());
+  EXPECT_FALSE(plat::isKeyDown(plat::Key::PadHit));
+  EXPECT_TRUE(plat::takeKeyPress(plat::Key::PadHit));
+  EXPECT_FALSE(plat::takeKeyPress(plat::Key::PadHit));
+  plat::delayMs(400 - plat::headlessNow());
+  EXPECT_TRUE(plat::isKeyDown(plat::Key::PadHit));
+  EXPECT_TRUE(plat::takeKeyPress(plat::Key::PadHit));
+  plat::delayMs(100);
+  EXPECT_FALSE(plat::takeKeyPress(plat::Key::PadHit)) << "a hold is one press";
+}
+
 TEST(HeadlessBackend, GreyMenuItemsAndOutsideClicksAreDroppedAndLogged) {
   startRun("100 menu 101\n200 menu 105\n300 click 1280 10\n400 menu 999\n");
   plat::enableMenuItem(101, false);
