@@ -27,10 +27,13 @@ void drawHud(int surface) {
   drawPngBlock(surface, modeMark, {1172, 16, 0, 0});
 }
 
+// The frame is shown as soon as it is drawn, then waits out its 100 ms: the
+// picture the player sees is the state just judged, not the one a frame
+// before. The frame's length and every judgement keep their times.
 void endPlainLiveFrame() {
+  updateScreen(0, screenRect);
   endFrame(100);
   beginFrame();
-  updateScreen(0, screenRect);
 }
 
 void endLiveFrame() {
