@@ -1,17 +1,23 @@
-// SDL audio output: one 48 kHz stereo float stream whose callback pulls our
-// mixer on SDL's audio thread. SDL converts to whatever the device takes.
-// Without a usable device the dummy driver stands in, so play states still
-// advance. The device lock is SDL's own, held around every callback.
+// Audio output: one 48 kHz stereo float stream that pulls our mixer. Where a
+// PulseAudio server is reachable (and SDL_AUDIODRIVER names no other
+// driver) the stream is the server's own (pulse_output.h), which reports its
+// real latency; else SDL's audio, whose callback pulls the mixer on SDL's
+// audio thread and converts to whatever the device takes. Without a usable
+// device the dummy driver stands in, so play states still advance. The
+// device lock is the output's own, held around every callback.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/common/mixer.h"
 #include "platform/platform.h"
+#include "platform/sdl/pulse_output.h"
 
 namespace {
 
@@ -72,11 +78,38 @@ void keepToTheClock(uint32_t now) {
   framesHanded += lag;
 }
 
+// A real device takes frames at its own steady pace, and a callback that
+// runs late does not make them heard later: of (callback tick - frames
+// handed before it), the earliest over the last second is the device's
+// pace. A stall or an underrun delays every later frame and so moves that
+// figure later, within the second; so does drift between the two clocks.
+constexpr int PACE_BLOCKS = MIXER_RATE / BUFFER_FRAMES;  // one second of callbacks
+double paceRing[PACE_BLOCKS];
+int paceCount = 0;
+
+double monotonicMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double devicePaceTick(double now, uint64_t handed) {
+  const double handedMs = static_cast<double>(handed) * 1000.0 / MIXER_RATE;
+  paceRing[paceCount++ % PACE_BLOCKS] = now - handedMs;
+  double earliest = paceRing[0];
+  for (int i = 1; i < std::min(paceCount, PACE_BLOCKS); ++i) earliest = std::min(earliest, paceRing[i]);
+  return earliest + handedMs;
+}
+
 void SDLCALL fill(void*, Uint8* stream, int len) {
   int frames = len / static_cast<int>(2 * sizeof(float));
   uint32_t now = plat::tickMs();
-  if (clockLocked) keepToTheClock(now);
-  mixerSetBlockTick(static_cast<double>(now) + outputLatencyMs);
+  if (clockLocked) {
+    keepToTheClock(now);
+    mixerSetBlockTick(static_cast<double>(now));
+  } else {
+    mixerSetBlockTick(devicePaceTick(monotonicMs(), mixerFramesDone()) + outputLatencyMs);
+  }
   mixerRender(reinterpret_cast<float*>(stream), frames);
   framesHanded += static_cast<uint64_t>(frames);
 }
@@ -106,6 +139,7 @@ bool openDevice() {
   // advance the same).
   mixerSetListening(!clockLocked);
   clockStarted = false;
+  paceCount = 0;
   info.driver = driver ? driver : "";
   info.rate = have.freq;
   info.bufferFrames = have.samples;
@@ -122,10 +156,26 @@ bool startAudio(const char* driver) {
   return false;
 }
 
+// PulseAudio straight, unless SDL_AUDIODRIVER asks for another driver.
+bool wantsPulse() {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+}
+
+bool openPulse() {
+  if (!wantsPulse() || !pulseOutputOpen(BUFFER_FRAMES)) return false;
+  mixerSetListening(true);
+  info.driver = "pulse_direct";
+  info.rate = MIXER_RATE;
+  info.bufferFrames = BUFFER_FRAMES;
+  return true;
+}
+
 }  // namespace
 
 bool sdlAudioOpen() {
-  if (device) return true;
+  if (device || pulseOutputActive()) return true;
+  if (openPulse()) return true;
   if (!startAudio(nullptr)) {
     std::fprintf(stderr, "audio: %s; using the dummy driver\n", SDL_GetError());
     if (!startAudio("dummy")) return false;
@@ -135,19 +185,29 @@ bool sdlAudioOpen() {
 }
 
 void sdlAudioClose() {
+  if (pulseOutputActive()) {
+    pulseOutputClose();
+    info = SdlAudioInfo{};
+  }
   if (!device) return;
   SDL_CloseAudioDevice(device);
   device = 0;
   info = SdlAudioInfo{};
 }
 
-SdlAudioInfo sdlAudioInfo() { return info; }
+SdlAudioInfo sdlAudioInfo() {
+  SdlAudioInfo now = info;
+  if (pulseOutputActive()) now.outputLatencyMs = pulseOutputLatencyMs();
+  return now;
+}
 
 namespace plat {
 void audioLock() {
-  if (device) SDL_LockAudioDevice(device);
+  if (pulseOutputActive()) pulseOutputLock();
+  else if (device) SDL_LockAudioDevice(device);
 }
 void audioUnlock() {
-  if (device) SDL_UnlockAudioDevice(device);
+  if (pulseOutputActive()) pulseOutputUnlock();
+  else if (device) SDL_UnlockAudioDevice(device);
 }
 }  // namespace plat
