@@ -29,11 +29,11 @@ void drawHud(int surface) {
 
 // The frame is shown as soon as it is drawn, then waits out its 100 ms: the
 // picture the player sees is the state just judged, not the one a frame
-// before. The frame's length and every judgement keep their times.
+// before. The frame's length and every judgement keep their times; the
+// frames keep to their schedule when a wait wakes late.
 void endPlainLiveFrame() {
   updateScreen(0, screenRect);
-  endFrame(100);
-  beginFrame();
+  endFrameOnSchedule(100);
 }
 
 void endLiveFrame() {
