@@ -305,6 +305,10 @@ else
     "$(grep -m1 'skipped\|never\|failed' "$work/server.txt" || echo "did not run")" "" "n/a"
 fi
 
+# ---- the live's sync with the sound: the clock idle, stalled and loaded ----------------
+say "the music clock through stalls and load (about 3 minutes)"
+bash "$root/bench/live_sync.sh" "$build" "$rows" >"$work/live_sync.txt" 2>&1
+
 # ---- the table ------------------------------------------------------------------------
 {
   echo "# Benchmark report ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -3,7 +3,8 @@
 // our mixer into the stream's own buffer and writes them. Before each block
 // the mixer's block tick is set to now plus the stream's latency as the
 // server reports it (interpolated between timing updates, which every write
-// requests): the moment the block's first frame will be heard. A stall of
+// requests): the moment the block's first frame will be heard, steadied by
+// the mixer's pace (a report delayed on a busy machine errs late). A stall of
 // the process, an underrun or a server that starts the stream late all show
 // in that figure, so nothing is assumed from the buffer size. The main
 // loop's lock, held around every callback, is the device lock.
@@ -50,10 +51,13 @@ void writeRequested(pa_stream* s, size_t bytes, void*) {
     if (pa_stream_begin_write(s, &data, &n) != 0 || !data || n < FRAME_BYTES) return;
     const int frames = static_cast<int>(n / FRAME_BYTES);
     double latency = 0;
-    // Before the first timing reply: what is queued, as written and unplayed.
-    if (!streamLatencyMs(latency)) latency = 0;
-    else lastLatencyMs = latency;
-    mixerSetBlockTick(monotonicMs() + latency);
+    if (streamLatencyMs(latency)) {
+      lastLatencyMs = latency;
+      mixerSetBlockTick(mixerPacedBlockTick(monotonicMs() + latency));
+    } else {
+      // Before the first timing reply: a guess that the pace must not keep.
+      mixerSetBlockTick(monotonicMs());
+    }
     mixerRender(static_cast<float*>(data), frames);
     const size_t used = static_cast<size_t>(frames) * FRAME_BYTES;
     if (pa_stream_write(s, data, used, nullptr, 0, PA_SEEK_RELATIVE) != 0) return;
@@ -116,6 +120,7 @@ bool pulseOutputOpen(int bufferFrames) {
          pa_threaded_mainloop_start(loop) == 0;
   }
   if (ok) {
+    mixerResetPace();
     pa_threaded_mainloop_lock(loop);
     ok = waitContextReady() && startStream(bufferFrames);
     pa_threaded_mainloop_unlock(loop);

@@ -78,27 +78,10 @@ void keepToTheClock(uint32_t now) {
   framesHanded += lag;
 }
 
-// A real device takes frames at its own steady pace, and a callback that
-// runs late does not make them heard later: of (callback tick - frames
-// handed before it), the earliest over the last second is the device's
-// pace. A stall or an underrun delays every later frame and so moves that
-// figure later, within the second; so does drift between the two clocks.
-constexpr int PACE_BLOCKS = MIXER_RATE / BUFFER_FRAMES;  // one second of callbacks
-double paceRing[PACE_BLOCKS];
-int paceCount = 0;
-
 double monotonicMs() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-double devicePaceTick(double now, uint64_t handed) {
-  const double handedMs = static_cast<double>(handed) * 1000.0 / MIXER_RATE;
-  paceRing[paceCount++ % PACE_BLOCKS] = now - handedMs;
-  double earliest = paceRing[0];
-  for (int i = 1; i < std::min(paceCount, PACE_BLOCKS); ++i) earliest = std::min(earliest, paceRing[i]);
-  return earliest + handedMs;
 }
 
 void SDLCALL fill(void*, Uint8* stream, int len) {
@@ -108,7 +91,8 @@ void SDLCALL fill(void*, Uint8* stream, int len) {
     keepToTheClock(now);
     mixerSetBlockTick(static_cast<double>(now));
   } else {
-    mixerSetBlockTick(devicePaceTick(monotonicMs(), mixerFramesDone()) + outputLatencyMs);
+    // The callback's own tick errs late when it runs late; the pace does not.
+    mixerSetBlockTick(mixerPacedBlockTick(monotonicMs() + outputLatencyMs));
   }
   mixerRender(reinterpret_cast<float*>(stream), frames);
   framesHanded += static_cast<uint64_t>(frames);
@@ -139,7 +123,7 @@ bool openDevice() {
   // advance the same).
   mixerSetListening(!clockLocked);
   clockStarted = false;
-  paceCount = 0;
+  mixerResetPace();
   info.driver = driver ? driver : "";
   info.rate = have.freq;
   info.bufferFrames = have.samples;
