@@ -309,6 +309,10 @@ fi
 say "the live's timing in the real window (about 2 minutes)"
 bash "$root/bench/live_timing.sh" "$build" >>"$rows"
 
+# ---- the live's sync with the sound: the clock idle, stalled and loaded ----------------
+say "the music clock through stalls and load (about 3 minutes)"
+bash "$root/bench/live_sync.sh" "$build" "$rows" >"$work/live_sync.txt" 2>&1
+
 # ---- the table ------------------------------------------------------------------------
 {
   echo "# Benchmark report ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev libdeflate-dev zlib1g-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
+  libsdl2-dev libpulse-dev libpng-dev libdeflate-dev zlib1g-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
   libmpg123-dev libmp3lame-dev libsamplerate0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

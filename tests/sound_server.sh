@@ -21,17 +21,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/run" "$work/home"
-chmod 700 "$work/run"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" PULSE_RUNTIME_PATH="$work/run/pulse"
-export PULSE_SERVER="unix:$work/run/native"
-# No daemon of the user's is touched: no autospawn, no configuration files,
-# one socket of our own. As root PulseAudio warns but runs.
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no --disable-shm=yes \
-  --log-target=stderr -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=probe rate=48000" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/support/pulse.bash"
+start_private_pulse "$work"
 if ! pactl info >/dev/null 2>&1; then
   echo "skipped: PulseAudio did not start:"
   grep -E '^E:' "$work/server.log" | head -5

@@ -24,6 +24,7 @@
 
 #include "platform/media/mixer.h"
 #include "platform/platform.h"
+#include "platform/sdl/pulse_output.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/media.h"
 
@@ -84,10 +85,11 @@ long firstOnsetBetween(double fromMs, double toMs) {
   return -1;
 }
 
-// 2.5 s of track at 44.1 kHz: silence, then a 40 ms 1 kHz kick every 500 ms
-// from KICK_MS on. LAME's tag frame lets the decoder cut the encoder's delay.
-std::string kickTrack() {
-  const int rate = 44100, frames = rate * 5 / 2;
+// A track at 44.1 kHz (2.5 s unless said): silence, then a 40 ms 1 kHz kick
+// every 500 ms from KICK_MS on. LAME's tag frame lets the decoder cut the
+// encoder's delay.
+std::string kickTrack(double seconds) {
+  const int rate = 44100, frames = static_cast<int>(rate * seconds);
   std::vector<short> pcm(static_cast<size_t>(frames) * 2);
   for (int i = 0; i < frames; ++i) {
     int ms = i * 1000 / rate;
@@ -140,8 +142,9 @@ void waitMs(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "sound-server-probe";
+  const double trackSeconds = argc > 2 ? std::atof(argv[2]) : 2.5;
   fs::create_directories(work / "data");
-  std::ofstream(work / "data" / "01", std::ios::binary) << kickTrack();
+  std::ofstream(work / "data" / "01", std::ios::binary) << kickTrack(trackSeconds);
   fs::current_path(work);
 
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -185,7 +188,19 @@ int main(int argc, char** argv) {
   }
   const double musicAt = nowMs();
   plat::mp3Play();
-  for (int k = 0; k < 400 && plat::mp3PlayState() != 0; ++k) waitMs(10);
+  // The music clock's start tick (and the sink's render-ahead) as the game
+  // would read them, every 5 ms while the track plays.
+  struct ClockSample {
+    double atTick;
+    uint32_t startTick;
+    double sinkMs;
+  };
+  std::vector<ClockSample> clock;
+  const double tickOffset = nowMs() - plat::tickMs();
+  for (int k = 0; k < 200 * (trackSeconds + 4) && plat::mp3PlayState() != 0; ++k) {
+    clock.push_back({nowMs() - tickOffset, plat::mp3StartTick(), pulseOutputSinkLatencyMs()});
+    waitMs(5);
+  }
   const uint32_t startTick = plat::mp3StartTick();
   waitMs(300);
   SDL_PauseAudioDevice(monitor, 1);
@@ -216,9 +231,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double heardAt = captureTimeMs(static_cast<size_t>(kick)) - tickToNow;
-  const double expected = startTick + KICK_MS;
+  uint32_t startThen = startTick;  // the clock as read when the kick sounded
+  for (const ClockSample& s : clock)
+    if (s.atTick <= heardAt) startThen = s.startTick;
+  const double expected = startThen + KICK_MS;
   std::printf("music: first kick recorded at tick %.1f, the music clock says %.1f: error %+.1f ms\n", heardAt,
               expected, heardAt - expected);
+  // Every kick against the clock as read when it sounded.
+  for (long f = kick; f >= 0;) {
+    const double at = captureTimeMs(static_cast<size_t>(f)) - tickToNow;
+    const ClockSample* c = nullptr;
+    for (const ClockSample& s : clock)
+      if (s.atTick <= at) c = &s;
+    if (c) {
+      const double k = std::round((at - c->startTick - KICK_MS) / 500.0);
+      const double error = at - (c->startTick + KICK_MS + 500.0 * k);
+      std::printf("kick %d at +%.0f ms: error %+.2f ms, render-ahead %.2f ms\n", static_cast<int>(k),
+                  at - (musicAt - tickToNow), error, c->sinkMs);
+    }
+    f = firstOnsetBetween(captureTimeMs(static_cast<size_t>(f)) + 250, 1e300);
+  }
   SDL_UnlockAudioDevice(monitor);
   SDL_CloseAudioDevice(monitor);
   sdlAudioClose();

@@ -28,10 +28,13 @@ void drawHud(int surface) {
   drawPngBlock(surface, modeMark, {1172, 16, 0, 0});
 }
 
+// The frame is shown as soon as it is drawn, then waits out its 100 ms: the
+// picture the player sees is the state just judged, not the one a frame
+// before. The frame's length and every judgement keep their times; the
+// frames keep to their schedule when a wait wakes late.
 void endPlainLiveFrame() {
-  endFrame(100);
-  beginFrame();
   updateScreen(BACK_BUFFER, screenRect);
+  endFrameOnSchedule(100);
 }
 
 void endLiveFrame() {

@@ -1,6 +1,6 @@
 // The building blocks every frame of the live is made of: the HUD (score
-// label, score, mode mark), the frame end (crowd texts, the 100 ms wait, the
-// presentation), the frame end with the random crowd text, and the section
+// label, score, mode mark), the frame end (crowd texts, the presentation,
+// then the 100 ms wait), the frame end with the random crowd text, and the section
 // bonus check of the appeal and the stage.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 // "score" at (12, 12), the live score "%10d" and the mode mark at (1172, 16).
 void drawHud(int surface);
-// Moves and draws the crowd texts, waits for the frame and presents it.
+// Moves and draws the crowd texts, presents the frame and waits it out.
 void endLiveFrame();
 // The frame end without the crowd texts (the rank-up frames of the finish).
 void endPlainLiveFrame();

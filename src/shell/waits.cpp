@@ -167,6 +167,12 @@ void pumpFor(int ms) {
 void startWaitClock() { waitStart = plat::tickMs(); }
 void beginFrame() { frameClock = plat::tickMs(); }
 void endFrame(int ms) { waitFrame(ms); }
+void endFrameOnSchedule(int ms) {
+  waitFrame(ms);
+  const uint32_t due = frameClock + static_cast<uint32_t>(ms);
+  const uint32_t now = plat::tickMs();
+  frameClock = tickReached(now, due, static_cast<uint32_t>(ms)) ? now : due;
+}
 void beginTransitionStep() { transitionClock = plat::tickMs(); }
 void endTransitionStep(int ms) { pumpFor(ms); }
 

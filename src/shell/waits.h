@@ -51,6 +51,10 @@ inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {
 void startWaitClock();                 // waitStart = now
 void beginFrame();                     // frameClock = now
 void endFrame(int ms);                 // until ms after beginFrame (or a reset)
+// endFrame, then the next frame begins where this one was due to end, so a
+// wait that woke late does not make every later frame late; a frame that
+// overran by a whole frame or more starts the schedule again from now.
+void endFrameOnSchedule(int ms);
 void beginTransitionStep();            // transitionClock = now
 void endTransitionStep(int ms);        // until ms after beginTransitionStep (or quit/reset)
 int waitTimedFromNow(int ms, const char* sound);  // startWaitClock(), then waitTimed

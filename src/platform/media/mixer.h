@@ -27,6 +27,15 @@ void mixerSkip(int frames);
 // length, so between blocks it predicts when a voice started now is heard.
 void mixerSetBlockTick(double tick);
 double mixerBlockTick();
+// A backend's figure for when the next frame is heard, steadied: frames are
+// heard at the device's own steady pace, and a figure that comes late (a
+// callback that ran late, a latency report delayed by a busy machine) does
+// not make them heard later. Of (figure - frames done), the earliest over
+// the last second of frames is the pace; a stall or an underrun delays every
+// later frame and moves it later within that second. Returns the steadied
+// tick for the next frame; nextHeardTick is plat::tickMs's clock, fractional.
+double mixerPacedBlockTick(double nextHeardTick);
+void mixerResetPace();
 // Frames rendered or skipped since the start: the device's sample count.
 uint64_t mixerFramesDone();
 // False when nobody hears the output: effects are then not converted at all,

@@ -2,10 +2,11 @@
 // scans it (validity and exact length); decoding and rate conversion happen
 // in the render path, from memory, so the window thread never decodes. The
 // play state falls to 0 when the track's last frame has been mixed.
-// mp3StartTick is the tick at which the track's first frame reaches the
-// listener: the hand-over tick of the block that carries it plus the
-// device's output latency, as the backend sets them with mixerSetBlockTick.
-// Until that block is rendered it is the mixer's prediction for the next one.
+// mp3StartTick is the tick at which the track's first frame reached the
+// listener, as the latest block tells it: the tick at which that block is
+// heard (the backend's hand-over tick plus the output's latency, set with
+// mixerSetBlockTick) less the track's frames before it. Until the first
+// block is rendered it is the mixer's prediction for the next one.
 // Play, stop and close without an open file do nothing, so they write no log
 // line either: after a failed open of a looping track the loop check asks
 // for play every 100 ms, and the failed open has already been logged.
@@ -50,7 +51,6 @@ std::atomic<int> playState{0};
 int64_t posOut = 0;            // frames of the current play already mixed
 bool decoderBehind = false;    // the decoder is not at posOut (play or skip)
 double startTick = 0;          // see the card at the top
-bool startMeasured = false;
 float level[2] = {1.0f, 1.0f};
 bool libraryReady = false;
 
@@ -178,12 +178,12 @@ void pull(Track& t, float* dst, int n) {
   if (n > 0) std::memset(dst, 0, sizeof(float) * 2 * static_cast<size_t>(n));
 }
 
-// Frames of the current play this block takes; notes the start tick.
+// Frames of the current play this block takes. Every block tells anew when
+// its first frame is heard, and the start tick follows: that tick less the
+// track's frames already mixed. So after a stall, an underrun or a change
+// of the device's latency the music clock is the sound's again.
 int beginBlock(int frames) {
-  if (!startMeasured) {
-    startTick = mixerBlockTick();
-    startMeasured = true;
-  }
+  startTick = mixerBlockTick() - static_cast<double>(posOut) * 1000.0 / MIXER_RATE;
   return static_cast<int>(std::min<int64_t>(frames, track->lengthOut - posOut));
 }
 
@@ -258,7 +258,6 @@ void mp3Play() {
   posOut = 0;
   decoderBehind = true;  // back to the beginning before the next block
   startTick = predicted;
-  startMeasured = false;
   playState = 1;
   audioUnlock();
 }

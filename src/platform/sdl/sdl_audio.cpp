@@ -1,17 +1,23 @@
-// SDL audio output: one 48 kHz stereo float stream whose callback pulls our
-// mixer on SDL's audio thread. SDL converts to whatever the device takes.
-// Without a usable device the dummy driver stands in, so play states still
-// advance. The device lock is SDL's own, held around every callback.
+// Audio output: one 48 kHz stereo float stream that pulls our mixer. Where a
+// PulseAudio server is reachable (and SDL_AUDIODRIVER names no other
+// driver) the stream is the server's own (pulse_output.h), which reports its
+// real latency; else SDL's audio, whose callback pulls the mixer on SDL's
+// audio thread and converts to whatever the device takes. Without a usable
+// device the dummy driver stands in, so play states still advance. The
+// device lock is the output's own, held around every callback.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/media/mixer.h"
 #include "platform/platform.h"
+#include "platform/sdl/pulse_output.h"
 
 namespace {
 
@@ -72,11 +78,22 @@ void keepToTheClock(uint32_t now) {
   framesHanded += lag;
 }
 
+double monotonicMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 void SDLCALL fill(void*, Uint8* stream, int len) {
   int frames = len / static_cast<int>(2 * sizeof(float));
   uint32_t now = plat::tickMs();
-  if (clockLocked) keepToTheClock(now);
-  mixerSetBlockTick(static_cast<double>(now) + outputLatencyMs);
+  if (clockLocked) {
+    keepToTheClock(now);
+    mixerSetBlockTick(static_cast<double>(now));
+  } else {
+    // The callback's own tick errs late when it runs late; the pace does not.
+    mixerSetBlockTick(mixerPacedBlockTick(monotonicMs() + outputLatencyMs));
+  }
   mixerRender(reinterpret_cast<float*>(stream), frames);
   framesHanded += static_cast<uint64_t>(frames);
 }
@@ -106,6 +123,7 @@ bool openDevice() {
   // advance the same).
   mixerSetListening(!clockLocked);
   clockStarted = false;
+  mixerResetPace();
   info.driver = driver ? driver : "";
   info.rate = have.freq;
   info.bufferFrames = have.samples;
@@ -122,10 +140,26 @@ bool startAudio(const char* driver) {
   return false;
 }
 
+// PulseAudio straight, unless SDL_AUDIODRIVER asks for another driver.
+bool wantsPulse() {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+}
+
+bool openPulse() {
+  if (!wantsPulse() || !pulseOutputOpen(BUFFER_FRAMES)) return false;
+  mixerSetListening(true);
+  info.driver = "pulse_direct";
+  info.rate = MIXER_RATE;
+  info.bufferFrames = BUFFER_FRAMES;
+  return true;
+}
+
 }  // namespace
 
 bool sdlAudioOpen() {
-  if (device) return true;
+  if (device || pulseOutputActive()) return true;
+  if (openPulse()) return true;
   if (!startAudio(nullptr)) {
     std::fprintf(stderr, "audio: %s; using the dummy driver\n", SDL_GetError());
     if (!startAudio("dummy")) return false;
@@ -135,19 +169,29 @@ bool sdlAudioOpen() {
 }
 
 void sdlAudioClose() {
+  if (pulseOutputActive()) {
+    pulseOutputClose();
+    info = SdlAudioInfo{};
+  }
   if (!device) return;
   SDL_CloseAudioDevice(device);
   device = 0;
   info = SdlAudioInfo{};
 }
 
-SdlAudioInfo sdlAudioInfo() { return info; }
+SdlAudioInfo sdlAudioInfo() {
+  SdlAudioInfo now = info;
+  if (pulseOutputActive()) now.outputLatencyMs = pulseOutputLatencyMs();
+  return now;
+}
 
 namespace plat {
 void audioLock() {
-  if (device) SDL_LockAudioDevice(device);
+  if (pulseOutputActive()) pulseOutputLock();
+  else if (device) SDL_LockAudioDevice(device);
 }
 void audioUnlock() {
-  if (device) SDL_UnlockAudioDevice(device);
+  if (pulseOutputActive()) pulseOutputUnlock();
+  else if (device) SDL_UnlockAudioDevice(device);
 }
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game_data/save_record.h"
+#include "live/judgement.h"
 #include "live/live_sequence.h"
 #include "live/song_tables.h"
 #include "support/live_run_fixture.h"
@@ -121,6 +122,32 @@ TEST_F(LiveScenario, APerfectLiveHitsEveryBeatEarnsEveryBonusAndFillsTheBar) {
   EXPECT_TRUE(soundPlayed("se_hit"));  // 19700 / 5000 - 2 = 1 coin
   EXPECT_EQ(saveRecord.recordings[0].livePoints, 16700);
   EXPECT_EQ(saveRecord.recordings[0].markCount, 23);
+}
+
+// Each frame is shown as soon as it is drawn: the picture of a beat's hit
+// reaches the screen when the hit is judged (its sound starts as the frame's
+// drawing ends), not a frame later after the frame's wait.
+TEST_F(LiveScenario, EveryHitIsShownInTheFrameThatJudgesIt) {
+  START_GAME();
+  const LiveChoice choice = {1, 8, 0, 4};
+  auto player = std::make_shared<liverun::PerfectPlayer>(choice.song);
+  struct Shown { uint32_t presentedAt = 0, soundAt = 0; };
+  auto shown = std::make_shared<std::vector<Shown>>(ROW_JUDGEMENT_COUNT);
+  onPresent = [player, shown] {
+    (*player)();
+    for (int b = 0; b < ROW_JUDGEMENT_COUNT; ++b) {
+      Shown& s = (*shown)[b];
+      if (s.presentedAt != 0 || liveRecording.rowJudgements[b] == NOT_JUDGED) continue;
+      s.presentedAt = plat::headlessNow();
+      for (const std::string& l : plat::headlessLogLines())
+        if (l.find(" sound play ") != std::string::npos) s.soundAt = static_cast<uint32_t>(std::stoul(l));
+    }
+  };
+  runLiveWith(choice);
+  for (int b = 0; b < ROW_JUDGEMENT_COUNT; ++b) {
+    ASSERT_EQ(liveRecording.rowJudgements[b], 0) << b;
+    EXPECT_EQ((*shown)[b].presentedAt, (*shown)[b].soundAt) << "beat " << b;
+  }
 }
 
 // Presses the bar n times and, when rhythm section 2 begins, notes which

@@ -156,6 +156,24 @@ TEST(ShellWaits, WaitsEndOnTimeAcrossTheTickWrap) {
   EXPECT_EQ(plat::headlessNow(), 0x150u + 0xA0u + 50u);
 }
 
+// A frame whose wait woke late (here: it began 107 ms ago) hands the next
+// frame its due time, not the late wake-up; one a whole frame late or more
+// starts again from now.
+TEST(ShellWaits, FramesOnScheduleAbsorbALateWakeUp) {
+  startRun({""});
+  plat::delayMs(1000);
+  const uint32_t began = plat::tickMs() - 107;
+  frameClock = began;
+  endFrameOnSchedule(100);
+  EXPECT_EQ(plat::headlessNow(), 1000u);
+  EXPECT_EQ(frameClock, began + 100);
+  endFrameOnSchedule(100);
+  EXPECT_EQ(plat::tickMs(), began + 200);
+  frameClock = plat::tickMs() - 250;
+  endFrameOnSchedule(100);
+  EXPECT_EQ(frameClock, plat::tickMs());
+}
+
 TEST(ShellWaits, DataResetMakesEveryWaitReturnAtOnce) {
   startRun({"100 click 1 1\n"});
   dataResetPending = 1;

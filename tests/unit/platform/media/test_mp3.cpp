@@ -188,7 +188,7 @@ TEST(Mp3Component, PlaybackLevelIsClampedAndScalesTheMusic) {
   plat::setOutputVolume(100, 100);
 }
 
-TEST(Mp3Component, StartTickIsTheBlockThatCarriesTheFirstFrame) {
+TEST(Mp3Component, StartTickFollowsTheBlocksAsTheyAreHeard) {
   MusicFolder folder;
   folder.write("01", fixtures::silentMpegFrames(SILENT_FRAMES));
   ASSERT_TRUE(plat::mp3Open("data\\01"));
@@ -200,7 +200,11 @@ TEST(Mp3Component, StartTickIsTheBlockThatCarriesTheFirstFrame) {
   mixerSetBlockTick(4294967290.0);  // just before the tick count wraps
   render(480);
   EXPECT_EQ(plat::mp3StartTick(), 4294967290u);
-  mixerSetBlockTick(5000.0);
+  render(480);  // the next block is heard right after it: the start stays
+  EXPECT_EQ(plat::mp3StartTick(), 4294967290u);
+  // The device stalled: the third block is heard 300 ms late, and so is the
+  // track from then on (its start tick wraps with the tick count).
+  mixerSetBlockTick(4294967290.0 + 20 + 300);
   render(480);
-  EXPECT_EQ(plat::mp3StartTick(), 4294967290u);  // later blocks do not move it
+  EXPECT_EQ(plat::mp3StartTick(), 294u);
 }
