@@ -123,8 +123,11 @@ row "centre of the press offsets judged perfect on a timed heart, against its ri
 period_field() { sed -n "s/^period $1: \([0-9]*\) frames, median \([0-9.]*\) ms, p99 \([0-9.]*\) ms, longest \([0-9.]*\) ms; stage preparation \([0-9.]*\) ms/\1 \2 \3 \4 \5/p" "$2"; }
 read -r in_n in_median in_p99 in_long in_prep < <(period_field idle "$out")
 read -r ld_n ld_median ld_p99 ld_long ld_prep < <(period_field loaded "$work/period.out")
+cpu_field() { sed -n "s/^frame cpu $1: the game thread's CPU per frame median \([0-9.]*\) ms, p99 \([0-9.]*\) ms, most \([0-9.]*\) ms; the preparation's \([0-9.]*\) ms/\1 \2 \3 \4/p" "$2"; }
+read -r ld_cpu_median ld_cpu_p99 _ ld_prep_cpu < <(cpu_field loaded "$work/period.out")
 row "live frame period with the music playing, four busy loops on each of its 2 cores (taskset): p99 of ${ld_n:-?} frames (the stage section, then rhythm frames)" \
   "<= 102 ms" "${ld_p99:-?} ms (median ${ld_median:-?}, longest ${ld_long:-?})" \
-  "alone on every core: p99 ${in_p99:-?} ms (median ${in_median:-?}, longest ${in_long:-?})" "$(holds "${ld_p99:-}" 102)"
+  "alone on every core: p99 ${in_p99:-?} ms (median ${in_median:-?}, longest ${in_long:-?}); the game thread's CPU per frame under the load: median ${ld_cpu_median:-?} ms, p99 ${ld_cpu_p99:-?} ms" \
+  "$(holds "${ld_p99:-}" 102)"
 row "the stage section's preparation (7 frames rendered, from its call to its first hold frame shown), four busy loops on each of its 2 cores" \
-  "<= one frame (100 ms)" "${ld_prep:-?} ms" "alone: ${in_prep:-?} ms" "$(holds "${ld_prep:-}" 100)"
+  "<= one frame (100 ms)" "${ld_prep:-?} ms" "alone: ${in_prep:-?} ms; its own CPU under the load ${ld_prep_cpu:-?} ms" "$(holds "${ld_prep:-}" 100)"

@@ -464,12 +464,21 @@ HeartRun runHearts(const int* offsets = nullptr) {
 
 // Frame periods between two presents, and the stage section's preparation
 // (from its call to its first hold frame on screen).
-std::vector<double> presentTimes;
-void onPresent(int, plat::Rect, int, int) { presentTimes.push_back(monoMs()); }
+std::vector<double> presentTimes, presentCpu;
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+void onPresent(int, plat::Rect, int, int) {
+  presentTimes.push_back(monoMs());
+  presentCpu.push_back(threadCpuMs());
+}
 
 struct PeriodRun {
   std::vector<double> periods;
-  double preparation = 0;
+  std::vector<double> cpu;  // the game thread's CPU time between the two presents
+  double preparation = 0, preparationCpu = 0;
 };
 PeriodRun runPeriods() {
   setSoundEnabled(0);
@@ -481,14 +490,18 @@ PeriodRun runPeriods() {
     liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i] = NOT_JUDGED;
   }
   presentTimes.clear();
+  presentCpu.clear();
   setPresentObserver(onPresent);
-  const double called = monoMs();
+  const double called = monoMs(), calledCpu = threadCpuMs();
   beginFrame();
   runStageSection();
   // The rest picture is presented once inside the preparation; the first
   // hold frame is the one after it.
   PeriodRun run;
-  if (presentTimes.size() > 2) run.preparation = presentTimes[1] - called;
+  if (presentTimes.size() > 2) {
+    run.preparation = presentTimes[1] - called;
+    run.preparationCpu = presentCpu[1] - calledCpu;
+  }
   const size_t stageFrames = presentTimes.size();
   sectionVoicePlayed = 1;
   liveBonusFlag = 1;
@@ -499,7 +512,10 @@ PeriodRun runPeriods() {
   }
   setPresentObserver(nullptr);
   for (size_t i = 2; i < presentTimes.size(); ++i)
-    if (i != stageFrames) run.periods.push_back(presentTimes[i] - presentTimes[i - 1]);
+    if (i != stageFrames) {
+      run.periods.push_back(presentTimes[i] - presentTimes[i - 1]);
+      run.cpu.push_back(presentCpu[i] - presentCpu[i - 1]);
+    }
   playMusic(0, 0);
   setSoundEnabled(1);
   return run;
@@ -514,6 +530,9 @@ void printPeriods(const char* label, const PeriodRun& run) {
   std::printf("period %s: %zu frames, median %.1f ms, p99 %.1f ms, longest %.1f ms; stage preparation %.1f ms\n",
               label, run.periods.size(), quantile(run.periods, 0.5), quantile(run.periods, 0.99),
               quantile(run.periods, 1.0), run.preparation);
+  std::printf("frame cpu %s: the game thread's CPU per frame median %.2f ms, p99 %.2f ms, most %.2f ms;"
+              " the preparation's %.1f ms\n",
+              label, quantile(run.cpu, 0.5), quantile(run.cpu, 0.99), quantile(run.cpu, 1.0), run.preparationCpu);
 }
 
 std::vector<pid_t> busyLoops(int n) {
