@@ -12,11 +12,18 @@
 //           against the kick as recorded) the
 //           judgement calls a hit (effects off, so only the kicks are heard)
 //   hearts  10 timed hearts; a press 30 ms after the picture with the ring on
-//           the heart's frame was presented: the d it was judged at; again
-//           with 4 busy processes beside it
+//           the heart's frame was on screen: the d it was judged at, and that
+//           picture's time on screen after the sample that judges d = 0;
+//           again with 4 busy processes beside it
+//   sweep   30 timed hearts pressed at -290..+203 ms from the ring-on-mark
+//           picture on screen: the range judged perfect, and its centre
+//   period  the stage section (its preparation, then its 120 frames) and 150
+//           rhythm frames with the music playing: each frame's period between
+//           two presents, and the preparation's time (with --period only this,
+//           for a run held to two loaded cores)
 // Run by bench/live_timing.sh under Xvfb and a private PulseAudio, from a
 // folder holding the content (its data.bin chain) and WORK/data/06 written here.
-//   live_timing_probe TRACE_FILE
+//   live_timing_probe TRACE_FILE [--period]
 #include <SDL.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -33,6 +40,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <numeric>
 #include <random>
 #include <string>
 #include <thread>
@@ -52,6 +60,7 @@
 #include "platform/platform.h"
 #include "screen/test_hooks.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/pulse_output.h"
 #include "platform/sdl/sdl_internal.h"
 #include "resources/menu109.h"
 #include "screen/surfaces.h"
@@ -355,6 +364,10 @@ void runTaps(std::vector<Tap>& taps, std::vector<double>& plays, double& endedAt
 
 // One press per beat at its offset from the kick as the track places it;
 // returns each beat's result.
+// The sink's render-ahead as the server reports it, read each rhythm frame:
+// the monitor records a frame that much before it is heard.
+std::vector<double> sinkAhead;
+
 std::vector<int> runRhythm(double tickToMono, std::vector<double>& pressAt, std::vector<int>& offsets) {
   setSoundEnabled(0);
   liveRecording.song = 0;
@@ -379,6 +392,7 @@ std::vector<int> runRhythm(double tickToMono, std::vector<double>& pressAt, std:
     }
     while (musicClockMs() < rhythmSchedule[RHYTHM_BEATS - 1] + 400) {
       runRhythmFrame(0, RHYTHM1_FIRST_BEAT);
+      if (pulseOutputActive() && pulseOutputSinkLatencyMs() >= 0) sinkAhead.push_back(pulseOutputSinkLatencyMs());
       endProbeFrame();
     }
     for (int i = 0; i < RHYTHM_BEATS; ++i) results.push_back(liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i]);
@@ -390,41 +404,135 @@ std::vector<int> runRhythm(double tickToMono, std::vector<double>& pressAt, std:
   return results;
 }
 
-// Timed hearts: the player presses 30 ms after the meeting picture is presented.
+// Timed hearts. After: the player presses 30 ms after the meeting picture is
+// on screen. Sweep: each heart's press at its own offset from the meeting
+// picture, aimed from the picture five frames before it (the frames keep an
+// absolute schedule) and measured against the meeting picture as shown.
 constexpr int HEARTS = 10;
 // Ten frames apart: a press judged up to 5 frames late is never early for the next.
 int heartTarget(int j) { return 25 + 10 * j; }
-int drawnFrame = -1;
-bool pressedFor[HEARTS];
+constexpr int LAST_FRAME = 25 + 10 * (HEARTS - 1) + 5;
+bool sweeping = false;
+const int* sweepOffsets = nullptr;
+double sampledAt[LAST_FRAME + 1], shownAt[LAST_FRAME + 1];
 
-void onPresent(int, plat::Rect, int, int) {
-  for (int j = 0; j < HEARTS; ++j)
-    if (heartTarget(j) == drawnFrame && !pressedFor[j]) {
-      pressedFor[j] = true;
-      const double now = monoMs();
-      player.add(now + 30, now + 90);
+// The frame end of the live with the flush the wait would begin with done
+// first, so that the time after it is when the picture reached the X server.
+void endShownFrame(int f) {
+  updateScreen(BACK_BUFFER, screenRect);
+  plat::sdl::flush(true);
+  shownAt[f] = monoMs();
+  for (int j = 0; j < HEARTS; ++j) {
+    if (!sweeping && heartTarget(j) == f) player.add(shownAt[f] + 30, shownAt[f] + 90);
+    if (sweeping && heartTarget(j) - 5 == f) {
+      const double at = shownAt[f] + 500 + sweepOffsets[j];
+      player.add(at, at + 60);
     }
+  }
+  endFrameOnSchedule(100);
 }
 
-std::vector<int> runHearts() {
-  for (int j = 0; j < HEARTS; ++j) {
-    liveRecording.rowJudgements[j] = NOT_JUDGED;
-    pressedFor[j] = false;
-  }
-  setPresentObserver(onPresent);
+struct HeartRun {
+  std::vector<int> results;
+  std::vector<double> shownAfterSample;  // the meeting picture on screen - its d = 0 sample
+  std::vector<double> pressFromShown;    // the press - the meeting picture on screen
+};
+
+HeartRun runHearts(const int* offsets = nullptr) {
+  sweeping = offsets != nullptr;
+  sweepOffsets = offsets;
+  for (int j = 0; j < HEARTS; ++j) liveRecording.rowJudgements[j] = NOT_JUDGED;
   beginFrame();
-  for (int f = 0; f <= heartTarget(HEARTS - 1) + 5; ++f) {
+  for (int f = 0; f <= LAST_FRAME; ++f) {
     copyMaskRectMain(STAGE_SURFACE, 0, screenRect, 0, 0, 0);
+    (void)isHitInputDown();  // the frame's sample, which every judgement in it reads
+    sampledAt[f] = monoMs();
     for (int j = 0; j < HEARTS; ++j) judgeTimedHeart(j, 200 + 96 * j, heartTarget(j), f);
-    drawnFrame = f;
-    endProbeFrame();
+    endShownFrame(f);
+  }
+  player.idleUntilDone();
+  std::vector<Tap> taps = player.taken();
+  HeartRun run;
+  for (int j = 0; j < HEARTS; ++j) {
+    const int t = heartTarget(j);
+    run.results.push_back(liveRecording.rowJudgements[j]);
+    run.shownAfterSample.push_back(shownAt[t] - sampledAt[t]);
+    if (static_cast<size_t>(j) < taps.size()) run.pressFromShown.push_back(taps[j].downSent - shownAt[t]);
+  }
+  return run;
+}
+
+// Frame periods between two presents, and the stage section's preparation
+// (from its call to its first hold frame on screen).
+std::vector<double> presentTimes, presentCpu;
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+void onPresent(int, plat::Rect, int, int) {
+  presentTimes.push_back(monoMs());
+  presentCpu.push_back(threadCpuMs());
+}
+
+struct PeriodRun {
+  std::vector<double> periods;
+  std::vector<double> cpu;  // the game thread's CPU time between the two presents
+  double preparation = 0, preparationCpu = 0;
+};
+PeriodRun runPeriods() {
+  setSoundEnabled(0);
+  liveRecording.song = 0;
+  playMusic(6, 0);
+  for (int k = 0; k < 400 && plat::mp3PlayState() == 0; ++k) SDL_Delay(5);
+  for (int i = 0; i < RHYTHM_BEATS; ++i) {
+    rhythmSchedule[i] = KICK0_MS + 2000 + KICK_GAP_MS * i;
+    liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i] = NOT_JUDGED;
+  }
+  presentTimes.clear();
+  presentCpu.clear();
+  setPresentObserver(onPresent);
+  const double called = monoMs(), calledCpu = threadCpuMs();
+  beginFrame();
+  runStageSection();
+  // The rest picture is presented once inside the preparation; the first
+  // hold frame is the one after it.
+  PeriodRun run;
+  if (presentTimes.size() > 2) {
+    run.preparation = presentTimes[1] - called;
+    run.preparationCpu = presentCpu[1] - calledCpu;
+  }
+  const size_t stageFrames = presentTimes.size();
+  sectionVoicePlayed = 1;
+  liveBonusFlag = 1;
+  for (int k = 0; k < 150; ++k) {
+    runRhythmFrame(0, RHYTHM1_FIRST_BEAT);
+    drawHud(BACK_BUFFER);
+    endLiveFrameWithChance();
   }
   setPresentObserver(nullptr);
-  player.idleUntilDone();
-  player.taken();
-  std::vector<int> out;
-  for (int j = 0; j < HEARTS; ++j) out.push_back(liveRecording.rowJudgements[j]);
-  return out;
+  for (size_t i = 2; i < presentTimes.size(); ++i)
+    if (i != stageFrames) {
+      run.periods.push_back(presentTimes[i] - presentTimes[i - 1]);
+      run.cpu.push_back(presentCpu[i] - presentCpu[i - 1]);
+    }
+  playMusic(0, 0);
+  setSoundEnabled(1);
+  return run;
+}
+
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(std::ceil(q * v.size())) - (q > 0 ? 1 : 0))];
+}
+void printPeriods(const char* label, const PeriodRun& run) {
+  std::printf("period %s: %zu frames, median %.1f ms, p99 %.1f ms, longest %.1f ms; stage preparation %.1f ms\n",
+              label, run.periods.size(), quantile(run.periods, 0.5), quantile(run.periods, 0.99),
+              quantile(run.periods, 1.0), run.preparation);
+  std::printf("frame cpu %s: the game thread's CPU per frame median %.2f ms, p99 %.2f ms, most %.2f ms;"
+              " the preparation's %.1f ms\n",
+              label, quantile(run.cpu, 0.5), quantile(run.cpu, 0.99), quantile(run.cpu, 1.0), run.preparationCpu);
 }
 
 std::vector<pid_t> busyLoops(int n) {
@@ -450,6 +558,7 @@ std::string list(const std::vector<int>& v) {
 
 int main(int argc, char** argv) {
   const char* tracePath = argc > 1 ? argv[1] : nullptr;
+  const bool periodOnly = argc > 2 && std::strcmp(argv[2], "--period") == 0;
   if (!tracePath || !SDL_getenv("SORABENI_HIT_TRACE")) {
     std::printf("usage: SORABENI_HIT_TRACE=FILE live_timing_probe FILE\n");
     return 2;
@@ -486,6 +595,14 @@ int main(int argc, char** argv) {
   std::printf("output: driver %s, %d Hz, buffer %d frames (%.1f ms), assumed latency %.1f ms\n", info.driver,
               info.rate, info.bufferFrames, info.rate ? 1000.0 * info.bufferFrames / info.rate : 0.0,
               info.outputLatencyMs);
+  if (periodOnly) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printPeriods("loaded", runPeriods());
+    std::fflush(stdout);
+    plat::exitProcess(0);
+  }
+  // The game's sound goes to the server straight; the recording is SDL's.
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
   SDL_AudioDeviceID monitor = openMonitor();
   if (!monitor) {
     std::printf("no monitor to record: %s\n", SDL_GetError());
@@ -509,9 +626,19 @@ int main(int argc, char** argv) {
   std::vector<int> offsets;
   std::vector<int> beats = runRhythm(tickToMono, rhythmPresses, offsets);
   const double rhythmEnded = monoMs();
-  std::vector<int> heartsIdle = runHearts();
+  const HeartRun heartsIdle = runHearts();
+  std::vector<int> sweepOffsets;
+  for (int k = 0; k < 3 * HEARTS; ++k) sweepOffsets.push_back(-290 + 17 * k);
+  std::shuffle(sweepOffsets.begin(), sweepOffsets.end(), std::mt19937(38));
+  HeartRun sweep;
+  for (int r = 0; r < 3; ++r) {
+    HeartRun part = runHearts(sweepOffsets.data() + r * HEARTS);
+    sweep.results.insert(sweep.results.end(), part.results.begin(), part.results.end());
+    sweep.pressFromShown.insert(sweep.pressFromShown.end(), part.pressFromShown.begin(), part.pressFromShown.end());
+  }
+  const PeriodRun periodsIdle = runPeriods();
   std::vector<pid_t> busy = busyLoops(4);
-  std::vector<int> heartsBusy = runHearts();
+  const HeartRun heartsBusy = runHearts();
   for (pid_t p : busy) kill(p, SIGKILL);
   for (pid_t p : busy) waitpid(p, nullptr, 0);
   player.stop();
@@ -556,7 +683,11 @@ int main(int argc, char** argv) {
               median(toHeard), toHeard.empty() ? 0.0 : *std::max_element(toHeard.begin(), toHeard.end()));
 
   // The perfect range against the kicks as recorded.
-  const std::vector<double> kickOnsets = onsets(times, 100);
+  // As heard: the monitor's onsets plus the sink's mean render-ahead.
+  const double ahead = sinkAhead.empty() ? 0.0
+                       : std::accumulate(sinkAhead.begin(), sinkAhead.end(), 0.0) / sinkAhead.size();
+  std::vector<double> kickOnsets = onsets(times, 100);
+  for (double& k : kickOnsets) k += ahead;
   int lowest = 100000, highest = -100000, hits = 0, matched = 0;
   for (size_t k = 0; k < beats.size() && k < rhythmPresses.size(); ++k) {
     // The kick recorded nearest the press's intended beat.
@@ -572,12 +703,36 @@ int main(int argc, char** argv) {
     }
   }
   if (hits > 0)
-    std::printf("perfect range: %d .. %d ms from the kick as heard, centre %.1f ms (%d of %d beats hit)\n", lowest,
-                highest, (lowest + highest) / 2.0, hits, matched);
+    std::printf("perfect range: %d .. %d ms from the kick as heard, centre %.1f ms (%d of %d beats hit; the sink's"
+                " render-ahead %.1f ms added to the recording)\n",
+                lowest, highest, (lowest + highest) / 2.0, hits, matched, ahead);
   else
     std::printf("perfect range: none (%d beats matched to a recorded kick)\n", matched);
-  std::printf("hearts idle: %s\n", list(heartsIdle).c_str());
-  std::printf("hearts busy: %s\n", list(heartsBusy).c_str());
+  for (const HeartRun* run : {&heartsIdle, &heartsBusy}) {
+    const char* label = run == &heartsIdle ? "idle" : "busy";
+    std::printf("hearts %s: %s\n", label, list(run->results).c_str());
+    std::printf("ring shown %s: median %.1f ms, worst %.1f ms after its d = 0 sample; presses %.1f ms after it\n",
+                label, quantile(run->shownAfterSample, 0.5), quantile(run->shownAfterSample, 1.0),
+                quantile(run->pressFromShown, 0.5));
+  }
+  double low = 1e9, high = -1e9;
+  int perfect = 0;
+  std::string judged;
+  for (size_t j = 0; j < sweep.results.size() && j < sweep.pressFromShown.size(); ++j) {
+    judged += (judged.empty() ? "" : " ") + std::to_string(std::lround(sweep.pressFromShown[j])) + ":" +
+              std::to_string(sweep.results[j]);
+    if (sweep.results[j] < -1 || sweep.results[j] > 1) continue;
+    ++perfect;
+    low = std::min(low, sweep.pressFromShown[j]);
+    high = std::max(high, sweep.pressFromShown[j]);
+  }
+  if (perfect > 0)
+    std::printf("heart perfect range: %.0f .. %.0f ms from the ring-on-mark picture on screen, centre %.1f ms"
+                " (%d of %zu perfect)\n", low, high, (low + high) / 2, perfect, sweep.results.size());
+  else
+    std::printf("heart perfect range: none\n");
+  std::printf("heart sweep (offset:d): %s\n", judged.c_str());
+  printPeriods("idle", periodsIdle);
   SDL_UnlockAudioDevice(monitor);
   SDL_CloseAudioDevice(monitor);
   std::fflush(stdout);
