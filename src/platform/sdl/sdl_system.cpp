@@ -77,14 +77,19 @@ bool openUrl(const char* url) {
 }
 
 [[noreturn]] void exitProcess(int code) {
-  if (st.audioOpen) sdlAudioClose();
+  // SDL's dummy device, which nobody hears and which holds nothing, is left
+  // to the end of the process: its thread sleeps out several buffers before
+  // it notices a close (about 350 ms more before the game is gone).
+  const bool leaveAudio = st.audioOpen && std::strcmp(sdlAudioInfo().driver, "dummy") == 0;
+  if (st.audioOpen && !leaveAudio) sdlAudioClose();
   st.audioOpen = false;
   // With the display gone SDL would wait on it for ever while closing; with
   // the window gone its requests about it would fail after SDL has put
   // Xlib's own error handler, which ends the process, back.
   if (!sdl::displayLost() && !sdl::windowGone()) {
     if (st.window && st.fullScreen) SDL_SetWindowFullscreen(st.window, 0);
-    if (st.sdlReady) SDL_Quit();
+    if (st.sdlReady && leaveAudio) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (st.sdlReady) SDL_Quit();
   }
   sdl::sayWhyClosed();
   std::_Exit(code);
