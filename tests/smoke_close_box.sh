@@ -4,10 +4,11 @@
 # transitions between them, a message waiting for its click, the live and
 # the menu bar's open drop-down, each in a fresh game with an X server of
 # its own, in a window, in full screen and in a window resized to 960 x 555.
-# Every close must end the game within 1 s with exit code 0 and the save
-# file written. The saves the game starts from (a returning player, one who
-# has seen the character select's help, the same in full screen) are made
-# by the headless twin; scripted clicks take each game where its moment is.
+# Every close must end the game within 1 s with exit code 0, the save file
+# written and nothing said on standard error. The saves the game starts
+# from (a returning player, one who has seen the character select's help,
+# the same in full screen) are made by the headless twin; scripted clicks
+# take each game where its moment is.
 # Usage: smoke_close_box.sh BUILD_DIR CONTENT_DIR
 set -uo pipefail
 
@@ -26,6 +27,14 @@ done
 
 source "$(dirname "$0")/support/xvfb.bash"
 make_scratch
+# On the way out the games still being played are stopped first (each lists
+# itself in $tmp/cID.job while it runs), then what they started.
+stop_cases() {
+  local job
+  for job in "$tmp"/*.job; do [ -f "$job" ] && kill "$(cat "$job")" 2>/dev/null; done
+  cleanup_scratch
+}
+trap stop_cases EXIT
 cc -O1 -o "$tmp/wm_delete" "$(dirname "$0")/support/wm_delete.c" -lX11 || fail "cannot build the WM_DELETE_WINDOW helper"
 
 # ---- the saves, made by the twin ------------------------------------------
@@ -225,6 +234,9 @@ play_case() {
       echo "fail no save written" >"$dir/result"
     elif [ "$took" -gt 1000 ]; then
       echo "fail ended $took ms after the close" >"$dir/result"
+    elif grep -q '^sorabeni: ' "$dir/game.out"; then
+      # A box on its way to standard error, or a close taken for another kind.
+      echo "fail it said: $(grep '^sorabeni: ' "$dir/game.out" | head -3)" >"$dir/result"
     else
       echo "ok $took" >"$dir/result"
     fi
@@ -245,7 +257,11 @@ total=$(wc -l <"$tmp/all")
 while read -r cid variant phase save close actions; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do wait -n; done
   # shellcheck disable=SC2086
-  (run_case "$cid" "$variant" "$phase" "$save" "$close" $actions) &
+  (
+    echo "$BASHPID" >"$tmp/c$cid.job"
+    run_case "$cid" "$variant" "$phase" "$save" "$close" $actions
+    rm -f "$tmp/c$cid.job"
+  ) &
 done <"$tmp/all"
 wait
 
