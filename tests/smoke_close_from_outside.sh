@@ -3,11 +3,13 @@
 # 800 x 600 screen the window's top-left (title and menu bar) stays on the
 # desktop; a second copy with another runtime folder but the same save folder
 # exits at once with code 1 and says so; SIGHUP (the terminal going away)
-# closes the game through its normal shutdown, save included; and so does
-# losing the X display altogether (the X server ends under the game). With
-# no display to open the game says so and ends, and an X server that ends
-# while the game is starting (showing its window, or not yet connected) never
-# leaves it running unseen.
+# closes the game through its normal shutdown, save included; so does
+# another X client destroying the window (xdotool windowclose), and losing
+# the X display altogether (the X server ends under the game), also when
+# nobody reads standard error any more (`sorabeni 2>&1 | true`); the line
+# that says why is written after the save. With no display to open the game
+# says so and ends, and an X server that ends while the game is starting
+# (showing its window, or not yet connected) never leaves it running unseen.
 # Usage: smoke_close_from_outside.sh BUILD_DIR CONTENT_DIR
 set -uo pipefail
 
@@ -28,21 +30,17 @@ source "$(dirname "$0")/support/xvfb.bash"
 make_scratch
 export SDL_AUDIODRIVER=dummy
 
-game_windows() {
-  for w in $(xdotool search --class sorabeni 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "そら☆べに" ] && echo "$w"
-  done
-}
-
-# Starts the game with the save folder $1 and the runtime folder $2; waits
-# for its window: sets pid and win.
+# Starts the game with the save folder $1 and the runtime folder $2, its
+# standard output and error to $3 (default $tmp/game.out); waits for its
+# window: sets pid and win.
 start_game() {
+  local out=${3:-$tmp/game.out}
   mkdir -p "$1" "$2" && chmod 700 "$2"
-  XDG_DATA_HOME="$1" XDG_RUNTIME_DIR="$2" "$game" >"$tmp/game.out" 2>&1 &
+  XDG_DATA_HOME="$1" XDG_RUNTIME_DIR="$2" "$game" >"$out" 2>&1 &
   pid=$!
   win=""
   for _ in $(seq 300); do
-    win=$(game_windows | head -1)
+    win=$(game_window "$pid")
     [ -n "$win" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
     sleep 0.1
@@ -89,6 +87,14 @@ kill -0 "$pid" 2>/dev/null || fail "the first copy ended when the second started
 kill -HUP "$pid"
 end_game "SIGHUP" "$tmp/data"
 
+# Another client destroys the window: the errors Xlib then reports about it
+# are survived, and the game closes as from its close box.
+start_game "$tmp/data5" "$tmp/run1"
+xdotool windowclose "$win"
+end_game "its window destroyed by another client" "$tmp/data5"
+grep -q "window was destroyed by another program" "$tmp/game.out" ||
+  fail "nothing said on the window destroyed: $(cat "$tmp/game.out")"
+
 # The display goes: the game closes once, normally, and says why.
 start_game "$tmp/data2" "$tmp/run1"
 kill "$xvfb_pid"
@@ -96,6 +102,40 @@ wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
 end_game "the loss of the display" "$tmp/data2"
 grep -q "connection to the display was lost" "$tmp/game.out" || fail "nothing said on losing the display: $(cat "$tmp/game.out")"
+
+# The same with nobody reading standard error any more: the line about the
+# display ends nothing (no SIGPIPE), the save is written.
+mkdir -p "$tmp/x-unread"
+start_xvfb 800x600x24 "$tmp/x-unread" || fail "no X server"
+mkfifo "$tmp/unread"
+( exec 3<"$tmp/unread" ) &  # a reader that opens the pipe and leaves at once
+start_game "$tmp/data6" "$tmp/run1" "$tmp/unread"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+end_game "the loss of the display, standard error unread" "$tmp/data6"
+
+# And that line comes after the save: with standard error full (its reader
+# reads nothing yet), the game has saved before it waits on the line.
+mkdir -p "$tmp/x-full"
+start_xvfb 800x600x24 "$tmp/x-full" || fail "no X server"
+mkfifo "$tmp/full"
+exec 8<>"$tmp/full"
+head -c 65536 /dev/zero >&8  # a pipe's whole room
+start_game "$tmp/data7" "$tmp/run1" "$tmp/full"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+for _ in $(seq 100); do [ -f "$tmp/data7/sorabeni/SORABENI_PREF" ] && break; sleep 0.1; done
+[ -f "$tmp/data7/sorabeni/SORABENI_PREF" ] ||
+  fail "no save while the game waits to say the display was lost: the line came before the save"
+cat <&8 >"$tmp/full.out" &
+reader=$!
+end_game "the loss of the display, standard error full" "$tmp/data7"
+kill "$reader"
+wait "$reader" 2>/dev/null
+exec 8<&-
+grep -aq "connection to the display was lost" "$tmp/full.out" || fail "the line about the lost display never came"
 
 # No display at all: a word and the end, not a game running unseen.
 free_display=$((RANDOM % 5000 + 2000))

@@ -30,7 +30,12 @@ chmod 700 "$tmp/run"
   XDG_RUNTIME_DIR="$tmp/run" SDL_AUDIODRIVER=dummy "$build/sorabeni") >"$tmp/game.out" 2>&1 &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --class sorabeni 2>/dev/null | head -1)
+window=""
+for _ in $(seq 200); do
+  window=$(game_window "$pid")
+  [ -n "$window" ] && break
+  sleep 0.1
+done
 [ -n "$window" ] || { echo "no game window"; cat "$tmp/game.out"; exit 1; }
 
 # Regions of the title picture (x, y of the 1280 x 720 picture): the stage

@@ -34,30 +34,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # A window manager's close box sends WM_DELETE_WINDOW in a client message;
 # xdotool's windowclose destroys the window instead, so send it ourselves.
-cat >"$tmp/wmdelete.c" <<'EOF'
-#include <X11/Xlib.h>
-#include <stdlib.h>
-int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  Display* d = XOpenDisplay(NULL);
-  if (!d) return 2;
-  Window w = (Window)strtoul(argv[1], NULL, 0);
-  XEvent e = {0};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(d, w, False, NoEventMask, &e);
-  XCloseDisplay(d);
-  return 0;
-}
-EOF
-cc -O1 -o "$tmp/wmdelete" "$tmp/wmdelete.c" -lX11 || fail "cannot build the WM_DELETE_WINDOW helper"
+cc -O1 -o "$tmp/wmdelete" "$(dirname "$0")/support/wm_delete.c" -lX11 || fail "cannot build the WM_DELETE_WINDOW helper"
 
-# The game's windows: xdotool cannot match the UTF-8 title, so look the
-# class up and compare the names here.
+# Every copy's windows on the display (a second copy must add none):
+# xdotool cannot match the UTF-8 title, so look the class up and compare the
+# names here. The game's own window is found by its process (game_window).
 game_windows() {
   for w in $(xdotool search --class sorabeni 2>/dev/null); do
     [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "そら☆べに" ] && echo "$w"
@@ -72,7 +53,7 @@ start_game() {
   pid=$!
   win=""
   for _ in $(seq 300); do  # a machine busy with other builds may take long
-    win=$(game_windows | head -1)
+    win=$(game_window "$pid")
     [ -n "$win" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$tmp/game.out")"
     sleep 0.1

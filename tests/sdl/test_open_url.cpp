@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,19 +48,29 @@ std::string awaitFile(const fs::path& file) {
 
 }  // namespace
 
+// The game ignores SIGPIPE; the opener (and the browser after it) gets the
+// default back, as any program started from a shell has it.
 TEST(SdlOpenUrl, HandsTheAddressToTheOpenerAsOneArgument) {
   fs::path dir = freshFolder("opener");
   fs::path seen = dir / "seen";
   {
     std::ofstream script(dir / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > " << (dir / "seen.part") << "\nmv "
-           << (dir / "seen.part") << " " << seen << "\n";
+    script << "#!/bin/sh\n{ printf '%s|%s\\n' \"$#\" \"$1\"; sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status; } > "
+           << (dir / "seen.part") << "\nmv " << (dir / "seen.part") << " " << seen << "\n";
   }
   chmod((dir / "xdg-open").c_str(), 0755);
   PathOverride path(dir.string() + ":/usr/bin:/bin");
+  void (*before)(int) = std::signal(SIGPIPE, SIG_IGN);
   const char* url = "file:///opt/a%20b/help/how_to_play.html";
   ASSERT_TRUE(plat::openUrl(url));
-  EXPECT_EQ(awaitFile(seen), std::string("1|") + url + "\n");
+  std::istringstream lines(awaitFile(seen));
+  std::string args, ignored;
+  std::getline(lines, args);
+  std::getline(lines, ignored);
+  std::signal(SIGPIPE, before);
+  EXPECT_EQ(args, std::string("1|") + url);
+  ASSERT_FALSE(ignored.empty());
+  EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << "SigIgn " << ignored;
   EXPECT_FALSE(plat::openUrl("file:///a b\"; touch x"));  // refused before any process starts
   fs::remove_all(dir);
 }

@@ -1,6 +1,8 @@
 # Sourced by the shell tests. make_scratch [PARENT] makes the test's folder
 # ($tmp; in PARENT, else in $TMPDIR) and arms the one EXIT trap: it kills the
-# game ($pid) and the X server ($xvfb_pid) where they are still running, and
+# game ($pid), the X server ($xvfb_pid) and the processes named in
+# $tmp/*/pids (games and servers run side by side, each in a folder of its own
+# that drops its list once they have ended) where they are still running, and
 # removes the folder, made writable first (a test may have taken the rights
 # away).
 make_scratch() {
@@ -12,6 +14,11 @@ make_scratch() {
 cleanup_scratch() {
   if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  local list p
+  for list in "$tmp"/*/pids; do
+    [ -f "$list" ] || continue
+    while read -r p; do kill -KILL "$p" 2>/dev/null; done <"$list"
+  done
   chmod -R u+w "$tmp" 2>/dev/null
   rm -rf "$tmp"
 }
@@ -34,4 +41,13 @@ start_xvfb() {
   display=$(head -n 1 "$folder/display")
   [ -n "$display" ] || { echo "Xvfb gave no display number" >&2; return 1; }
   export DISPLAY=":$display"
+}
+
+# game_window PID prints the window of that process on $DISPLAY (SDL puts
+# its process id on the window), nothing while it has none. Found by the
+# process, never by the class or the title alone: another copy's window on
+# the same display is not ours (an X server of someone else's can take over
+# a display number, and a close sent there reaches another game).
+game_window() {
+  xdotool search --pid "$1" 2>/dev/null | head -1
 }

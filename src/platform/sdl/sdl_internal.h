@@ -86,16 +86,22 @@ bool isWholeMultipleFit(int w, int h, int fw, int fh);  // frame fw x fh in a w 
 void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
 // Close requests from outside (sdl_close_requests.cpp): the signals, before
-// SDL starts; the window's X display, once the window is there.
+// SDL starts; SDL's event filter, before the window; the window's X display
+// and its errors, once the window is there.
 void watchSignals();
+void watchEvents();
 void watchDisplay(SDL_Window* window);
 bool displayLost();         // nothing may be drawn or asked of X any more
+bool windowGone();          // another client destroyed the window: nothing may be drawn
 // SDL_ShowWindow or SDL_HideWindow, which wait for the server's answer: not
-// called once the display is lost, and a loss during the wait ends the process.
+// called once the display is lost or the window gone, and a loss during the
+// wait ends the process.
 void waitingForServer(void (*call)(SDL_Window*), SDL_Window* window);
-// True once a signal came or the display was lost; the first call with the
-// window there posts its one close. Every loop that waits asks it.
+// True once a signal came, the display was lost or the window destroyed; the
+// first call with the window there posts its one close. Every loop that
+// waits asks it.
 bool closingFromOutside();
+void sayWhyClosed();        // as the process ends: the line for a lost display or window
 
 // Game pads (sdl_pads.cpp), through SDL's game controller API and its own
 // mapping database: plugged in and out while the game runs.

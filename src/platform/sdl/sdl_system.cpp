@@ -1,4 +1,5 @@
 // Clock, calendar, the page opener and process exit for the SDL backend.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +57,17 @@ bool openUrl(const char* url) {
   char program[] = "xdg-open";
   char* argv[] = {program, const_cast<char*>(url), nullptr};
   pid_t child = 0;
-  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
+  // The game ignores SIGPIPE; the opener and the browser get the default.
+  posix_spawnattr_t attr;
+  if (posix_spawnattr_init(&attr) != 0) return false;
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  int spawned = posix_spawnp(&child, program, nullptr, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  if (spawned != 0) return false;
   std::thread([child, address = std::string(url)] {
     int status = 0;
     if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
@@ -66,13 +77,21 @@ bool openUrl(const char* url) {
 }
 
 [[noreturn]] void exitProcess(int code) {
-  if (st.audioOpen) sdlAudioClose();
+  // SDL's dummy device, which nobody hears and which holds nothing, is left
+  // to the end of the process: its thread sleeps out several buffers before
+  // it notices a close (about 350 ms more before the game is gone).
+  const bool leaveAudio = st.audioOpen && std::strcmp(sdlAudioInfo().driver, "dummy") == 0;
+  if (st.audioOpen && !leaveAudio) sdlAudioClose();
   st.audioOpen = false;
-  // With the display gone SDL would wait on it for ever while closing.
-  if (!sdl::displayLost()) {
+  // With the display gone SDL would wait on it for ever while closing; with
+  // the window gone its requests about it would fail after SDL has put
+  // Xlib's own error handler, which ends the process, back.
+  if (!sdl::displayLost() && !sdl::windowGone()) {
     if (st.window && st.fullScreen) SDL_SetWindowFullscreen(st.window, 0);
-    if (st.sdlReady) SDL_Quit();
+    if (st.sdlReady && leaveAudio) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (st.sdlReady) SDL_Quit();
   }
+  sdl::sayWhyClosed();
   std::_Exit(code);
 }
 

@@ -262,6 +262,7 @@ bool ensureSdl() {
     return false;
   }
   SDL_StopTextInput();
+  watchEvents();
   // On X11 the window surface under the software renderer is then X's own
   // shared-memory image; otherwise SDL puts an OpenGL renderer under it
   // (a software rasteriser under Xvfb), which costs CPU on every present.
@@ -408,7 +409,7 @@ void presentChanged(bool onSurfaceAlready) {
 }  // namespace
 
 void flush(bool force) {
-  if (!st.window || !st.shown || !st.texture || displayLost()) return;
+  if (!st.window || !st.shown || !st.texture || displayLost() || windowGone()) return;
   bool overlay = overlayUp();
   int outW = 0, outH = 0;
   if (SDL_GetRendererOutputSize(st.renderer, &outW, &outH) == 0 && (outW != st.fittedW || outH != st.fittedH))
