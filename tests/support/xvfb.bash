@@ -26,10 +26,27 @@ cleanup_scratch() {
 # start_xvfb SCREEN FOLDER starts an X
 # server of the test's own (SCREEN as in "1366x768x24"), sets xvfb_pid and
 # exports DISPLAY. With -displayfd the server takes the first free display and
-# tells us, so X servers started at the same moment never collide. Returns 1
-# with a message on standard error when no server comes up.
+# tells us. A server that said its number but takes no client (two servers
+# starting at once can both take over the stale lock of a display whose
+# server was killed, and then one of them is unreachable) is stopped and
+# another started, up to five times. Returns 1 with a message on standard
+# error when no server comes up.
 start_xvfb() {
+  local screen=$1 folder=$2 try
+  for try in 1 2 3 4 5; do
+    start_one_xvfb "$screen" "$folder" || return 1
+    # One client that connects and reads the screen: the server is ours to use.
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    echo "Xvfb said display $DISPLAY but takes no client (try $try): starting another" >&2
+  done
+  echo "no X server that takes clients came up" >&2
+  return 1
+}
+start_one_xvfb() {
   local screen=$1 folder=$2
+  rm -f "$folder/display"
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
