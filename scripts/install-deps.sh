@@ -13,7 +13,7 @@ packages=(
   libsdl2-dev libpulse-dev libpng-dev libdeflate-dev zlib1g-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
   libmpg123-dev libmp3lame-dev libsamplerate0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xdotool x11-apps imagemagick libx11-dev
   pulseaudio pulseaudio-utils
   desktop-file-utils dpkg-dev fakeroot

@@ -18,9 +18,9 @@ int displayCandidates(int aspect, const DisplayCandidate*& list);
 // sets the screen offsets and returns true. Nothing changes on refusal.
 bool switchToFullScreenMode();
 
-void enterFullScreen();   // the full-screen command; nothing when already in full screen
-void leaveFullScreen();   // Escape and the window command
-void createMenuStrip();   // the strip starts hidden
-void centreOnDesktop();   // the main window
+void enterFullScreen();  // the full-screen command; nothing when already in full screen
+void leaveFullScreen();  // Escape and the window command
+void createMenuStrip();  // the strip starts hidden
+void centreOnDesktop();  // the main window
 // Check marks of the two screen-size items.
 void markScreenSize(bool fullScreen);

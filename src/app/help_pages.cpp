@@ -26,14 +26,15 @@ std::string fileAddress(const std::string& absolutePath) {
 
 // The box that says the browser did not open, naming PLACE (UTF-8).
 static void showCannotOpen(const std::string& place) {
-  std::string text = std::string(sjisText("ブラウザを開けませんでした。")) + "\n" + plat::utf8ToSjis(place.c_str());
+  std::string text =
+      std::string(sjisText("ブラウザを開けませんでした。")) + "\n" + plat::utf8ToSjis(place.c_str());
   plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
 }
 
 // The box that says the page is not there, naming the missing file (UTF-8).
 static void showPageMissing(const std::string& path) {
-  std::string text =
-      std::string(sjisText("ヘルプのページが見つかりませんでした。")) + "\n" + plat::utf8ToSjis(path.c_str());
+  std::string text = std::string(sjisText("ヘルプのページが見つかりませんでした。")) + "\n" +
+                     plat::utf8ToSjis(path.c_str());
   plat::messageBox(text.c_str(), sjisText("そら☆べに"), plat::BoxStyle::Ok);
 }
 

@@ -73,8 +73,10 @@ void onTickTimer() {
   if (transitionActive) return;
   blinkTick += 1;
   if (waitState == WAIT_CLICK) {
-    if (saveRecord.noClickWait) autoAdvance();
-    else blinkStar();
+    if (saveRecord.noClickWait)
+      autoAdvance();
+    else
+      blinkStar();
   }
   if (SceneTick tick = currentSceneTick()) tick();
 }
@@ -99,8 +101,10 @@ void onTimer(int id) {
     return;
   }
   plat::nextRandom();
-  if (id == START_TIMER) onStartTimer();
-  else if (id == TICK_TIMER) onTickTimer();
+  if (id == START_TIMER)
+    onStartTimer();
+  else if (id == TICK_TIMER)
+    onTickTimer();
   reportFailedOpeners();
 }
 
@@ -132,14 +136,9 @@ void onLeftButton(int x, int y) {
         updateScreenRect(starRect, BACK_BUFFER, starRect);
       }
       break;
-    case WAIT_TIMED:
-      endTimedWaitByInput();
-      break;
-    case WAIT_BUTTONS:
-      pressButton();
-      break;
-    default:
-      break;
+    case WAIT_TIMED: endTimedWaitByInput(); break;
+    case WAIT_BUTTONS: pressButton(); break;
+    default: break;
   }
 }
 

@@ -27,9 +27,9 @@ void runDestroySequence() {
   plat::killTimer(START_TIMER);
   plat::killTimer(TICK_TIMER);
   soundShutdown();
-  completeGachaDraw();    // a duplicate's points, before its count began
-  completeRankUpCount();  // never a half-counted rankPoints in the file
-  completeLiveOutcome();  // a live past its last judgement keeps all it earned
+  completeGachaDraw();        // a duplicate's points, before its count began
+  completeRankUpCount();      // never a half-counted rankPoints in the file
+  completeLiveOutcome();      // a live past its last judgement keeps all it earned
   storeSaveRecordReported();  // told while the window is still there
   shutdownScreen();
   closeArchive();

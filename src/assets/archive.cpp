@@ -27,10 +27,10 @@ constexpr size_t NAME_TABLE_BYTES = ARCHIVE_SLOTS * ARCHIVE_NAME_BYTES;
 constexpr size_t PATH_CHARS = 259;  // the longest path readEntryToBuffer keeps
 
 struct ArchiveFile {
-  int file = -1;                          // kept open until closeArchive
+  int file = -1;  // kept open until closeArchive
   char names[ARCHIVE_SLOTS][ARCHIVE_NAME_BYTES] = {};
-  uint32_t offsets[ARCHIVE_SLOTS] = {};   // absolute positions
-  bool valid[ARCHIVE_MAX_ENTRIES] = {};   // offsets in order and inside the file
+  uint32_t offsets[ARCHIVE_SLOTS] = {};  // absolute positions
+  bool valid[ARCHIVE_MAX_ENTRIES] = {};  // offsets in order and inside the file
 };
 
 std::vector<ArchiveFile> chain;

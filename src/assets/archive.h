@@ -36,14 +36,14 @@ struct EntryKey {
 struct EntryBlock {
   std::vector<uint8_t> bytes;
   bool loaded = false;
-  EntryKey key;                                     // where it was loaded from
-  mutable int draws = 0;                            // draws of its picture so far
+  EntryKey key;                                        // where it was loaded from
+  mutable int draws = 0;                               // draws of its picture so far
   mutable std::shared_ptr<const plat::Image> decoded;  // kept from the second draw on
   explicit operator bool() const { return loaded; }
 };
 
-extern int lastFoundEntry;    // slot of the last successful findEntry
-extern int lastFoundArchive;  // file of that slot in the chain (0: data.bin)
+extern int lastFoundEntry;                       // slot of the last successful findEntry
+extern int lastFoundArchive;                     // file of that slot in the chain (0: data.bin)
 extern uint8_t entryBuffer[ENTRY_BUFFER_BYTES];  // filled by readEntryToBuffer
 
 // Opens data.bin and its continuations in the working directory. False when

@@ -16,8 +16,8 @@
 #include "shell/error_box.h"
 #include "shell/waits.h"
 
-float colorMatrix[5][5] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
-                           {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
+float colorMatrix[5][5] = {
+    {1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
 
 namespace {
 
@@ -100,9 +100,7 @@ ImageBlock loadPngEntry(const char* name) {
   return loadEntry(entry.c_str());
 }
 
-void draw_png(int surface, const char* name, int x, int y) {
-  drawPngRect(surface, name, {x, y, 0, 0});
-}
+void draw_png(int surface, const char* name, int x, int y) { drawPngRect(surface, name, {x, y, 0, 0}); }
 
 void drawPngRect(int surface, const char* name, plat::Rect dst) {
   if (drawingStopped()) return;

@@ -15,11 +15,10 @@ extern float colorMatrix[5][5];
 
 // Draws src of the picture (nullptr: all of it) into dst of the surface; a dst
 // with right and bottom both 0 means the picture's own size at (left, top).
-void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst,
-                  const plat::Rect* src = nullptr);
+void drawPngBlock(int surface, const ImageBlock& block, plat::Rect dst, const plat::Rect* src = nullptr);
 void draw_png(int surface, const char* name, int x, int y);
 void drawPngRect(int surface, const char* name, plat::Rect dst);  // scaled to dst
-ImageBlock loadPngEntry(const char* name);                       // name + ".png"
+ImageBlock loadPngEntry(const char* name);                        // name + ".png"
 // The surface becomes the picture's size (kept when equal) and the picture is
 // blended over it at (0,0). A missing or undecodable picture leaves it alone;
 // false then (and while drawing is stopped): the surface holds nothing new.

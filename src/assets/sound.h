@@ -17,7 +17,7 @@ extern uint32_t lastSoundCall;           // tick of the last call into the sound
 // Plays name + ".wav" once (loop 0) or looping (loop 1); returns the entry's
 // size, or 0 (reset pending, already current, missing entry).
 int playSound(const char* name, int loop);
-void stopSound();   // stops the current effect and forgets it
+void stopSound();  // stops the current effect and forgets it
 // stopSound, then playSound(name, 0): the effect starts again even when it
 // is the current one.
 void stopAndPlay(const char* name);

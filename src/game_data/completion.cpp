@@ -17,7 +17,7 @@ int nonZero(const int32_t (&flags)[N]) {
 
 int completionRate() {
   const SaveRecord& r = saveRecord;
-  int count = r.ticketCount + r.hypeItemCount + nonZero(r.songUnlocked) +
-              nonZero(r.outfitOwned) + nonZero(r.itemOwned);
+  int count = r.ticketCount + r.hypeItemCount + nonZero(r.songUnlocked) + nonZero(r.outfitOwned) +
+              nonZero(r.itemOwned);
   return count * 1000 / COMPLETION_TOTAL;
 }

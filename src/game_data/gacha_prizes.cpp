@@ -36,8 +36,10 @@ int prizePoints(int value) {
 bool gachaPrizeIsItem(int value) { return value >= FIRST_ITEM_VALUE; }
 
 void gachaPrizePicture(int value, char* name, int size) {
-  if (gachaPrizeIsItem(value)) std::snprintf(name, size, "item%02d", value - FIRST_ITEM_VALUE);
-  else std::snprintf(name, size, "ecd%02d", value);
+  if (gachaPrizeIsItem(value))
+    std::snprintf(name, size, "item%02d", value - FIRST_ITEM_VALUE);
+  else
+    std::snprintf(name, size, "ecd%02d", value);
 }
 
 const char* gachaPrizeVoice(int value) {

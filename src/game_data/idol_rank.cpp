@@ -7,6 +7,7 @@
 #include "shell/random_below.h"
 #include "shell/sjis_text.h"
 
+// clang-format off
 const int32_t rankThresholds[RANK_COUNT] = {
     0,      5000,   25000,  50000,  80000,  110000, 140000, 170000, 200000, 230000, 260000,
     290000, 320000, 350000, 380000, 410000, 440000, 470000, 500000, 540000, 580000,
@@ -46,6 +47,7 @@ const char* const rankTitles[RANK_COUNT] = {
     "でんせつの地下アイドル",
     "えいえんの地下アイドル",
 };
+// clang-format on
 
 const uint32_t tierColours[TIER_COUNT] = {0xFF6A31, 0x6361FA, 0xFF03BC, 0x0185FB, 0x8813EF};
 
@@ -63,7 +65,6 @@ int rankForPoints(int32_t points) {
 }
 
 int tierForRank(int rank) { return rank <= 0 ? 0 : (rank - 1) / 6; }
-
 
 void updateIdolRank() {
   SaveRecord& r = saveRecord;

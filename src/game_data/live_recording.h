@@ -24,16 +24,16 @@ struct RecordedAt {
 };
 
 struct LiveRecording {
-  int32_t status;      // 0 empty, 1 kept, 2 locked against overwriting
+  int32_t status;  // 0 empty, 1 kept, 2 locked against overwriting
   RecordedAt recordedAt;
-  int32_t character;   // character of the live
-  int32_t outfit;      // 0..9
-  int32_t hypeItem;    // 0..3
-  int32_t song;        // 0..7
-  int32_t livePoints;  // live score at the end of the live
-  int32_t score;       // total of the results screen
+  int32_t character;                           // character of the live
+  int32_t outfit;                              // 0..9
+  int32_t hypeItem;                            // 0..3
+  int32_t song;                                // 0..7
+  int32_t livePoints;                          // live score at the end of the live
+  int32_t score;                               // total of the results screen
   int32_t rowJudgements[ROW_JUDGEMENT_COUNT];  // 100 = not judged
-  int32_t markCount;   // used entries of marks
+  int32_t markCount;                           // used entries of marks
   Mark marks[MARK_CAPACITY];
   int32_t overlayFlag;  // the stage overlay was earned
   int32_t pressCount;   // presses counted in the glow-stick bar
@@ -44,8 +44,8 @@ constexpr size_t MARK_SIZE = 16;
 constexpr size_t LIVE_RECORDING_SIZE = 1768;
 
 static_assert(sizeof(Mark) == MARK_SIZE);
-static_assert(offsetof(Mark, kind) == 0 && offsetof(Mark, shape) == 4 &&
-              offsetof(Mark, x) == 8 && offsetof(Mark, y) == 12);
+static_assert(offsetof(Mark, kind) == 0 && offsetof(Mark, shape) == 4 && offsetof(Mark, x) == 8 &&
+              offsetof(Mark, y) == 12);
 static_assert(sizeof(RecordedAt) == 16);
 static_assert(sizeof(LiveRecording) == LIVE_RECORDING_SIZE);
 static_assert(offsetof(LiveRecording, status) == 0);

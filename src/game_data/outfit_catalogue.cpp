@@ -5,6 +5,7 @@
 
 #include "game_data/display_names.h"
 
+// clang-format off
 const OutfitInfo outfitTable[OUTFIT_COUNT] = {
     {0, 1000, outfitNames[0]},
     {0, 1000, outfitNames[1]},
@@ -40,6 +41,7 @@ const ItemInfo itemTable[ITEM_COUNT] = {
     {0, 1900, "t46", itemNames[18]},
     {2, 800, "t48", itemNames[19]},
 };
+// clang-format on
 
 static_assert(std::size(outfitNames) == OUTFIT_COUNT && std::size(itemNames) == ITEM_COUNT);
 static_assert(std::size(songNames) == SONG_COUNT && std::size(storyNames) == STORY_COUNT);

@@ -19,7 +19,7 @@ struct ItemInfo {
 };
 extern const OutfitInfo outfitTable[OUTFIT_COUNT];
 extern const ItemInfo itemTable[ITEM_COUNT];
-extern const int copiesPerRarity[4];  // draw-list copies: 6, 4, 2, 1
+extern const int copiesPerRarity[4];     // draw-list copies: 6, 4, 2, 1
 extern const char* const tierVoices[4];  // an outfit's voice by its rarity (gacha, my room)
 
 // The voice of outfit o, by its tier; "" outside the table.

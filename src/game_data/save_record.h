@@ -34,21 +34,21 @@ struct SaveRecord {
   int32_t rankPoints;       // total points, only ever increased
   int32_t ticketCount;      // 1..5 character tickets
   int32_t outfitOwned[OUTFIT_COUNT];
-  int32_t hypeItemCount;    // 0..3
+  int32_t hypeItemCount;       // 0..3
   int32_t myTicketBackground;  // 0..6, "myt_bg%d"
   int32_t myTicketPortrait;    // 0..2, "myt_momel%d"
   int32_t gachaCoins;
   int32_t songUnlocked[SONG_COUNT];
   int32_t itemOwned[ITEM_COUNT];
-  int32_t storyState[STORY_COUNT];  // 0 locked, 1 playable, 2 cleared
-  int32_t selectedCharacter;  // 0..ticketCount-1
-  int32_t selectedOutfit;     // 0..9
-  int32_t selectedHypeItem;   // 0 none, 1..hypeItemCount
-  int32_t selectedSong;       // 0..7
+  int32_t storyState[STORY_COUNT];              // 0 locked, 1 playable, 2 cleared
+  int32_t selectedCharacter;                    // 0..ticketCount-1
+  int32_t selectedOutfit;                       // 0..9
+  int32_t selectedHypeItem;                     // 0 none, 1..hypeItemCount
+  int32_t selectedSong;                         // 0..7
   int32_t ticketBackground[TICKET_CARD_COUNT];  // 0..6
   int32_t ticketVariant[TICKET_CARD_COUNT];     // 0..2, "tt_%d%d"
-  int32_t gachaPool[GACHA_POOL_SIZE];  // 2..9 outfit v, 10..29 item v-10
-  int32_t gachaPoolPos;                // next draw, 0..49
+  int32_t gachaPool[GACHA_POOL_SIZE];           // 2..9 outfit v, 10..29 item v-10
+  int32_t gachaPoolPos;                         // next draw, 0..49
   int32_t rankMaxNoticeShown;
   int32_t collectionNoticeShown;
   int32_t menuIntroShown;

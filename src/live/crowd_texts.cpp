@@ -24,8 +24,8 @@ const char* const crowdSuffixTexts[CROWD_SUFFIXES] = {
     "！", "！！", "☆", "♪", "～！", "～！！", "～☆", "～♪",
 };
 const char* const characterDisplayNames[CHARACTER_COUNT] = {
-    characterCrowdNames[0], characterCrowdNames[1], characterCrowdNames[2], characterCrowdNames[3],
-    characterCrowdNames[4],
+    characterCrowdNames[0], characterCrowdNames[1], characterCrowdNames[2],
+    characterCrowdNames[3], characterCrowdNames[4],
 };
 static_assert(std::size(characterCrowdNames) == CHARACTER_COUNT);
 
@@ -74,7 +74,8 @@ void maybeAddCrowdText() {
     return;
   }
   const int character = saveRecord.selectedCharacter;
-  if (character >= 0 && character < CHARACTER_COUNT) addCrowdText(sjisText(characterDisplayNames[character]));
+  if (character >= 0 && character < CHARACTER_COUNT)
+    addCrowdText(sjisText(characterDisplayNames[character]));
 }
 
 void resetCrowdTexts() {

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int HEART_Y = 260;       // top of the heart frame
+constexpr int HEART_Y = 260;  // top of the heart frame
 constexpr int RING_CENTRE_Y = 360;
 constexpr uint32_t SCORE_COLOUR = 0x3500A3;
 constexpr int BONUS_POINTS = 1000;    // a rhythm section worth 2400 or more

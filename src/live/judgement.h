@@ -6,8 +6,8 @@
 
 #include "screen/surface_slots.h"
 
-constexpr int NOT_JUDGED = 100;       // a beat result before its judgement
-constexpr int MISSED = -3;            // a miss: too late, or a rhythm beat pressed too early
+constexpr int NOT_JUDGED = 100;         // a beat result before its judgement
+constexpr int MISSED = -3;              // a miss: too late, or a rhythm beat pressed too early
 constexpr int RHYTHM1_FIRST_BEAT = 3;   // beats 3..12
 constexpr int RHYTHM2_FIRST_BEAT = 17;  // beats 17..26
 

@@ -39,8 +39,8 @@ static void startRecording() {
   liveRecording.hypeItem = saveRecord.selectedHypeItem;
   for (int32_t& result : liveRecording.rowJudgements) result = 100;
   const plat::DateTime now = plat::localDateTime();
-  liveRecording.recordedAt = {now.year, now.month, now.dayOfWeek, now.day,
-                              now.hour, now.minute, now.second, now.ms};
+  liveRecording.recordedAt = {now.year, now.month,  now.dayOfWeek, now.day,
+                              now.hour, now.minute, now.second,    now.ms};
 }
 
 void loadLiveAssets(int mode) {

@@ -47,8 +47,8 @@ void showRankUp() {
 void payCoins() {
   int coins = payLiveCoins();
   char text[160];
-  std::snprintf(text, sizeof text, sjisText("ガチャコインを%dまいゲットしました♪*（てもち%dまい）"), coins,
-                static_cast<int>(saveRecord.gachaCoins));
+  std::snprintf(text, sizeof text, sjisText("ガチャコインを%dまいゲットしました♪*（てもち%dまい）"),
+                coins, static_cast<int>(saveRecord.gachaCoins));
   showMessage(liveRecording.character, coins == 1 ? "se_hit" : "se_hit2", text, 1);
 }
 

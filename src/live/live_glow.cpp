@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int INTRO_FRAMES = 21;
-constexpr int BAR_IMAGES = 17;          // "cbar00".."cbar16"
-constexpr int BAR_INPUT_FRAMES = 100;   // presses count and the bar fills before this frame
+constexpr int BAR_IMAGES = 17;         // "cbar00".."cbar16"
+constexpr int BAR_INPUT_FRAMES = 100;  // presses count and the bar fills before this frame
 constexpr int BAR_MIN_FRAMES = 120;
 constexpr int BAR_BONUS_POINTS = 2000;
 constexpr int PRESS_POINTS = 100;

@@ -22,10 +22,10 @@ void oweLiveOutcome(int32_t sectionBonusToCome);
 // The last section is over: its bonus has come, or will not.
 void settleLiveScore();
 // The parts, each given once, in this order.
-void totalLiveOutcome();     // livePoints, markCount and score of the working recording
-void rankCountTakesOver();   // the rank-up display counts the gain in (completeRankUpCount ends it)
+void totalLiveOutcome();    // livePoints, markCount and score of the working recording
+void rankCountTakesOver();  // the rank-up display counts the gain in (completeRankUpCount ends it)
 void keepLiveRecording();
-int payLiveCoins();          // the coins of the score (paid once; the same number again after)
+int payLiveCoins();              // the coins of the score (paid once; the same number again after)
 void clearLiveStory(int story);  // its storyState becomes 2
 // At shutdown: whatever is owed and not given yet is given now.
 void completeLiveOutcome();

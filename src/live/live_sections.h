@@ -9,7 +9,7 @@
 #include "assets/png_image.h"
 
 constexpr int BAR_PRESSES_TO_FILL = 16;
-constexpr int FULL_PICTURE = 10;        // the picture number of a filled glow-stick bar
+constexpr int FULL_PICTURE = 10;  // the picture number of a filled glow-stick bar
 
 void runLiveSetup();
 void runOpening();

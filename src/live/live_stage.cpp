@@ -43,8 +43,8 @@ struct AnimationFrame {
   int frameX;
 };
 constexpr AnimationFrame ANIMATION_FRAMES[7] = {
-    {false, 0, 0, 0},  {false, -2, 1, -2}, {false, -4, 2, -4}, {false, -6, 3, -6},
-    {true, 0, 3, 0},   {true, -4, 4, -4},  {true, -8, 5, -8},
+    {false, 0, 0, 0}, {false, -2, 1, -2}, {false, -4, 2, -4}, {false, -6, 3, -6},
+    {true, 0, 3, 0},  {true, -4, 4, -4},  {true, -8, 5, -8},
 };
 
 void renderAnimationFrames() {

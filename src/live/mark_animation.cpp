@@ -27,6 +27,7 @@ constexpr ScriptStep F(int b, int a) { return {b, a, -1, 0, false, false}; }
 constexpr ScriptStep D(int mark, int dy, int a) { return {0, a, mark, dy, false, false}; }
 constexpr ScriptStep S(int mark, int a, bool end) { return {0, a, mark, -1, true, end}; }
 
+// clang-format off
 constexpr ScriptStep script1[] = {F(0, 1), F(1, 1), F(2, 2), F(3, 3), F(3, 3), F(4, 4),
                                   F(5, 5), F(6, 6), D(0, -10, 6), D(0, -6, 6), D(0, -3, 6),
                                   S(0, 7, true)};
@@ -42,6 +43,7 @@ constexpr ScriptStep script5[] = {F(0, 7), F(12, 1), F(13, 2), F(14, 3), F(15, 4
                                   D(0, -10, 6), D(0, -6, 6), D(0, -3, 6), S(0, 6, false),
                                   F(0, 7), F(22, 1), F(23, 2), F(24, 8), F(25, 7), F(26, 9),
                                   D(1, -10, 1), D(1, -6, 1), D(1, -3, 1), S(1, 1, true)};
+// clang-format on
 
 struct Script {
   const ScriptStep* steps;
@@ -50,12 +52,8 @@ struct Script {
 };
 
 constexpr Script scripts[6] = {
-    {nullptr, 0, 0, 0},
-    {script1, 12, -539, 77},
-    {script2, 10, -570, 156},
-    {script3, 10, -498, 26},
-    {script4, 21, -539, 77},
-    {script5, 20, -570, 156},
+    {nullptr, 0, 0, 0},      {script1, 12, -539, 77}, {script2, 10, -570, 156},
+    {script3, 10, -498, 26}, {script4, 21, -539, 77}, {script5, 20, -570, 156},
 };
 
 bool onStage(const Mark& m) { return m.x >= -240 && m.x <= 299 && m.y >= -350 && m.y <= 549; }
@@ -125,10 +123,10 @@ void drawStageMarks(int surface) {
 
 void runMarkAnimations() {
   for (MarkAnimation& slot : markAnimations)
-    if (slot.kind >= 1 && slot.kind <= 5) runStep(slot);
-    else slot.kind = 0;
+    if (slot.kind >= 1 && slot.kind <= 5)
+      runStep(slot);
+    else
+      slot.kind = 0;
 }
 
-void resetStageView() {
-  stageViewX = stageViewY = stageZoom = 0;
-}
+void resetStageView() { stageViewX = stageViewY = stageZoom = 0; }

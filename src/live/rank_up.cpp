@@ -75,9 +75,7 @@ int32_t pointsToNextRank() {
 
 }  // namespace
 
-int32_t rankUpFinalPoints(int32_t before, int32_t gain) {
-  return saturatingAdd(before, gain / 10 * 10);
-}
+int32_t rankUpFinalPoints(int32_t before, int32_t gain) { return saturatingAdd(before, gain / 10 * 10); }
 
 void loadTierIcon() {
   char name[24];
@@ -105,8 +103,10 @@ void drawRankUpFrame(int a) {
   drawNumber(rankGain, 204, 134, POINTS_COLOUR);
   drawPngBlock(BACK_BUFFER, statusPicture, at(0, 0));
   // After a data reset the record is the fresh one: it keeps its own points.
-  if (dataResetPending) countRunning = false;
-  else if (a >= 0 && a <= RANK_UP_COUNT_FRAMES) moveRankPoints(a);
+  if (dataResetPending)
+    countRunning = false;
+  else if (a >= 0 && a <= RANK_UP_COUNT_FRAMES)
+    moveRankPoints(a);
   drawPngBlock(BACK_BUFFER, tierIcon, at(64, 276));
   drawRankName();
   drawNumber(saveRecord.rankPoints, 204, 530, POINTS_COLOUR);

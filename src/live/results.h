@@ -9,8 +9,8 @@
 constexpr int RESULTS_REPLAY = 0;  // showLiveResults modes
 constexpr int RESULTS_LIVE = 1;
 
-constexpr int RANK_UP_GACHA_PRIZE = 0;  // prepareRankUp headings: "pt_bonus"
-constexpr int RANK_UP_AFTER_LIVE = 1;   // "pt_result"
+constexpr int RANK_UP_GACHA_PRIZE = 0;    // prepareRankUp headings: "pt_bonus"
+constexpr int RANK_UP_AFTER_LIVE = 1;     // "pt_result"
 constexpr int RANK_UP_COUNT_FRAMES = 20;  // the frame at which the count has reached its end
 
 // Surface 4 becomes the results picture; writes the recording's score; shows

@@ -10,6 +10,7 @@ static_assert(std::size(songTiming) == SONG_COUNT, "one timing row per song");
 const char* const drumSounds[3] = {"se_snare", "se_bassdrum", "se_cymbal"};
 
 // Each beat: step, drum, x, y, addsMark.
+// clang-format off
 const ChartBeat chart[SONG_COUNT][RHYTHM_SECTIONS][RHYTHM_BEATS] = {
     {  // song 0
      {{0, 1, 1120, 420, 1}, {2, 0, 1160, 480, 0}, {4, 1, 1180, 540, 1}, {6, 0, 1160, 600, 0}, {8, 1, 1120, 660, 1},
@@ -52,6 +53,7 @@ const ChartBeat chart[SONG_COUNT][RHYTHM_SECTIONS][RHYTHM_BEATS] = {
      {{0, 1, 1120, 420, 0}, {1, 0, 1160, 480, 1}, {3, 0, 1180, 540, 0}, {5, 0, 1160, 600, 1}, {7, 0, 1120, 660, 0},
       {9, 0, 160, 660, 1}, {11, 0, 120, 600, 0}, {13, 0, 100, 540, 1}, {15, 0, 120, 480, 0}, {16, 2, 160, 420, 1}}},
 };
+// clang-format on
 
 const ChartBeat* chartSection(int song, int section) {
   if (song < 0 || song >= SONG_COUNT || section < 0 || section >= RHYTHM_SECTIONS) return nullptr;

@@ -8,11 +8,11 @@
 #include <cstdint>
 
 constexpr int MARK_ANIMATION_SLOTS = 8;
-constexpr int MASK_WIDTH = 540;      // mask points per row
-constexpr int MASK_HEIGHT = 900;     // rows
+constexpr int MASK_WIDTH = 540;   // mask points per row
+constexpr int MASK_HEIGHT = 900;  // rows
 constexpr int MASK_ROW_BYTES = 68;
-constexpr int MASK_TO_STAGE_X = 240; // stage x = mask x - 240
-constexpr int MASK_TO_STAGE_Y = 350; // stage y = mask y - 350
+constexpr int MASK_TO_STAGE_X = 240;       // stage x = mask x - 240
+constexpr int MASK_TO_STAGE_Y = 350;       // stage y = mask y - 350
 constexpr int PLACEMENT_ATTEMPTS = 20000;  // draws before the last position is taken anyway
 
 struct MarkAnimation {
@@ -22,8 +22,8 @@ struct MarkAnimation {
 };
 
 extern MarkAnimation markAnimations[MARK_ANIMATION_SLOTS];  // the running animations
-extern int stageViewX, stageViewY;  // screen position of stage point (0, 0)
-extern int stageZoom;               // 0..3: 60, 85, 100, 200 percent
+extern int stageViewX, stageViewY;                          // screen position of stage point (0, 0)
+extern int stageZoom;                                       // 0..3: 60, 85, 100, 200 percent
 extern const int zoomPercent[4];
 
 void setStageView(int x, int y, int zoom);

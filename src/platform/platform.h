@@ -18,22 +18,40 @@ namespace plat {
 // Retrieval order: posted messages (commands, close, quit), then input, then
 // paint, then at most one message per due timer (earliest due, lower id).
 enum class MsgKind {
-  None, Timer, MouseMove, LeftDown, RightDown, KeyDown, Char, SysChar,
-  Command, Paint, Close, Destroy, Quit
+  None,
+  Timer,
+  MouseMove,
+  LeftDown,
+  RightDown,
+  KeyDown,
+  Char,
+  SysChar,
+  Command,
+  Paint,
+  Close,
+  Destroy,
+  Quit
 };
 struct Msg {
   MsgKind kind = MsgKind::None;
-  int a = 0;  // timer id, x, key code, character, command id, exit code
-  int b = 0;  // y
-  bool shift = false;  // LeftDown, RightDown: Shift was held at the press itself
+  int a = 0;            // timer id, x, key code, character, command id, exit code
+  int b = 0;            // y
+  bool shift = false;   // LeftDown, RightDown: Shift was held at the press itself
   bool repeat = false;  // KeyDown: an auto-repeat of a key held (or of the pad's held direction)
 };
 // Key-down codes (Windows virtual keys) of the keys the game reads. KeyDown's
 // shift tells Shift+Tab and Shift+Enter; the pad's buttons come as these keys
 // too (D-pad and stick: the arrows, A: Enter, B: Backspace, Y: Shift+Enter).
 enum : int {
-  KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32,
-  KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
+  KEY_BACKSPACE = 8,
+  KEY_TAB = 9,
+  KEY_ENTER = 13,
+  KEY_ESCAPE = 27,
+  KEY_SPACE = 32,
+  KEY_LEFT = 37,
+  KEY_UP = 38,
+  KEY_RIGHT = 39,
+  KEY_DOWN = 40,
 };
 
 using WindowProc = void (*)(const Msg&);
@@ -52,17 +70,19 @@ void killTimer(int id);
 
 // ---- window, menu, display modes ------------------------------------------
 struct MenuItemSpec {
-  int id;               // command id; 0 for a menu title or sub-menu, -1 separator
-  const char* textSjis; // item text, "&" marks the mnemonic
-  int depth;            // 0 bar title, 1 item of a menu, 2 item of a sub-menu
+  int id;                // command id; 0 for a menu title or sub-menu, -1 separator
+  const char* textSjis;  // item text, "&" marks the mnemonic
+  int depth;             // 0 bar title, 1 item of a menu, 2 item of a sub-menu
 };
 bool createMainWindow(const char* titleSjis, const MenuItemSpec* items, int count);
 void showMainWindow();
 void invalidateWindow();
-void updateWindow();  // delivers a pending paint now, synchronously
+void updateWindow();       // delivers a pending paint now, synchronously
 void destroyMainWindow();  // dispatches Destroy, then removes the window
 bool mainWindowExists();
-struct Size { int w, h; };
+struct Size {
+  int w, h;
+};
 Size clientSize();
 void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY);
 // The same for the whole of a picture that changed since its last whole
@@ -71,7 +91,9 @@ void presentToWindow(const Surface& src, Rect srcRect, int dstX, int dstY);
 void presentChangesToWindow(const Surface& src, Rect srcRect, int dstX, int dstY, const Rect* changed,
                             int count);
 void fillWindowRect(Rect r, uint32_t colorRef);
-struct DisplayMode { int w, h, bitsPerPixel, refreshHz; };
+struct DisplayMode {
+  int w, h, bitsPerPixel, refreshHz;
+};
 DisplayMode desktopMode();
 bool enterFullScreenMode(int w, int h);  // accepted and applied, or nothing changes
 void leaveFullScreenMode();              // desktop mode, menu bar back, saved position
@@ -135,8 +157,8 @@ enum class InstanceLock { Held, OtherCopy, SaveUnguarded, Unavailable };
 InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder);
 std::string instanceLockProblem();
 std::string currentDirectory();
-std::string appDataFolder();                 // "" when unavailable
-bool makeDirectory(const std::string& path); // an existing folder is fine
+std::string appDataFolder();                          // "" when unavailable
+bool makeDirectory(const std::string& path);          // an existing folder is fine
 std::string nativePath(const std::string& gamePath);  // '\' -> '/'
 std::string joinPath(const std::string& folder, const std::string& name);
 // Reads a file of at most maxBytes. False (bytes untouched) when it is
@@ -152,7 +174,7 @@ bool readFile(const std::string& path, std::string& bytes, size_t maxBytes,
 // Temporary file, flush, fsync, rename, fsync of the folder.
 bool writeFileAtomic(const std::string& path, const void* data, size_t size);
 bool renameFile(const std::string& from, const std::string& to);  // never replaces `to`
-bool fileExists(const std::string& path);  // a regular file
+bool fileExists(const std::string& path);                         // a regular file
 bool pathExists(const std::string& path);  // anything at all, a dangling link included
 // One line on standard error, "sorabeni: TEXT" (UTF-8): what the player is
 // told where no box can be, or besides one.
@@ -169,7 +191,9 @@ void closeFileForReading(int file);
 // ---- clock, date, random ---------------------------------------------------
 uint32_t tickMs();
 void delayMs(uint32_t ms);  // pauses without dispatching anything
-struct DateTime { uint16_t year, month, dayOfWeek, day, hour, minute, second, ms; };
+struct DateTime {
+  uint16_t year, month, dayOfWeek, day, hour, minute, second, ms;
+};
 DateTime localDateTime();
 uint32_t wallClockSeconds();
 void seedRandom(uint32_t seed);
@@ -191,14 +215,13 @@ void mp3Shutdown();
 // Tick (as tickMs) at which the first sample of the current track reached
 // the listener: handed to the device, corrected by its output latency.
 uint32_t mp3StartTick();
-void getOutputVolume(int& left, int& right);   // master gain, percent
+void getOutputVolume(int& left, int& right);  // master gain, percent
 void setOutputVolume(int left, int right);
 
 // ---- text ------------------------------------------------------------------
 // Draws Shift-JIS text with its cell top-left at (x, y), cellHeight pixels
 // high, transparent background; returns the pen advance in pixels.
-int drawTextSjis(Surface& s, int x, int y, const char* sjis, int cellHeight,
-                 uint32_t colorRef);
+int drawTextSjis(Surface& s, int x, int y, const char* sjis, int cellHeight, uint32_t colorRef);
 std::string sjisToUtf8(const char* sjis);
 std::string utf8ToSjis(const char* utf8);
 
@@ -206,7 +229,7 @@ std::string utf8ToSjis(const char* utf8);
 // The game hands its about box over before showing it; the box views draw it.
 struct AboutBoxContent {
   std::string captionSjis, titleSjis, versionSjis;  // caption; two right-aligned lines
-  Surface picture;  // artwork left of the texts
+  Surface picture;                                  // artwork left of the texts
 };
 void setAboutBoxContent(const AboutBoxContent& content);
 const AboutBoxContent& aboutBoxContent();  // empty texts and picture until set

@@ -10,7 +10,9 @@
 
 namespace {
 
-struct Point { float x, y; };
+struct Point {
+  float x, y;
+};
 
 // Is (x, y) inside the five-pointed star centred at c with outer radius r?
 bool insideStar(float x, float y, Point c, float r) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 constexpr const char* HOW_TO_PLAY_PAGE = "help/how_to_play.html";  // "遊び方(&C)"
-constexpr const char* HOME_PAGE = "help/index.html";                // the home page
+constexpr const char* HOME_PAGE = "help/index.html";               // the home page
 
 constexpr bool isPagePath(std::string_view path) {
   return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int LOGO_W = 680, LOGO_H = 480;
 constexpr int LOGO_FRAMES = 15;
-constexpr int LOGO_SCROLL_STEP = 136;    // backdrop pixels per tick
+constexpr int LOGO_SCROLL_STEP = 136;     // backdrop pixels per tick
 constexpr int LOGO_SCROLL_PERIOD = 1360;  // the backdrop repeats after this
 constexpr int TITLE_ANIMATING = 13;
 // The title background with the logo drawn on it, composed once (the start
@@ -196,7 +196,8 @@ void composeTitlePicture() {
   pngSizeOfBlock(titleLogo, size);
   titleLogoRect = {TITLE_LOGO_X, TITLE_LOGO_Y, TITLE_LOGO_X + size.right, TITLE_LOGO_Y + size.bottom};
   pngSizeOfBlock(titleStartButton, size);
-  titleButtonRect = {START_BUTTON_X, START_BUTTON_Y, START_BUTTON_X + size.right, START_BUTTON_Y + size.bottom};
+  titleButtonRect = {START_BUTTON_X, START_BUTTON_Y, START_BUTTON_X + size.right,
+                     START_BUTTON_Y + size.bottom};
   for (int k = 0; k < 4; ++k) ballExtent[k] = std::max(ballSizes[k], floatingBallPictureSide(k));
   titleButtonComposed = false;
   initScreen(TITLE_PICTURE_SLOT, SCREEN_W, SCREEN_H);
@@ -305,8 +306,10 @@ void titleScene() {
 
 void bootTick() {
   if (logoActive == 1 && waitState == WAIT_TIMED) logoTick();
-  if (titleAnimation != 0) titleTick();
-  else if (surfaceAt(TITLE_PICTURE_SLOT)) deleteScreen(TITLE_PICTURE_SLOT);  // the title has ended
+  if (titleAnimation != 0)
+    titleTick();
+  else if (surfaceAt(TITLE_PICTURE_SLOT))
+    deleteScreen(TITLE_PICTURE_SLOT);  // the title has ended
 }
 
 void resetTitle() {

@@ -8,7 +8,7 @@
 
 #include "assets/png_image.h"
 
-constexpr int CAROUSEL_CARDS = 5;   // buttons 0..4; 2 is the centre
+constexpr int CAROUSEL_CARDS = 5;  // buttons 0..4; 2 is the centre
 constexpr int CAROUSEL_CENTRE = 2;
 constexpr int CAROUSEL_RETURN = 5;  // the return button
 

@@ -158,7 +158,8 @@ int runCharacterSelect() {
 
 void listCharacterSelectTexts(TextList& list) {
   addTexts(list, TextRoom::Caption, -1, "character select", {CAPTION});
-  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "character select help", {HELP_PAGES[0], HELP_PAGES[1]});
+  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "character select help",
+           {HELP_PAGES[0], HELP_PAGES[1]});
   for (const Confirmation& c : CONFIRMATIONS)
     addTexts(list, TextRoom::MessageWindow, c.face, "character select confirmation", {c.line});
 }

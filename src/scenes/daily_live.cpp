@@ -5,8 +5,8 @@
 
 #include "game_data/save_record.h"
 #include "live/live_outcome.h"
-#include "live/live_state.h"
 #include "live/live_sequence.h"
+#include "live/live_state.h"
 #include "live/pre_live.h"
 #include "scenes/character_select.h"
 #include "scenes/main_menu.h"
@@ -29,8 +29,8 @@ void runDailyLive() {
   for (;;) {
     if (!runCharacterSelect()) return;  // back to the main menu
     for (;;) {
-      if (!runSongSelect()) break;      // back to the character select
-      if (!runOutfitSelect()) continue; // back to the song select
+      if (!runSongSelect()) break;       // back to the character select
+      if (!runOutfitSelect()) continue;  // back to the song select
       playLiveOfSong(saveRecord.selectedSong, NO_STORY);
       runProgressCheck();
       return;

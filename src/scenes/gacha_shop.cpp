@@ -265,8 +265,10 @@ void runDraw() {
   runPrizeBurst();
   stopAndPlay(REACTIONS[randomBelow(3)]);
   waitTimedFromNow(1200, nullptr);  // a click ends it early
-  if (prize.isNew) presentNewPrize(prize);
-  else convertDuplicate(prize);
+  if (prize.isNew)
+    presentNewPrize(prize);
+  else
+    convertDuplicate(prize);
 }
 
 }  // namespace
@@ -293,10 +295,12 @@ void completeGachaDraw() {
 
 void listGachaShopTexts(TextList& list) {
   addTexts(list, TextRoom::GachaHint, -1, "gacha shop hint", {WELCOME_LINE});
-  list.push_back({TextRoom::MessageWindow, GUIDE_FACE, coinPanelText(INT32_MAX), "gacha shop coin panel"});
+  list.push_back(
+      {TextRoom::MessageWindow, GUIDE_FACE, coinPanelText(INT32_MAX), "gacha shop coin panel"});
   addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "gacha shop", {NO_COINS, DUPLICATE});
   auto add = [&](const Presenter& p, int value) {
-    list.push_back({TextRoom::MessageWindow, p.face, presenterLine(p, value), "gacha prize " + std::to_string(value)});
+    list.push_back({TextRoom::MessageWindow, p.face, presenterLine(p, value),
+                    "gacha prize " + std::to_string(value)});
   };
   for (int value = GACHA_FIRST_VALUE; value <= GACHA_LAST_VALUE; ++value) {
     if (gachaPrizeIsItem(value))

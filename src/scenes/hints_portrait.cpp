@@ -150,8 +150,7 @@ void loadPortrait(const char* name, int x, int y) {
   portraitFrames[4] = baseFrame;
   portraitRect = plat::Rect{x, y, x + size.right, y + size.bottom};
   initScreen(PORTRAIT_SURFACE, size.right, size.bottom);
-  for (int f = 0; f < 3; ++f)
-    portraitFrames[f] = loadPngEntry((base + "e" + std::to_string(f)).c_str());
+  for (int f = 0; f < 3; ++f) portraitFrames[f] = loadPngEntry((base + "e" + std::to_string(f)).c_str());
   portraitLoaded = true;
   portraitPhase = 0;
 }

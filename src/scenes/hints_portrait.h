@@ -12,12 +12,12 @@ enum HintMode : int {
   HINT_OUTFIT_SELECT = 18,
 };
 
-extern int hintMode;           // hint of the current button wait; 0 none
-extern const char* hintLine;   // Shift-JIS line blinked in modes 14 and 15
-extern int portraitAnimating;  // the portrait moves on each tick
-extern int portraitPhase;      // 1: frame 2 was shown, the base frame is next
-extern int portraitCount;      // steps since the last return to the base frame
-extern int portraitFrameShown; // frame of the last portrait step (0, 1, 2, 4); -1 none
+extern int hintMode;            // hint of the current button wait; 0 none
+extern const char* hintLine;    // Shift-JIS line blinked in modes 14 and 15
+extern int portraitAnimating;   // the portrait moves on each tick
+extern int portraitPhase;       // 1: frame 2 was shown, the base frame is next
+extern int portraitCount;       // steps since the last return to the base frame
+extern int portraitFrameShown;  // frame of the last portrait step (0, 1, 2, 4); -1 none
 
 // Read by the hint of the song and outfit selects (centre card and neighbour).
 extern int songSlots[5];

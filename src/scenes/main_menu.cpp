@@ -90,8 +90,7 @@ void drawPicture(int surface, const char* format, int value, int x, int y) {
   draw_png(surface, name, x, y);
 }
 
-void drawNumber(int surface, const char* format, int value, int x, int y, int size,
-                uint32_t colour) {
+void drawNumber(int surface, const char* format, int value, int x, int y, int size, uint32_t colour) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
   drawMessageText(surface, text, x, y, size, 0, colour);
@@ -241,13 +240,12 @@ void playRoomEntryVoice() {
 }
 
 void listMainMenuTexts(TextList& list) {
-  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu introduction", {INTRO_CARD, INTRO_RANK});
+  addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu introduction",
+           {INTRO_CARD, INTRO_RANK});
   addTexts(list, TextRoom::MessageWindow, GUIDE_FACE, "main menu guide", {GUIDE_LIVES, GUIDE_EXTRAS});
   for (const Greeting& g : GREETINGS)
     addTexts(list, TextRoom::MessageWindow, g.face, "main menu greeting", {g.line});
   for (const Hint& h : HINTS) addTexts(list, TextRoom::MenuHint, -1, "main menu hint", {h.line});
 }
 
-void resetMainMenu() {
-  greetingPending = 1;
-}
+void resetMainMenu() { greetingPending = 1; }

@@ -66,8 +66,7 @@ bool slotFilled(Row row, int n) {
     case Row::Tickets: return n < r.ticketCount;
     case Row::Songs: return r.songUnlocked[n] != 0;
     case Row::Outfits:
-      return n < BASIC_OUTFIT_SLOTS ? n < r.ticketCount
-                                    : r.outfitOwned[n - BASIC_OUTFIT_SLOTS + 1] != 0;
+      return n < BASIC_OUTFIT_SLOTS ? n < r.ticketCount : r.outfitOwned[n - BASIC_OUTFIT_SLOTS + 1] != 0;
     case Row::Items: return r.itemOwned[n] != 0;
     case Row::HypeItems: return n < r.hypeItemCount;
   }
@@ -79,8 +78,10 @@ void entryPicture(Row row, int n, char* name, int size) {
   switch (row) {
     case Row::Songs: std::snprintf(name, size, "cd_%02d", n); break;
     case Row::Outfits:
-      if (n < BASIC_OUTFIT_SLOTS) std::snprintf(name, size, "ecd00_%d", n);
-      else std::snprintf(name, size, "ecd%02d", n - BASIC_OUTFIT_SLOTS + 1);
+      if (n < BASIC_OUTFIT_SLOTS)
+        std::snprintf(name, size, "ecd00_%d", n);
+      else
+        std::snprintf(name, size, "ecd%02d", n - BASIC_OUTFIT_SLOTS + 1);
       break;
     case Row::Items: std::snprintf(name, size, "item%02d", n); break;
     case Row::HypeItems: std::snprintf(name, size, "ageage%d", n + 1); break;

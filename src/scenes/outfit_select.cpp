@@ -36,8 +36,10 @@ int character() { return saveRecord.selectedCharacter; }
 void loadCards() {
   char name[32];
   for (int j = 0; j < OUTFIT_COUNT; ++j) {
-    if (j == 0) std::snprintf(name, sizeof name, "ecd00_%d", character());
-    else std::snprintf(name, sizeof name, "ecd%02d", j);
+    if (j == 0)
+      std::snprintf(name, sizeof name, "ecd00_%d", character());
+    else
+      std::snprintf(name, sizeof name, "ecd%02d", j);
     decodePngToSurface(CARD_SURFACE_BASE + j, name);
   }
 }

@@ -36,14 +36,12 @@ void playDueTicketStories() {
 
 void unlockDueSongs() {
   for (int i = 1; i < SONG_COUNT; ++i)
-    if (saveRecord.idolRank >= SONG_UNLOCK_RANK[i] && saveRecord.songUnlocked[i] == 0)
-      showSongNotice(i);
+    if (saveRecord.idolRank >= SONG_UNLOCK_RANK[i] && saveRecord.songUnlocked[i] == 0) showSongNotice(i);
 }
 
 void unlockDueStories() {
   for (int i = 0; i < STORY_COUNT; ++i)
-    if (saveRecord.idolRank >= STORY_UNLOCK_RANK[i] && saveRecord.storyState[i] == 0)
-      showStoryNotice(i);
+    if (saveRecord.idolRank >= STORY_UNLOCK_RANK[i] && saveRecord.storyState[i] == 0) showStoryNotice(i);
 }
 
 // One item a check: a rank past two thresholds gives the second next time.

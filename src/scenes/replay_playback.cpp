@@ -29,12 +29,11 @@ namespace {
 
 constexpr int SECTION_MIN_FRAMES = 70;
 constexpr int LAST_SPAWN_FRAME = 50;
-constexpr int STAGE_PANELS = 6;          // "sorpn0".."sorpn5"
-constexpr int FULL_PICTURE = 10;         // picture number of a filled bar
+constexpr int STAGE_PANELS = 6;   // "sorpn0".."sorpn5"
+constexpr int FULL_PICTURE = 10;  // picture number of a filled bar
 constexpr int BAR_PRESSES_TO_FILL = 16;
 constexpr int BAR_FLASH_PRESS = 15;
-constexpr int MAX_PRESSES = 50;          // the most a live can record
-
+constexpr int MAX_PRESSES = 50;  // the most a live can record
 
 void drawNamed(int surface, const char* format, int a, int b, int x, int y) {
   char name[32];
@@ -55,8 +54,7 @@ bool playRhythmSection(int section) {
     if (stopRequested()) return false;
     showSurface(section == 0 && liveMarkCount == 0 ? FIRST_FRAME_SURFACE : STAGE_SURFACE);
     runMarkAnimations();
-    if (i > 0 && i % 5 == 0 && i <= LAST_SPAWN_FRAME &&
-        recordedBeatPlacedMark(section, i / 5 - 1))
+    if (i > 0 && i % 5 == 0 && i <= LAST_SPAWN_FRAME && recordedBeatPlacedMark(section, i / 5 - 1))
       spawnRecordedMark();
     if (i == 0) revealFromCentre();
     endPlainLiveFrame();
@@ -155,8 +153,10 @@ bool playStageSection() {
   static const int LOOP_B[3] = {4, 6, 5};  // frames 5, 7, 6
   for (int k = 0; k < 70; ++k) {
     if (stopRequested()) return false;
-    if (k < 50) showSurface(FIRST_FRAME_SURFACE + LOOP_B[k % 3]);
-    else drawStageReturnFrame(k, p);
+    if (k < 50)
+      showSurface(FIRST_FRAME_SURFACE + LOOP_B[k % 3]);
+    else
+      drawStageReturnFrame(k, p);
     endPlainLiveFrame();
   }
   return true;

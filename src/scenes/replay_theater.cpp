@@ -34,7 +34,7 @@ constexpr int STATUS_KEPT = 1;
 constexpr uint32_t TEXT_YELLOW = 0x00FFFF;  // text colours are 0x00BBGGRR
 constexpr int EMPTY_FACE = 5;
 constexpr int HELP_FACE = 6;
-constexpr int CARD_W = 320, CARD_H = 220;  // the size of every card picture
+constexpr int CARD_W = 320, CARD_H = 220;                    // the size of every card picture
 constexpr int PANEL_PERCENT = 45, PANEL_HOVER_PERCENT = 70;  // what stands for a missing card
 
 const char* const TALLY_LABEL = "マーク数";    // four characters over the tally
@@ -54,8 +54,8 @@ int cellTop(int slot) { return 240 * (slot / 4); }
 void drawSlotTexts(int slot, const LiveRecording& r) {
   const int bx = cellLeft(slot), by = cellTop(slot) + 12;
   char date[64], tally[16], score[16];
-  std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", r.recordedAt.year,
-                r.recordedAt.month, r.recordedAt.day, r.recordedAt.hour, r.recordedAt.minute);
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", r.recordedAt.year, r.recordedAt.month,
+                r.recordedAt.day, r.recordedAt.hour, r.recordedAt.minute);
   std::snprintf(tally, sizeof tally, "%2d", markTally(r));
   std::snprintf(score, sizeof score, "%5d", r.score);
   for (int surface : {0, 1}) {
@@ -77,7 +77,8 @@ struct TheaterVisit {
 // Whether an earlier slot of the same character found no card in this visit.
 bool cardKnownMissing(int slot, const TheaterVisit& visit) {
   for (int s = 0; s < slot; ++s)
-    if (visit.cardMissing[s] && saveRecord.recordings[s].character == saveRecord.recordings[slot].character)
+    if (visit.cardMissing[s] &&
+        saveRecord.recordings[s].character == saveRecord.recordings[slot].character)
       return true;
   return false;
 }
@@ -159,8 +160,9 @@ int showList(TheaterVisit& visit) {
     const int newest = drawSlots(visit);
     if (newest >= 0)
       for (int surface : {0, 1})
-        drawPngRect(surface, "new", {cellLeft(newest) + 210, cellTop(newest) + 4,
-                                     cellLeft(newest) + 310, cellTop(newest) + 54});
+        drawPngRect(
+            surface, "new",
+            {cellLeft(newest) + 210, cellTop(newest) + 4, cellLeft(newest) + 310, cellTop(newest) + 54});
     drawReturnButton();
     if (!visit.firstDisplay) {
       updateScreen(BACK_BUFFER, screenRect);
@@ -207,6 +209,8 @@ void runReplayTheater() {
 }
 
 void listReplayTheaterTexts(TextList& list) {
-  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "replay theater help", {HELP_PAGES[0], HELP_PAGES[1]});
-  addTexts(list, TextRoom::MessageWindow, EMPTY_FACE, "replay theater, nothing recorded", {EMPTY_LIST_TEXT});
+  addTexts(list, TextRoom::MessageWindow, HELP_FACE, "replay theater help",
+           {HELP_PAGES[0], HELP_PAGES[1]});
+  addTexts(list, TextRoom::MessageWindow, EMPTY_FACE, "replay theater, nothing recorded",
+           {EMPTY_LIST_TEXT});
 }

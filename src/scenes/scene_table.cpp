@@ -19,12 +19,9 @@
 #include "shell/sjis_text.h"
 
 const SceneRow sceneTable[MAIN_MENU_CHOICES] = {
-    {menuChoiceNames[0], runDailyLive},
-    {menuChoiceNames[1], runStoryLives},
-    {menuChoiceNames[2], runMyRoom},
-    {menuChoiceNames[3], runGachaShop},
-    {menuChoiceNames[4], runReplayTheater},
-    {menuChoiceNames[5], runGallery},
+    {menuChoiceNames[0], runDailyLive},     {menuChoiceNames[1], runStoryLives},
+    {menuChoiceNames[2], runMyRoom},        {menuChoiceNames[3], runGachaShop},
+    {menuChoiceNames[4], runReplayTheater}, {menuChoiceNames[5], runGallery},
 };
 
 namespace {

@@ -73,8 +73,7 @@ int chooseStory() {
 }
 
 void showLines(const StoryLine* lines, int count) {
-  for (int k = 0; k < count; ++k)
-    showMessage(lines[k].face, lines[k].voice, sjisText(lines[k].text), 1);
+  for (int k = 0; k < count; ++k) showMessage(lines[k].face, lines[k].voice, sjisText(lines[k].text), 1);
 }
 
 void showStoryPicture(int i) {

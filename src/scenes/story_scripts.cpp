@@ -188,10 +188,11 @@ LINES(EPILOGUE_9){
 };
 
 // The heroine sings song 1 in every story.
-#define SCRIPT(n, background, scene, variant)                                            \
-  StoryScript{storyScene(background, scene, variant, OPENING_##n), 0, 1,                  \
-              storyScene(background, scene, variant, CLOSING_##n), EPILOGUE_##n,            \
-              COUNT(EPILOGUE_##n)}
+#define SCRIPT(n, background, scene, variant)                                                  \
+  StoryScript {                                                                                \
+    storyScene(background, scene, variant, OPENING_##n), 0, 1,                                 \
+        storyScene(background, scene, variant, CLOSING_##n), EPILOGUE_##n, COUNT(EPILOGUE_##n) \
+  }
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 
 struct StoryScript {
   StoryScene opening;
-  int character;  // who sings the story's live
-  int song;       // the song of the story's live
-  StoryScene closing;  // after the live, over the opening's pictures
+  int character;              // who sings the story's live
+  int song;                   // the song of the story's live
+  StoryScene closing;         // after the live, over the opening's pictures
   const StoryLine* epilogue;  // over the story's picture, without portrait
   int epilogueCount;
 };

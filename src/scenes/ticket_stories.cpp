@@ -9,7 +9,9 @@ namespace {
 
 // Faces: 0 the heroine, 1..4 the characters of the tickets, 17 the manager.
 constexpr StoryLine STORY1[] = {
-    {1, "t06", "ねえねえ、さっきのライブ見てたよ！*わたしもいっしょにステージに立ちたいな。*……なかまに入れてくれる？"},
+    {1, "t06",
+     "ねえねえ、さっきのライブ見てたよ！*わたしもいっしょにステージに立ちたいな。*"
+     "……なかまに入れてくれる？"},
 };
 
 constexpr StoryLine STORY2[] = {

@@ -146,8 +146,14 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
     if (!msk) return scrErrorSlot("copyMaskRectMain(mask=%d)", mask);
   }
   // Clip to the source (and to the mask, which is read at source positions).
-  if (r.left < 0) { x -= r.left; r.left = 0; }
-  if (r.top < 0) { y -= r.top; r.top = 0; }
+  if (r.left < 0) {
+    x -= r.left;
+    r.left = 0;
+  }
+  if (r.top < 0) {
+    y -= r.top;
+    r.top = 0;
+  }
   r.right = std::min(r.right, src->width);
   r.bottom = std::min(r.bottom, src->height);
   if (msk) {
@@ -156,8 +162,14 @@ void copyMaskRectMain(int source, int mask, plat::Rect r, int dest, int x, int y
   }
   if (r.left >= r.right || r.top >= r.bottom) return;
   // Clip to the destination.
-  if (x < 0) { r.left -= x; x = 0; }
-  if (y < 0) { r.top -= y; y = 0; }
+  if (x < 0) {
+    r.left -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    r.top -= y;
+    y = 0;
+  }
   if (x + (r.right - r.left) > dst->width) r.right = r.left + (dst->width - x);
   if (y + (r.bottom - r.top) > dst->height) r.bottom = r.top + (dst->height - y);
   if (r.left >= r.right || r.top >= r.bottom) return;
@@ -220,18 +232,36 @@ void tintRectBlue(plat::Rect rect) {
   }
 }
 
-bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src, plat::Rect& srcOut,
-                 int& dstX, int& dstY) {
+bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src, plat::Rect& srcOut, int& dstX,
+                 int& dstY) {
   // Clip the source to the slot; the destination follows.
-  if (src.left < 0) { dst.left -= src.left; src.left = 0; }
-  if (src.top < 0) { dst.top -= src.top; src.top = 0; }
-  if (src.right > slotW) { dst.right -= src.right - slotW; src.right = slotW; }
-  if (src.bottom > slotH) { dst.bottom -= src.bottom - slotH; src.bottom = slotH; }
+  if (src.left < 0) {
+    dst.left -= src.left;
+    src.left = 0;
+  }
+  if (src.top < 0) {
+    dst.top -= src.top;
+    src.top = 0;
+  }
+  if (src.right > slotW) {
+    dst.right -= src.right - slotW;
+    src.right = slotW;
+  }
+  if (src.bottom > slotH) {
+    dst.bottom -= src.bottom - slotH;
+    src.bottom = slotH;
+  }
   if (src.left >= src.right || src.top >= src.bottom) return false;
   if (dst.left >= dst.right || dst.top >= dst.bottom) return false;
   // Clip the destination to the screen; the source follows.
-  if (dst.left < 0) { src.left -= dst.left; dst.left = 0; }
-  if (dst.top < 0) { src.top -= dst.top; dst.top = 0; }
+  if (dst.left < 0) {
+    src.left -= dst.left;
+    dst.left = 0;
+  }
+  if (dst.top < 0) {
+    src.top -= dst.top;
+    dst.top = 0;
+  }
   int w = std::min(dst.right, SCREEN_W) - dst.left;
   int h = std::min(dst.bottom, SCREEN_H) - dst.top;
   // The copy reads w x h from the slot at the source corner: keep it inside.

@@ -41,7 +41,7 @@ class SurfaceWriter {
   plat::Surface* surface_;
 };
 
-void initScreen(int slot, int w, int h);   // same size: kept, pixels included; else replaced
+void initScreen(int slot, int w, int h);  // same size: kept, pixels included; else replaced
 // initScreen whose black pixels are made at the slot's first use (through
 // surfaceAt or a SurfaceWriter): the standing slots cost nothing before the
 // window's first picture.
@@ -62,5 +62,5 @@ void shutdownScreen();  // deletes every surface (window destruction)
 // Where a present lands: the source rectangle of the slot and the window
 // position (without the letterbox offset) after both clips. False when
 // nothing is left to copy.
-bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src,
-                 plat::Rect& srcOut, int& dstX, int& dstY);
+bool clipPresent(plat::Rect dst, int slotW, int slotH, plat::Rect src, plat::Rect& srcOut, int& dstX,
+                 int& dstY);

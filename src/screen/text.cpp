@@ -40,12 +40,13 @@ constexpr size_t MASK_CACHE_BYTES = 2u << 20;
 constexpr int MIN_SKIPPED_GAP = 8;
 struct TextMask {
   int width = 0;
-  std::vector<uint8_t> alpha;      // width x size, 0..255
-  std::vector<int32_t> spans;      // begin, end pairs of columns
-  std::vector<uint32_t> rowSpans;  // row i's pairs are spans[2 x rowSpans[i]] .. spans[2 x rowSpans[i + 1]]
+  std::vector<uint8_t> alpha;  // width x size, 0..255
+  std::vector<int32_t> spans;  // begin, end pairs of columns
+  std::vector<uint32_t>
+      rowSpans;  // row i's pairs are spans[2 x rowSpans[i]] .. spans[2 x rowSpans[i + 1]]
 };
 std::unordered_map<std::string, TextMask> maskCache;  // key: size, bytes
-size_t maskCacheBytes = 0;  // what the masks of maskCache hold
+size_t maskCacheBytes = 0;                            // what the masks of maskCache hold
 // A glyph is drawn twice in a row (shadow, then face): the last mask found.
 std::string lastKey;
 const TextMask* lastMask = nullptr;
@@ -70,8 +71,10 @@ void findMaskSpans(TextMask& m, int rows) {
       if (j == m.width) break;
       int end = j;
       for (int gap = 0; end + gap < m.width && gap < MIN_SKIPPED_GAP;)
-        if (row[end + gap] != 0) end += gap + 1, gap = 0;
-        else ++gap;
+        if (row[end + gap] != 0)
+          end += gap + 1, gap = 0;
+        else
+          ++gap;
       m.spans.push_back(j);
       m.spans.push_back(end);
       j = end;
@@ -111,8 +114,8 @@ const TextMask* maskFor(const char* sjis, int size, int w) {
       const uint8_t* bottom = canvas.at(0, 2 * i + 1);
       uint8_t* m = fresh.alpha.data() + static_cast<size_t>(i) * w;
       for (int j = 0; j < w; ++j)
-        m[j] = static_cast<uint8_t>((top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] +
-                                     bottom[6 * j + 5]) / 4);
+        m[j] = static_cast<uint8_t>(
+            (top[6 * j + 2] + top[6 * j + 5] + bottom[6 * j + 2] + bottom[6 * j + 5]) / 4);
     }
     findMaskSpans(fresh, size);
     makeRoomForMask(maskBytes(fresh));
@@ -123,7 +126,6 @@ const TextMask* maskFor(const char* sjis, int size, int w) {
   lastMask = &cached->second;
   return lastMask;
 }
-
 
 }  // namespace
 

@@ -43,8 +43,7 @@ void endStep(int pauseMs, plat::Rect presented) {
 }
 
 // d = (o x mul + add) / 256 over one row of bytes (mul + add / 255 <= 256).
-void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint16_t mul,
-             uint16_t add) {
+void toneRow(uint8_t* __restrict d, const uint8_t* __restrict o, int bytes, uint16_t mul, uint16_t add) {
   int b = 0;
   // Blocks of a fixed 16 bytes, which the compiler turns into vector code.
   for (; b + 16 <= bytes; b += 16)
@@ -71,8 +70,8 @@ bool toneFromSnapshot(int mul, int add) {
 
 // d = (o x (256 - alpha) + n x alpha) / 256 over one row of bytes of three
 // different surfaces.
-void blendRowApart(uint8_t* __restrict d, const uint8_t* __restrict o,
-                   const uint8_t* __restrict n, int bytes, uint16_t alpha) {
+void blendRowApart(uint8_t* __restrict d, const uint8_t* __restrict o, const uint8_t* __restrict n,
+                   int bytes, uint16_t alpha) {
   uint16_t keep = static_cast<uint16_t>(256 - alpha);
   int b = 0;
   // Blocks of a fixed 16 bytes, which the compiler turns into vector code.
@@ -96,7 +95,8 @@ void blendRow(uint8_t* d, const uint8_t* o, const uint8_t* n, int bytes, unsigne
 // One step of crossFade: columns k and rows j of cells (all three slots hold
 // them) blended at alpha; false when drawing stopped on the way.
 bool blendStep(int source, plat::Rect rect, int x, int y, plat::Rect cells, int alpha) {
-  SurfaceWriter screen(BACK_BUFFER, plat::Rect{x + cells.left, y + cells.top, x + cells.right, y + cells.bottom});
+  SurfaceWriter screen(BACK_BUFFER,
+                       plat::Rect{x + cells.left, y + cells.top, x + cells.right, y + cells.bottom});
   const plat::Surface* snap = surfaceAt(SNAPSHOT_SURFACE);
   const plat::Surface* from = surfaceAt(source);
   for (int j = cells.top; j < cells.bottom; ++j) {
@@ -140,12 +140,24 @@ void copyBlendMain(plat::Rect rect, int x, int y, int steps) {
     showErrorBox("SCR Error", "copyBlendMain(source=4)");
     return;
   }
-  if (rect.left < 0) { x -= rect.left; rect.left = 0; }
-  if (rect.top < 0) { y -= rect.top; rect.top = 0; }
+  if (rect.left < 0) {
+    x -= rect.left;
+    rect.left = 0;
+  }
+  if (rect.top < 0) {
+    y -= rect.top;
+    rect.top = 0;
+  }
   rect.right = std::min(rect.right, src->width);
   rect.bottom = std::min(rect.bottom, src->height);
-  if (x < 0) { rect.left -= x; x = 0; }
-  if (y < 0) { rect.top -= y; y = 0; }
+  if (x < 0) {
+    rect.left -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    rect.top -= y;
+    y = 0;
+  }
   rect.right = std::min(rect.right, rect.left + (widthOf(BACK_BUFFER) - x));
   rect.bottom = std::min(rect.bottom, rect.top + (heightOf(BACK_BUFFER) - y));
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;

@@ -39,8 +39,8 @@ constexpr BandMarks ALL_MARKED = [] {
 }();
 
 struct Mirror {
-  int dest = -1, source = -1;    // dest equals source outside the marked cells; -1: unused
-  uint32_t lastUse = 0;          // for giving the least recently copied one up
+  int dest = -1, source = -1;  // dest equals source outside the marked cells; -1: unused
+  uint32_t lastUse = 0;        // for giving the least recently copied one up
   int width = 0, height = 0, cellW = 1;
   std::vector<BandMarks> bands;  // per band of rows
 };
@@ -49,7 +49,9 @@ Mirror mirrors[MAX_MIRRORS];
 int mirrorsInUse = 0;  // 0: every write returns at once
 uint32_t useClock = 0;
 
-bool involves(const Mirror& m, int slot) { return m.source >= 0 && (m.dest == slot || m.source == slot); }
+bool involves(const Mirror& m, int slot) {
+  return m.source >= 0 && (m.dest == slot || m.source == slot);
+}
 
 // Cell columns c0 .. c1 (0 <= c0 <= c1 < TRACKED_COLUMN_CELLS).
 BandMarks columnBits(int c0, int c1) {
@@ -81,7 +83,8 @@ void mark(Mirror& m, plat::Rect r) {
   r.bottom = std::min(r.bottom, m.height);
   if (r.left >= r.right || r.top >= r.bottom) return;
   BandMarks bits = columnBits(r.left / m.cellW, (r.right - 1) / m.cellW);
-  for (int b = r.top / TRACKED_BAND_ROWS; b <= (r.bottom - 1) / TRACKED_BAND_ROWS; ++b) m.bands[b] |= bits;
+  for (int b = r.top / TRACKED_BAND_ROWS; b <= (r.bottom - 1) / TRACKED_BAND_ROWS; ++b)
+    m.bands[b] |= bits;
 }
 
 void release(Mirror& m) {
@@ -112,7 +115,8 @@ void begin(int source, int dest, const plat::Surface& s) {
   place->width = s.width;
   place->height = s.height;
   place->cellW = (s.width + TRACKED_COLUMN_CELLS - 1) / TRACKED_COLUMN_CELLS;
-  place->bands.assign(static_cast<size_t>((s.height + TRACKED_BAND_ROWS - 1) / TRACKED_BAND_ROWS), NO_MARKS);
+  place->bands.assign(static_cast<size_t>((s.height + TRACKED_BAND_ROWS - 1) / TRACKED_BAND_ROWS),
+                      NO_MARKS);
   place->lastUse = ++useClock;
   ++mirrorsInUse;
 }

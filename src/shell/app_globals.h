@@ -20,16 +20,16 @@ constexpr int START_DELAY_MS = 500;
 constexpr int START_DELAY_AFTER_MODE_SWITCH_MS = 2000;
 constexpr int TICK_PERIOD_MS = 100;
 
-extern std::string startDirectory;      // working directory at process start
-extern std::string dataFolder;          // per-user folder of the save file
-extern plat::Rect screenRect;           // (0,0)-(1280,720)
-extern plat::Rect messageWindowRect;    // (0,456)-(1280,720)
-extern plat::DisplayMode desktopMode;   // display mode at start-up
-extern int desktopAspect;               // desktop width x 100 / height
+extern std::string startDirectory;        // working directory at process start
+extern std::string dataFolder;            // per-user folder of the save file
+extern plat::Rect screenRect;             // (0,0)-(1280,720)
+extern plat::Rect messageWindowRect;      // (0,456)-(1280,720)
+extern plat::DisplayMode desktopMode;     // display mode at start-up
+extern int desktopAspect;                 // desktop width x 100 / height
 extern int screenOffsetX, screenOffsetY;  // picture position inside the window
-extern int menuStripShown;              // full-screen menu strip visible
-extern int quitting;                    // main window destroyed: draw nothing, waits end the process
-extern int dataResetPending;            // data reset: draw nothing, waits return, no sound starts
+extern int menuStripShown;                // full-screen menu strip visible
+extern int quitting;                      // main window destroyed: draw nothing, waits end the process
+extern int dataResetPending;              // data reset: draw nothing, waits return, no sound starts
 
 // Nothing is drawn or presented: the window is gone or a data reset unwinds.
 inline bool drawingStopped() { return quitting || dataResetPending; }

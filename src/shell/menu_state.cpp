@@ -11,6 +11,4 @@ void setDataResetAvailable(bool available) {
   plat::enableMenuItem(CMD_DATA_RESET, available);
 }
 
-void resetMenuState() {
-  dataResetAvailable = 0;
-}
+void resetMenuState() { dataResetAvailable = 0; }

@@ -92,8 +92,10 @@ int waitTimed(int ms, const char* sound) {
   plat::showCursor();
   const uint32_t span = static_cast<uint32_t>(ms);
   for (;;) {
-    if (ms == 0) dispatchNextMessage();
-    else dispatchWaitingMessage(waitStart + span, true);
+    if (ms == 0)
+      dispatchNextMessage();
+    else
+      dispatchWaitingMessage(waitStart + span, true);
     if (quitting) exitFromWait(0);
     if (waitState != WAIT_TIMED) return 1;
     if (dataResetPending || (ms != 0 && tickReached(plat::tickMs(), waitStart, span))) {

@@ -16,22 +16,22 @@ enum WaitState : int {
   WAIT_AUTO_ADVANCE = 6,
 };
 
-extern int waitState;              // what the current wait expects
-extern int clicked;                // set by every button press (and a key in WAIT_CLICK)
-extern int mouseX, mouseY;         // last pointer position, client coordinates
-extern int prevMouseX, prevMouseY; // position before the last move or left click
-extern int speedFactor;            // step count of a full-length transition; 0 until measured
-extern int transitionActive;       // a transition is running
-extern int blinkTick;              // tick-timer ticks that reached the blink step
-extern uint32_t waitStart;         // reference of waitTimed
-extern uint32_t frameClock;        // reference of waitFrame
-extern uint32_t transitionClock;   // reference of pumpFor
-extern const char* skipSound;      // effect played when an input ends a waitTimed
-extern int chosenButton;           // the button wait's result: the button hovered during it,
-                                   // the one chosen after it; -1 none
-extern int clickShift;             // Shift was held at the last mouse-button press (the
-                                   // press's own state, not the key's state now)
-extern int chosenWithShift;        // the press that chose chosenButton had Shift held
+extern int waitState;               // what the current wait expects
+extern int clicked;                 // set by every button press (and a key in WAIT_CLICK)
+extern int mouseX, mouseY;          // last pointer position, client coordinates
+extern int prevMouseX, prevMouseY;  // position before the last move or left click
+extern int speedFactor;             // step count of a full-length transition; 0 until measured
+extern int transitionActive;        // a transition is running
+extern int blinkTick;               // tick-timer ticks that reached the blink step
+extern uint32_t waitStart;          // reference of waitTimed
+extern uint32_t frameClock;         // reference of waitFrame
+extern uint32_t transitionClock;    // reference of pumpFor
+extern const char* skipSound;       // effect played when an input ends a waitTimed
+extern int chosenButton;            // the button wait's result: the button hovered during it,
+                                    // the one chosen after it; -1 none
+extern int clickShift;              // Shift was held at the last mouse-button press (the
+                                    // press's own state, not the key's state now)
+extern int chosenWithShift;         // the press that chose chosenButton had Shift held
 
 // True once (now - reference) has reached ms, across the 32-bit wrap.
 inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {
@@ -48,23 +48,23 @@ inline bool tickReached(uint32_t now, uint32_t reference, uint32_t ms) {
 //   beginTransitionStep(); ...present...; endTransitionStep(ms);  one step
 // Spans after the first of a sequence (the title's voices at 1, 2, 3... s)
 // keep the clock and call waitTimed again with the larger span.
-void startWaitClock();                 // waitStart = now
-void beginFrame();                     // frameClock = now
-void endFrame(int ms);                 // until ms after beginFrame (or a reset)
+void startWaitClock();  // waitStart = now
+void beginFrame();      // frameClock = now
+void endFrame(int ms);  // until ms after beginFrame (or a reset)
 // endFrame, then the next frame begins where this one was due to end, so a
 // wait that woke late does not make every later frame late; a frame that
 // overran by a whole frame or more starts the schedule again from now.
 void endFrameOnSchedule(int ms);
-void beginTransitionStep();            // transitionClock = now
-void endTransitionStep(int ms);        // until ms after beginTransitionStep (or quit/reset)
+void beginTransitionStep();                       // transitionClock = now
+void endTransitionStep(int ms);                   // until ms after beginTransitionStep (or quit/reset)
 int waitTimedFromNow(int ms, const char* sound);  // startWaitClock(), then waitTimed
 
 // The waits themselves. ms == 0 in waitTimed: without limit, until an input.
 int waitTimed(int ms, const char* sound);  // 1: an input ended it; 0: time or reset
 void waitClick();
-int waitButtons();                         // the chosen button
-void waitFrame(int ms);                    // ms after frameClock; ends the hit input's frame
-void pumpFor(int ms);                      // ms after transitionClock; main window only
+int waitButtons();       // the chosen button
+void waitFrame(int ms);  // ms after frameClock; ends the hit input's frame
+void pumpFor(int ms);    // ms after transitionClock; main window only
 
 // The way out of the process from inside a wait (the window is gone, or the
 // queue ended). Start-up registers the shutdown sequence's exit; without a

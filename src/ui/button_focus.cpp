@@ -14,11 +14,13 @@ namespace {
 
 // What of a button the picture shows (a carousel's outer cards lie off it).
 plat::Rect shownPart(const plat::Rect& r) {
-  return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, SCREEN_W), std::min(r.bottom, SCREEN_H)};
+  return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, SCREEN_W),
+          std::min(r.bottom, SCREEN_H)};
 }
 long shownArea(const plat::Rect& r) {
   const plat::Rect s = shownPart(r);
-  return s.right > s.left && s.bottom > s.top ? static_cast<long>(s.right - s.left) * (s.bottom - s.top) : 0;
+  return s.right > s.left && s.bottom > s.top ? static_cast<long>(s.right - s.left) * (s.bottom - s.top)
+                                              : 0;
 }
 
 // A button the focus can stand on: used, and seen on the picture.
@@ -59,7 +61,8 @@ Span spanOf(const plat::Rect& shown, FocusMove m) {
   const plat::Rect r = shownPart(shown);
   switch (m) {
     case FocusMove::Right: return {r.left, r.right, r.top, r.bottom, r.left + r.right, r.top + r.bottom};
-    case FocusMove::Left: return {-r.right, -r.left, r.top, r.bottom, -(r.left + r.right), r.top + r.bottom};
+    case FocusMove::Left:
+      return {-r.right, -r.left, r.top, r.bottom, -(r.left + r.right), r.top + r.bottom};
     case FocusMove::Down: return {r.top, r.bottom, r.left, r.right, r.top + r.bottom, r.left + r.right};
     default: return {-r.bottom, -r.top, r.left, r.right, -(r.top + r.bottom), r.left + r.right};
   }

@@ -19,8 +19,7 @@ int captionX(const char* sjis);
 // the y where a following line would start (0 when drawing was cut off by a
 // quit or a data reset). delayMs > 0 types it: each step is presented and
 // lasts delayMs, until a click skips the rest.
-int drawMessageText(int surface, const char* text, int x, int y, int size,
-                    int delayMs, uint32_t colour);
+int drawMessageText(int surface, const char* text, int x, int y, int size, int delayMs, uint32_t colour);
 // The message window with face "face%02d", an optional voice (nullptr for
 // none) and the text; with wait set, types it, waits for the click and takes
 // the window out of surface 0 again.

@@ -24,8 +24,8 @@ static ImageBlock burstBall;
 static ImageBlock burstStars[4];
 static ImageBlock floatingBalls[4];
 
-static const float ballOpacity[BURST_STEPS] = {0.25f, 0.5f, 0.75f, 1.0f, 1.0f,
-                                               1.0f,  0.75f, 0.5f, 0.25f, 0.0f};
+static const float ballOpacity[BURST_STEPS] = {0.25f, 0.5f,  0.75f, 1.0f,  1.0f,
+                                               1.0f,  0.75f, 0.5f,  0.25f, 0.0f};
 static const float starOpacity[BURST_STEPS] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f,
                                                0.8f, 0.8f, 0.6f, 0.4f, 0.2f};
 

@@ -9,8 +9,8 @@ constexpr int FLOATING_BALL_COUNT = 12;
 
 extern const int ballSizes[4];  // 48, 64, 80, 96 by ball kind
 
-extern int burstSize;                      // size of the current burst
-extern int burstDx[BURST_STAR_COUNT];      // star offsets at full size
+extern int burstSize;                  // size of the current burst
+extern int burstDx[BURST_STAR_COUNT];  // star offsets at full size
 extern int burstDy[BURST_STAR_COUNT];
 extern int burstStarSize[BURST_STAR_COUNT];
 

@@ -17,11 +17,11 @@ struct TextStep {
 };
 
 struct TextCursor {
-  const char* p;    // next byte
+  const char* p;  // next byte
   int x0, x, y;
   int size;
   uint32_t defaultColour, colour;
-  int openLetter;   // the colour letter that is open, -1 none
+  int openLetter;  // the colour letter that is open, -1 none
   bool lineHasGlyphs;
 };
 

@@ -38,12 +38,23 @@ std::vector<std::string> wrapText(const char* sjis, int maxWidth) {
   int width = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(sjis ? sjis : "");
   while (*p) {
-    if (*p == '\r') { ++p; continue; }
-    if (*p == '\n') { lines.emplace_back(); width = 0; ++p; continue; }
+    if (*p == '\r') {
+      ++p;
+      continue;
+    }
+    if (*p == '\n') {
+      lines.emplace_back();
+      width = 0;
+      ++p;
+      continue;
+    }
     int len = isSjisLeadByte(*p) && p[1] ? 2 : 1;
     std::string ch(reinterpret_cast<const char*>(p), len);
     int w = measureTextSjis(ch.c_str(), MENU_TEXT_CELL);
-    if (width + w > maxWidth && !lines.back().empty()) { lines.emplace_back(); width = 0; }
+    if (width + w > maxWidth && !lines.back().empty()) {
+      lines.emplace_back();
+      width = 0;
+    }
     lines.back() += ch;
     width += w;
     p += len;
@@ -66,8 +77,8 @@ void placeFrame(BoxView& box, int w, int h, int areaWidth, int areaHeight) {
   int x = (areaWidth - fw) / 2, y = (areaHeight - fh) / 2;
   box.frame = Rect{x, y, x + fw, y + fh};
   box.captionBar = Rect{x + BORDER, y + BORDER, x + fw - BORDER, y + BORDER + CAPTION_HEIGHT};
-  box.closeButton = Rect{box.captionBar.right - 18, box.captionBar.top + 2,
-                         box.captionBar.right - 2, box.captionBar.bottom - 2};
+  box.closeButton = Rect{box.captionBar.right - 18, box.captionBar.top + 2, box.captionBar.right - 2,
+                         box.captionBar.bottom - 2};
 }
 
 int clientLeft(const BoxView& box) { return box.frame.left + BORDER; }
@@ -90,7 +101,8 @@ void layoutButtons(BoxView& box, int clientW, int top, int rightMargin) {
 void openMessage(BoxView& box, const char* textSjis, int areaWidth, int areaHeight) {
   box.lines = wrapText(textSjis, MAX_TEXT_WIDTH);
   int textW = 0;
-  for (const std::string& l : box.lines) textW = std::max(textW, measureTextSjis(l.c_str(), MENU_TEXT_CELL));
+  for (const std::string& l : box.lines)
+    textW = std::max(textW, measureTextSjis(l.c_str(), MENU_TEXT_CELL));
   int textH = static_cast<int>(box.lines.size()) * LINE_HEIGHT;
   bool hasIcon = box.kind != BoxKind::Ok;
   int textX = MARGIN + (hasIcon ? ICON_SIZE + MARGIN : 0);
@@ -102,7 +114,8 @@ void openMessage(BoxView& box, const char* textSjis, int areaWidth, int areaHeig
   placeFrame(box, clientW, clientH, areaWidth, areaHeight);
   clientW = box.captionBar.right - box.captionBar.left;
   int cx = clientLeft(box), cy = clientTop(box);
-  if (hasIcon) box.icon = Rect{cx + MARGIN, cy + MARGIN, cx + MARGIN + ICON_SIZE, cy + MARGIN + ICON_SIZE};
+  if (hasIcon)
+    box.icon = Rect{cx + MARGIN, cy + MARGIN, cx + MARGIN + ICON_SIZE, cy + MARGIN + ICON_SIZE};
   int textTop = cy + MARGIN + (bodyH - textH) / 2;
   box.textArea = Rect{cx + textX, textTop, cx + textX + textW, textTop + textH};
   layoutButtons(box, clientW, MARGIN + bodyH + 16, -1);
@@ -123,7 +136,8 @@ void openAbout(BoxView& box, int areaWidth, int areaHeight) {
   clientW = box.captionBar.right - box.captionBar.left;
   int cx = clientLeft(box), cy = clientTop(box);
   box.icon = Rect{cx + 10, cy + 10, cx + 10 + pw, cy + 10 + ph};
-  box.textArea = Rect{cx + clientW - 10 - textW, cy + 10, cx + clientW - 10, cy + 10 + 2 * (ABOUT_CELL + 6)};
+  box.textArea =
+      Rect{cx + clientW - 10 - textW, cy + 10, cx + clientW - 10, cy + 10 + 2 * (ABOUT_CELL + 6)};
   layoutButtons(box, clientW, clientH - 10 - BUTTON_H, 10);
 }
 
@@ -226,7 +240,10 @@ void drawCaption(Surface& s, const BoxView& box) {
   // Close box: grey (unusable) in the Yes/No box, which has no cancel.
   const Rect& b = box.closeButton;
   fillRect(s, b, UI_FACE);
-  if (box.closePressed) drawBevel(s, b, UI_DARK, UI_LIGHT); else drawRaisedFrame(s, b);
+  if (box.closePressed)
+    drawBevel(s, b, UI_DARK, UI_LIGHT);
+  else
+    drawRaisedFrame(s, b);
   bool usable = box.kind != BoxKind::YesNoWarn;
   int x0 = b.left + 4 + (box.closePressed ? 1 : 0), y0 = b.top + 3 + (box.closePressed ? 1 : 0);
   for (int pass = usable ? 1 : 0; pass < 2; ++pass) {
@@ -297,7 +314,8 @@ bool pointInStar(float x, float y, float cx, float cy, float outer, float inner)
   }
   bool in = false;  // even-odd crossings of the ten edges
   for (int i = 0, j = 9; i < 10; j = i++)
-    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) in = !in;
+    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+      in = !in;
   return in;
 }
 
@@ -310,8 +328,8 @@ BoxKind boxKindOf(BoxStyle style) {
   return BoxKind::Ok;
 }
 
-void openBox(BoxView& box, BoxKind kind, const char* textSjis, const char* captionSjis,
-             int areaWidth, int areaHeight) {
+void openBox(BoxView& box, BoxKind kind, const char* textSjis, const char* captionSjis, int areaWidth,
+             int areaHeight) {
   box = BoxView{};
   box.kind = kind;
   box.caption = captionSjis ? captionSjis : "";
@@ -336,8 +354,7 @@ BoxOutcome boxHandle(BoxView& box, const BoxEvent& e) {
     case BoxInput::Key:
       switch (e.key) {
         case BoxKey::Enter:
-        case BoxKey::Space:
-          return answer(box.buttons[box.focus].answer);
+        case BoxKey::Space: return answer(box.buttons[box.focus].answer);
         case BoxKey::Escape:
           if (!yesNo) return answer(BoxAnswer::Ok);
           break;
@@ -355,8 +372,7 @@ BoxOutcome boxHandle(BoxView& box, const BoxEvent& e) {
             out.redraw = true;
           }
           break;
-        case BoxKey::None:
-          break;
+        case BoxKey::None: break;
       }
       break;
     case BoxInput::Press: {

@@ -17,7 +17,7 @@ enum class BoxKind { Ok, OkInfo, YesNoWarn, About };
 struct BoxButton {
   Rect rect{};
   BoxAnswer answer = BoxAnswer::Ok;
-  std::string text;     // Shift-JIS as shown
+  std::string text;  // Shift-JIS as shown
   int mnemonicAt = -1;
   char mnemonic = 0;
 };
@@ -29,11 +29,11 @@ struct BoxView {
   Rect frame{};                    // the whole box
   Rect captionBar{};
   Rect closeButton{};
-  Rect icon{};                     // icon or the about picture
+  Rect icon{};  // icon or the about picture
   Rect textArea{};
   std::vector<BoxButton> buttons;
-  int focus = 0;      // the focused button (the default one at first)
-  int pressed = -1;   // the button held down by the pointer
+  int focus = 0;     // the focused button (the default one at first)
+  int pressed = -1;  // the button held down by the pointer
   bool pressedInside = false;
   bool closePressed = false;
 };
@@ -41,8 +41,8 @@ struct BoxView {
 BoxKind boxKindOf(BoxStyle style);
 // Lays the box out centred over an area of areaWidth x areaHeight. The about
 // box takes its caption, texts and picture from aboutBoxContent().
-void openBox(BoxView& box, BoxKind kind, const char* textSjis, const char* captionSjis,
-             int areaWidth, int areaHeight);
+void openBox(BoxView& box, BoxKind kind, const char* textSjis, const char* captionSjis, int areaWidth,
+             int areaHeight);
 
 enum class BoxInput { Move, Press, Release, Key };
 enum class BoxKey { None, Enter, Escape, Space, Tab, Left, Right, Char };

@@ -17,7 +17,10 @@ void logEvent(const std::string& line) {
 std::string quoted(const std::string& utf8) {
   std::string out = "\"";
   for (char c : utf8) {
-    if (c == '\n') { out += "\\n"; continue; }  // one event stays one line
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }  // one event stays one line
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

@@ -12,9 +12,7 @@
 
 namespace plat {
 
-int openFileForReading(const std::string& path) {
-  return openRegularFile(path);
-}
+int openFileForReading(const std::string& path) { return openRegularFile(path); }
 
 uint64_t openFileSize(int file) {
   struct stat st;

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -23,9 +23,9 @@
 
 namespace plat {
 
-static std::string appDataOverride;  // set by the headless backend's --home
-static std::string lockPathOverride; // set by the headless backend
-static std::vector<int> heldLockFds; // the instance locks, open until the process ends
+static std::string appDataOverride;   // set by the headless backend's --home
+static std::string lockPathOverride;  // set by the headless backend
+static std::vector<int> heldLockFds;  // the instance locks, open until the process ends
 
 void setAppDataFolderOverride(const std::string& folder) { appDataOverride = folder; }
 void setInstanceLockPath(const std::string& path) { lockPathOverride = path; }
@@ -50,15 +50,17 @@ static int lockFailed(const std::string& path, const std::string& why, std::stri
 // lock stays open for the process. With onlyOurs the final name is not
 // followed (a link there is refused) and the file must be ours: a file
 // that someone else put there never decides for us.
-static int lockFile(const std::string& path, bool onlyOurs, std::string* problem, int* openErrno = nullptr) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | (onlyOurs ? O_NOFOLLOW : 0), 0600);
+static int lockFile(const std::string& path, bool onlyOurs, std::string* problem,
+                    int* openErrno = nullptr) {
+  int fd =
+      open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | (onlyOurs ? O_NOFOLLOW : 0), 0600);
   if (fd < 0) {
     if (openErrno) *openErrno = errno;
     return lockFailed(path, errno == ELOOP ? "a link" : std::strerror(errno), problem);
   }
   struct stat st;
-  const char* refused = fstat(fd, &st) != 0 ? "cannot be examined"
-                        : !S_ISREG(st.st_mode) ? "not a regular file"
+  const char* refused = fstat(fd, &st) != 0                  ? "cannot be examined"
+                        : !S_ISREG(st.st_mode)               ? "not a regular file"
                         : onlyOurs && st.st_uid != geteuid() ? "a file of another user"
                                                              : nullptr;
   if (refused) {
@@ -92,9 +94,9 @@ InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder
   // that file is ours.
   lockProblem.clear();
   int openErrno = 0;
-  int besideSave = saveFolder.empty()
-                       ? -1
-                       : lockFile(joinPath(saveFolder, std::string(name) + ".lock"), false, &lockProblem, &openErrno);
+  int besideSave = saveFolder.empty() ? -1
+                                      : lockFile(joinPath(saveFolder, std::string(name) + ".lock"),
+                                                 false, &lockProblem, &openErrno);
   if (besideSave == 0) return InstanceLock::OtherCopy;
   int runtime = lockFile(instanceLockPath(name), true, nullptr);
   if (runtime == 0) {
@@ -103,7 +105,8 @@ InstanceLock acquireInstanceLock(const char* name, const std::string& saveFolder
     return InstanceLock::OtherCopy;
   }
   if (besideSave == 1 || (saveFolder.empty() && runtime == 1)) return InstanceLock::Held;
-  if (!saveFolder.empty() && folderTakesWrites(saveFolder, openErrno)) return InstanceLock::SaveUnguarded;
+  if (!saveFolder.empty() && folderTakesWrites(saveFolder, openErrno))
+    return InstanceLock::SaveUnguarded;
   return InstanceLock::Unavailable;
 }
 
@@ -135,9 +138,12 @@ std::string appDataFolder() {
   if (folder.empty()) {
     const char* xdg = getenv("XDG_DATA_HOME");
     const char* home = getenv("HOME");
-    if (xdg && xdg[0] == '/') folder = xdg;  // relative values are ignored, as XDG says
-    else if (home && home[0] != '\0') folder = joinPath(home, ".local/share");
-    else return "";
+    if (xdg && xdg[0] == '/')
+      folder = xdg;  // relative values are ignored, as XDG says
+    else if (home && home[0] != '\0')
+      folder = joinPath(home, ".local/share");
+    else
+      return "";
   }
   return makeDirectories(folder) ? folder : "";
 }
@@ -185,8 +191,8 @@ static bool readAtMost(int fd, std::string& out, size_t limit) {
 
 bool readFile(const std::string& path, std::string& bytes, size_t maxBytes, TooLong tooLong,
               FileKinds kinds) {
-  int fd = kinds == FileKinds::RegularOnly ? openRegularFile(path)
-                                           : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd =
+      kinds == FileKinds::RegularOnly ? openRegularFile(path) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
   bool known = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;

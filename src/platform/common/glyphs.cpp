@@ -32,7 +32,7 @@ constexpr size_t kMaxCachedInkBytes = 2u << 20;
 constexpr int kMaxDrawnCell = 512;  // larger cells only advance: a bitmap that big is a mistake
 
 struct Glyph {
-  int left = 0, top = 0;     // bitmap origin relative to pen and baseline
+  int left = 0, top = 0;  // bitmap origin relative to pen and baseline
   int width = 0, rows = 0;
   int advance = 0;
   std::vector<uint8_t> ink;  // width * rows, 1 where the pixel is covered
@@ -166,8 +166,7 @@ void copyInk(const FT_Bitmap& bm, Glyph& g) {
   for (int j = 0; j < g.rows; ++j) {
     const unsigned char* row = bm.buffer + j * bm.pitch;
     for (int i = 0; i < g.width; ++i) {
-      bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[i >> 3] >> (7 - (i & 7))) & 1
-                                                    : row[i] >= 128;
+      bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[i >> 3] >> (7 - (i & 7))) & 1 : row[i] >= 128;
       g.ink[static_cast<size_t>(j) * g.width + i] = on ? 1 : 0;
     }
   }
@@ -234,7 +233,8 @@ long textCells(const char* sjis) {
 int walk(Surface* target, int x, int y, const char* sjis, int cell, uint32_t colorRef) {
   if (!sjis || cell <= 0) return 0;
   lookUpFace();
-  if (cell > kMaxDrawnCell) return static_cast<int>(std::min<long>(textCells(sjis) * (cell / 2L), 1L << 30));
+  if (cell > kMaxDrawnCell)
+    return static_cast<int>(std::min<long>(textCells(sjis) * (cell / 2L), 1L << 30));
   bool canDraw = target && face && target->width > 0 && target->height > 0 &&
                  target->pixels.size() >= static_cast<size_t>(target->pitch) * target->height;
   int pen = 0;

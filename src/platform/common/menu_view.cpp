@@ -14,14 +14,14 @@ namespace plat {
 
 namespace {
 
-constexpr int TITLE_PAD = 6;       // left and right of a title's text
-constexpr int TITLE_X0 = 2;        // first title's left edge
-constexpr int TEXT_DY = 3;         // text top inside a 20 px row
+constexpr int TITLE_PAD = 6;  // left and right of a title's text
+constexpr int TITLE_X0 = 2;   // first title's left edge
+constexpr int TEXT_DY = 3;    // text top inside a 20 px row
 constexpr int ITEM_HEIGHT = 20;
 constexpr int SEPARATOR_HEIGHT = 9;
 constexpr int POPUP_BORDER = 3;
-constexpr int CHECK_COLUMN = 20;   // left of an item's text: the check mark
-constexpr int ARROW_COLUMN = 22;   // right of it: the sub-menu arrow
+constexpr int CHECK_COLUMN = 20;  // left of an item's text: the check mark
+constexpr int ARROW_COLUMN = 22;  // right of it: the sub-menu arrow
 constexpr int MIN_POPUP_WIDTH = 100;
 
 bool inside(const Rect& r, int x, int y) {
@@ -164,9 +164,7 @@ void inactiveEvent(const Menu& menu, MenuState& s, const MenuEvent& e, MenuOutco
       }
       break;
     }
-    case MenuInput::Release:
-      out.taken = onBar;
-      break;
+    case MenuInput::Release: out.taken = onBar; break;
     case MenuInput::Key:
       if (e.key == MenuKey::Alt && !titles(menu).empty()) {
         s.active = true;
@@ -182,9 +180,7 @@ void inactiveEvent(const Menu& menu, MenuState& s, const MenuEvent& e, MenuOutco
         }
       }
       break;
-    case MenuInput::FocusLost:
-      s.hover = -1;
-      break;
+    case MenuInput::FocusLost: s.hover = -1; break;
   }
 }
 
@@ -261,9 +257,7 @@ void passOn(MenuState& s, MenuOutcome& out) {
 
 void activeKey(const Menu& menu, MenuState& s, const MenuEvent& e, MenuOutcome& out) {
   switch (e.key) {
-    case MenuKey::Alt:
-      closeMenu(s);
-      break;
+    case MenuKey::Alt: closeMenu(s); break;
     case MenuKey::Escape:
       if (s.sub >= 0) {
         s.sub = -1;
@@ -322,13 +316,15 @@ void activeKey(const Menu& menu, MenuState& s, const MenuEvent& e, MenuOutcome& 
       } else if (p == 0) {
         openTitle(menu, s, i, true);
       } else {
-        if (p == s.sub) s.subItem = i; else s.item = i;
+        if (p == s.sub)
+          s.subItem = i;
+        else
+          s.item = i;
         choose(menu, s, i, out, true);
       }
       break;
     }
-    case MenuKey::None:
-      break;
+    case MenuKey::None: break;
   }
 }
 
@@ -521,7 +517,8 @@ void drawMenuBar(Surface& s, const Menu& menu, const MenuState& state) {
   for (int t : titles(menu)) {
     const MenuNode& n = menu.nodes[t];
     bool pressed = state.active && state.title == t && state.open;
-    bool raised = (state.active && state.title == t && !state.open) || (!state.active && state.hover == t);
+    bool raised =
+        (state.active && state.title == t && !state.open) || (!state.active && state.hover == t);
     if (pressed) drawBevel(s, n.rect, UI_SHADOW, UI_LIGHT);
     if (raised) drawBevel(s, n.rect, UI_LIGHT, UI_SHADOW);
     int dx = pressed ? 1 : 0;

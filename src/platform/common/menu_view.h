@@ -28,10 +28,10 @@ constexpr uint32_t UI_HIGHLIGHT = 0x006A240A;
 constexpr uint32_t UI_HIGHLIGHT_TEXT = 0x00FFFFFF;
 
 struct MenuNode {
-  int id = 0;            // command id; 0 a title or sub-menu; -1 a separator
-  std::string text;      // Shift-JIS as shown: "&" removed, "&&" made "&"
-  int mnemonicAt = -1;   // byte offset of the mnemonic character in text
-  char mnemonic = 0;     // that character upper-cased, 0 without one
+  int id = 0;           // command id; 0 a title or sub-menu; -1 a separator
+  std::string text;     // Shift-JIS as shown: "&" removed, "&&" made "&"
+  int mnemonicAt = -1;  // byte offset of the mnemonic character in text
+  char mnemonic = 0;    // that character upper-cased, 0 without one
   bool checked = false;
   bool enabled = true;
   int parent = -1;
@@ -72,15 +72,15 @@ enum class MenuInput { Move, Press, Release, Key, FocusLost };
 enum class MenuKey { None, Left, Right, Up, Down, Enter, Escape, Alt, Char };
 struct MenuEvent {
   MenuInput input = MenuInput::Move;
-  int x = 0, y = 0;              // pointer events
-  MenuKey key = MenuKey::None;   // Key: Alt is a tap of Alt alone
-  char ch = 0;                   // Key Char: the character (Alt held or not)
-  bool alt = false;              // Key Char: Alt is held with it
+  int x = 0, y = 0;             // pointer events
+  MenuKey key = MenuKey::None;  // Key: Alt is a tap of Alt alone
+  char ch = 0;                  // Key Char: the character (Alt held or not)
+  bool alt = false;             // Key Char: Alt is held with it
 };
 struct MenuOutcome {
-  bool taken = false;  // the event belongs to the menu, not to the game
-  int command = 0;     // chosen command id, 0 none
-  bool redraw = false; // the bar or a drop-down changed
+  bool taken = false;   // the event belongs to the menu, not to the game
+  int command = 0;      // chosen command id, 0 none
+  bool redraw = false;  // the bar or a drop-down changed
 };
 
 // One input event. While inactive only bar events and Alt, or Alt + a title

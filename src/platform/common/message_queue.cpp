@@ -8,8 +8,7 @@ namespace plat {
 void MessageQueue::post(const Msg& m) { posted_.push_back(m); }
 
 void MessageQueue::postInput(const Msg& m) {
-  if (m.kind == MsgKind::MouseMove && !input_.empty() &&
-      input_.back().kind == MsgKind::MouseMove) {
+  if (m.kind == MsgKind::MouseMove && !input_.empty() && input_.back().kind == MsgKind::MouseMove) {
     input_.back() = m;
     return;
   }
@@ -45,7 +44,10 @@ int MessageQueue::dueTimer(uint32_t now) const {
   for (int i = 0; i < kMaxTimers; ++i) {
     const Timer& t = timers_[i];
     if (!t.used || !tickReached(now, t.nextDue)) continue;
-    if (best < 0) { best = i; continue; }
+    if (best < 0) {
+      best = i;
+      continue;
+    }
     const Timer& b = timers_[best];
     if (tickBefore(t.nextDue, b.nextDue) || (t.nextDue == b.nextDue && t.id < b.id)) best = i;
   }
@@ -85,8 +87,7 @@ bool MessageQueue::take(Msg& m, uint32_t now, bool mainOnly) {
 }
 
 bool MessageQueue::hasMessage(uint32_t now, bool mainOnly) const {
-  return firstPosted(posted_, mainOnly) >= 0 || !input_.empty() || paintPending_ ||
-         dueTimer(now) >= 0;
+  return firstPosted(posted_, mainOnly) >= 0 || !input_.empty() || paintPending_ || dueTimer(now) >= 0;
 }
 
 bool MessageQueue::nextDueTime(uint32_t now, uint32_t& due) const {

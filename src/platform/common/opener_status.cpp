@@ -11,7 +11,7 @@ namespace plat {
 
 namespace {
 std::mutex failedLock;
-std::deque<std::string> failed;    // addresses, in the order their openers ended
+std::deque<std::string> failed;      // addresses, in the order their openers ended
 std::atomic<bool> anyFailed{false};  // the game's timer looks here without the lock
 }  // namespace
 

@@ -11,8 +11,21 @@ namespace plat {
 
 namespace {
 
-const char* const kButtonNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
-                                    "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+const char* const kButtonNames[] = {"a",
+                                    "b",
+                                    "x",
+                                    "y",
+                                    "back",
+                                    "guide",
+                                    "start",
+                                    "leftstick",
+                                    "rightstick",
+                                    "leftshoulder",
+                                    "rightshoulder",
+                                    "dpup",
+                                    "dpdown",
+                                    "dpleft",
+                                    "dpright"};
 const char* const kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 static_assert(sizeof kButtonNames / sizeof *kButtonNames == static_cast<size_t>(PadButton::Count));
 static_assert(sizeof kAxisNames / sizeof *kAxisNames == static_cast<size_t>(PadAxis::Count));
@@ -117,11 +130,13 @@ bool PadInput::nextRepeat(uint32_t& due) const {
 
 bool isPadHitButton(PadButton b) {
   switch (b) {
-    case PadButton::A: case PadButton::B: case PadButton::X: case PadButton::Y:
-    case PadButton::LeftShoulder: case PadButton::RightShoulder:
-      return true;
-    default:
-      return false;
+    case PadButton::A:
+    case PadButton::B:
+    case PadButton::X:
+    case PadButton::Y:
+    case PadButton::LeftShoulder:
+    case PadButton::RightShoulder: return true;
+    default: return false;
   }
 }
 

@@ -15,8 +15,22 @@ namespace plat {
 
 // In the order of SDL's game controller buttons and axes, with their names.
 enum class PadButton {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight, Count
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
 };
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 bool padButtonNamed(const std::string& name, PadButton& out);  // "a", "dpup", "leftshoulder"...
@@ -25,10 +39,10 @@ bool padAxisNamed(const std::string& name, PadAxis& out);      // "leftx", "left
 // A, B, X, Y and the shoulders; the triggers count when pulled past PAD_TRIGGER_HELD.
 bool isPadHitButton(PadButton b);
 
-constexpr int PAD_STICK_DEAD_ZONE = 16000;    // of 32767: a stick inside it points nowhere
-constexpr int PAD_TRIGGER_HELD = 8000;        // a trigger pulled past this is held
-constexpr uint32_t PAD_REPEAT_DELAY_MS = 400; // a held direction repeats after this...
-constexpr uint32_t PAD_REPEAT_MS = 150;       // ...and then this often
+constexpr int PAD_STICK_DEAD_ZONE = 16000;     // of 32767: a stick inside it points nowhere
+constexpr int PAD_TRIGGER_HELD = 8000;         // a trigger pulled past this is held
+constexpr uint32_t PAD_REPEAT_DELAY_MS = 400;  // a held direction repeats after this...
+constexpr uint32_t PAD_REPEAT_MS = 150;        // ...and then this often
 
 class PadInput {
  public:

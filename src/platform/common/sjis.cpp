@@ -47,7 +47,8 @@ char32_t sjisCharToUnicode(const unsigned char* bytes, int len) {
   size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   if (r == static_cast<size_t>(-1) || inLeft != 0 || sizeof out - outLeft != 4) return 0;
-  return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
+  return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
+                               static_cast<uint32_t>(out[3]) << 24);
 }
 
 std::string sjisToUtf8(const char* sjis) { return convert(sjis, "UTF-8", "CP932"); }

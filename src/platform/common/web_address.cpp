@@ -12,9 +12,12 @@ static bool startsWith(const char* s, const char* prefix) {
 bool isOpenableAddress(const char* url) {
   if (!url) return false;
   const char* rest = nullptr;
-  if (startsWith(url, "https://")) rest = url + 8;
-  else if (startsWith(url, "http://")) rest = url + 7;
-  else if (startsWith(url, "file:///")) rest = url + 7;  // keeps the path's leading '/'
+  if (startsWith(url, "https://"))
+    rest = url + 8;
+  else if (startsWith(url, "http://"))
+    rest = url + 7;
+  else if (startsWith(url, "file:///"))
+    rest = url + 7;  // keeps the path's leading '/'
   if (!rest || !*rest) return false;
   for (const char* p = url; *p; ++p) {
     unsigned char c = static_cast<unsigned char>(*p);

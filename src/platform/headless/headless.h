@@ -16,17 +16,17 @@ namespace plat {
 constexpr uint32_t kMaxVirtualMs = 0x7FFFFFFF;
 
 struct HeadlessShot {
-  uint32_t at = 0;    // virtual ms since start
-  std::string path;   // PNG to write
+  uint32_t at = 0;   // virtual ms since start
+  std::string path;  // PNG to write
 };
 
 struct HeadlessOptions {
-  std::string dataDir;         // working directory of the game
-  std::string homeDir;         // stands for the per-user data folder
-  int64_t clockBaseMs = 0;     // local date-time at virtual time 0, ms since 1970 (as UTC)
+  std::string dataDir;      // working directory of the game
+  std::string homeDir;      // stands for the per-user data folder
+  int64_t clockBaseMs = 0;  // local date-time at virtual time 0, ms since 1970 (as UTC)
   int desktopW = 1920, desktopH = 1080;
-  std::string scriptPath;      // "" for no script
-  std::string scriptText;      // the script itself (read from scriptPath, or given by a test)
+  std::string scriptPath;  // "" for no script
+  std::string scriptText;  // the script itself (read from scriptPath, or given by a test)
   // The window is closed at untilMs. Without hasUntil it closes 60 s after
   // the script's last event; either way a run still going 60 s after the
   // close is stopped (exit code 3). In-process users set a far untilMs.
@@ -37,12 +37,12 @@ struct HeadlessOptions {
   // it: a shot is asked, or an in-process user reads headlessWindowPicture()
   // and sets this. Otherwise a present costs no copy.
   bool keepPicture = false;
-  std::string logPath;         // "" writes the log to stdout
-  bool logToMemory = false;    // keep the lines for headlessLogLines() instead
-  std::string audioPath;       // "" for no WAV
+  std::string logPath;           // "" writes the log to stdout
+  bool logToMemory = false;      // keep the lines for headlessLogLines() instead
+  std::string audioPath;         // "" for no WAV
   uint32_t startTick = 3600000;  // tickMs() at virtual time 0
-  bool openerMissing = false;  // --opener missing: no page opener can be started
-  bool openerFails = false;    // --opener fails: it starts, then finds no browser
+  bool openerMissing = false;    // --opener missing: no page opener can be started
+  bool openerFails = false;      // --opener fails: it starts, then finds no browser
   // --monkey SEED: random input, drawn from its own generator and aimed at the
   // buttons of each button wait more often than not; every action is logged
   // as "monkey VERB ARGS", a script line that replays it.
@@ -90,8 +90,8 @@ bool headlessAppendScript(const std::string& text, std::string& error);
 // game shuts down normally and writes its save; a second one ends the run.
 void headlessCloseOnSignals();
 
-const Surface& headlessWindowPicture();  // client-sized; see keepPicture
-uint32_t headlessNow();                  // virtual ms since start
+const Surface& headlessWindowPicture();              // client-sized; see keepPicture
+uint32_t headlessNow();                              // virtual ms since start
 const std::vector<std::string>& headlessLogLines();  // with logToMemory
 
 }  // namespace plat

@@ -29,7 +29,10 @@ void wavWriteFailed() {
   std::fprintf(stderr, "sorabeni-headless: cannot write the sound '%s'\n", wavPath.c_str());
 }
 
-void putLe16(uint8_t* p, uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
+void putLe16(uint8_t* p, uint32_t v) {
+  p[0] = v & 0xFF;
+  p[1] = (v >> 8) & 0xFF;
+}
 void putLe32(uint8_t* p, uint32_t v) {
   putLe16(p, v & 0xFFFF);
   putLe16(p + 2, v >> 16);
@@ -42,12 +45,12 @@ void writeHeader(uint64_t frames) {
   putLe32(h + 4, static_cast<uint32_t>(36 + dataBytes));
   std::memcpy(h + 8, "WAVEfmt ", 8);
   putLe32(h + 16, 16);
-  putLe16(h + 20, 1);                     // PCM
-  putLe16(h + 22, 2);                     // stereo
+  putLe16(h + 20, 1);  // PCM
+  putLe16(h + 22, 2);  // stereo
   putLe32(h + 24, MIXER_RATE);
-  putLe32(h + 28, MIXER_RATE * 4);        // bytes a second
-  putLe16(h + 32, 4);                     // bytes a frame
-  putLe16(h + 34, 16);                    // bits a sample
+  putLe32(h + 28, MIXER_RATE * 4);  // bytes a second
+  putLe16(h + 32, 4);               // bytes a frame
+  putLe16(h + 34, 16);              // bits a sample
   std::memcpy(h + 36, "data", 4);
   putLe32(h + 40, static_cast<uint32_t>(dataBytes));
   if (std::fseek(wavFile, 0, SEEK_SET) != 0 || std::fwrite(h, 1, sizeof h, wavFile) != sizeof h ||

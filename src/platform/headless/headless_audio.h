@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-void headlessAudioInit(const char* wavPathOrNull);    // after reading the options
+void headlessAudioInit(const char* wavPathOrNull);          // after reading the options
 void headlessAudioAdvance(uint32_t fromMs, uint32_t toMs);  // each time virtual time moves
 // In exitProcess: completes the WAV. False when any of it could not be
 // written (told on stderr, naming the file).

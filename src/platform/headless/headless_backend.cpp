@@ -18,9 +18,9 @@ namespace plat::headless {
 
 State hs;
 
-static constexpr int kFruitlessPeekLimit = 1000;       // then the clock moves 1 ms
-static constexpr uint64_t kBusyTickReads = 10000000;   // tickMs() reads without a wait
-static constexpr uint32_t kShutdownGraceMs = 60000;    // after the closing time
+static constexpr int kFruitlessPeekLimit = 1000;      // then the clock moves 1 ms
+static constexpr uint64_t kBusyTickReads = 10000000;  // tickMs() reads without a wait
+static constexpr uint32_t kShutdownGraceMs = 60000;   // after the closing time
 static constexpr uint32_t kDefaultRunAfterScriptMs = 60000;
 
 uint32_t relNow() { return hs.now - hs.start; }
@@ -36,7 +36,8 @@ void writeLogLine(const std::string& line) {
   written = fflush(f) == 0 && written;  // a crashing run still leaves its log behind
   if (!written && !hs.logFailed) {
     hs.logFailed = true;
-    outputFailed(hs.log ? "the log '" + hs.opt.logPath + "'" : std::string("the log to standard output"));
+    outputFailed(hs.log ? "the log '" + hs.opt.logPath + "'"
+                        : std::string("the log to standard output"));
   }
 }
 
@@ -61,13 +62,22 @@ static uint32_t closingTime() { return hs.closingMs; }
 // Input reaches the game only over the client area of an existing window;
 // the shown menu strip takes the pointer over its own rows.
 static bool inputReachesGame(const ScriptEvent& e, const char*& why) {
-  if (!hs.windowExists) { why = "no window"; return false; }
+  if (!hs.windowExists) {
+    why = "no window";
+    return false;
+  }
   const Msg& m = e.msg;
-  bool pointer = m.kind == MsgKind::MouseMove || m.kind == MsgKind::LeftDown ||
-                 m.kind == MsgKind::RightDown;
+  bool pointer =
+      m.kind == MsgKind::MouseMove || m.kind == MsgKind::LeftDown || m.kind == MsgKind::RightDown;
   if (!pointer) return true;
-  if (m.a >= hs.clientW || m.b >= hs.clientH) { why = "outside the client area"; return false; }
-  if (hs.fullScreen && hs.stripVisible && m.b < menuBarHeight()) { why = "menu strip"; return false; }
+  if (m.a >= hs.clientW || m.b >= hs.clientH) {
+    why = "outside the client area";
+    return false;
+  }
+  if (hs.fullScreen && hs.stripVisible && m.b < menuBarHeight()) {
+    why = "menu strip";
+    return false;
+  }
   return true;
 }
 
@@ -88,12 +98,18 @@ static bool menuItemEnabled(int id, const char*& why) {
 // The script's pad: the twin has no menu bar to open, so Start is logged as
 // dropped; anything but a plug with no pad plugged in is dropped too.
 static void admitPad(const ScriptEvent& e) {
-  if (!hs.windowExists) { dropped(e, "no window"); return; }
+  if (!hs.windowExists) {
+    dropped(e, "no window");
+    return;
+  }
   if (e.pad == PadEvent::Plug) {
     hs.padPlugged = true;
     return;
   }
-  if (!hs.padPlugged) { dropped(e, "no pad"); return; }
+  if (!hs.padPlugged) {
+    dropped(e, "no pad");
+    return;
+  }
   switch (e.pad) {
     case PadEvent::Unplug:
       hs.padPlugged = false;
@@ -102,11 +118,8 @@ static void admitPad(const ScriptEvent& e) {
     case PadEvent::Button:
       if (hs.pad.button(e.padButton, e.down, hs.now, hs.queue)) dropped(e, "no menu bar in the twin");
       return;
-    case PadEvent::Axis:
-      hs.pad.axis(e.padAxis, e.value, hs.now, hs.queue);
-      return;
-    case PadEvent::Plug:
-      return;
+    case PadEvent::Axis: hs.pad.axis(e.padAxis, e.value, hs.now, hs.queue); return;
+    case PadEvent::Plug: return;
   }
 }
 
@@ -128,12 +141,21 @@ static void admitOne(const ScriptEvent& e) {
       return;
     }
     case EventKind::Menu:
-      if (!hs.windowExists) { dropped(e, "no window"); return; }
-      if (!menuItemEnabled(e.msg.a, why)) { dropped(e, why); return; }
+      if (!hs.windowExists) {
+        dropped(e, "no window");
+        return;
+      }
+      if (!menuItemEnabled(e.msg.a, why)) {
+        dropped(e, why);
+        return;
+      }
       hs.queue.post(e.msg);
       return;
     case EventKind::Posted:
-      if (!hs.windowExists) { dropped(e, "no window"); return; }
+      if (!hs.windowExists) {
+        dropped(e, "no window");
+        return;
+      }
       hs.queue.post(e.msg);
       return;
     case EventKind::KeyState: {
@@ -142,14 +164,9 @@ static void admitOne(const ScriptEvent& e) {
       held = e.down;
       return;
     }
-    case EventKind::Answer:
-      hs.answers.push_back(e.answer);
-      return;
-    case EventKind::Monkey:
-      return;  // taken by admit()
-    case EventKind::Pad:
-      admitPad(e);
-      return;
+    case EventKind::Answer: hs.answers.push_back(e.answer); return;
+    case EventKind::Monkey: return;  // taken by admit()
+    case EventKind::Pad: admitPad(e); return;
   }
 }
 
@@ -286,8 +303,8 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
   }
   uint32_t last = hs.script.empty() ? 0 : hs.script.back().at;
   hs.closingMs = options.hasUntil ? options.untilMs
-                 : options.monkey  ? kMaxVirtualMs
-                                   : std::min(last + kDefaultRunAfterScriptMs, kMaxVirtualMs);
+                 : options.monkey ? kMaxVirtualMs
+                                  : std::min(last + kDefaultRunAfterScriptMs, kMaxVirtualMs);
   appendClosingEvent();
   if (options.monkey) monkeyStart();
   hs.shotTaken.assign(options.shots.size(), false);
@@ -295,7 +312,10 @@ bool headlessStart(const HeadlessOptions& options, std::string& error) {
   resetWindow();
   if (!options.logPath.empty() && !options.logToMemory) {
     hs.log = fopen(options.logPath.c_str(), "w");
-    if (!hs.log) { error = "cannot write the log '" + options.logPath + "'"; return false; }
+    if (!hs.log) {
+      error = "cannot write the log '" + options.logPath + "'";
+      return false;
+    }
   }
   setEventLogSink(writeLogLine);
   return true;
@@ -418,9 +438,7 @@ DateTime localDateTime() {
   return t;
 }
 
-uint32_t wallClockSeconds() {
-  return static_cast<uint32_t>((hs.opt.clockBaseMs + relNow()) / 1000);
-}
+uint32_t wallClockSeconds() { return static_cast<uint32_t>((hs.opt.clockBaseMs + relNow()) / 1000); }
 
 [[noreturn]] void exitProcess(int code) {
   writeLogLine("exit " + std::to_string(code));

@@ -56,7 +56,7 @@ void closeEachDue() {
   uint32_t at = 0;
   while (nextCloseMoment(at) && at <= relNow()) {
     nextMoment = at + hs.opt.closeEachStep;  // both within 2^31: no wrap
-    if (!hs.windowExists) continue;  // no window to close yet, or any more
+    if (!hs.windowExists) continue;          // no window to close yet, or any more
     char index[16];
     snprintf(index, sizeof index, "%04d", forks++);
     if (momentsList) {

@@ -12,8 +12,8 @@
 #include "platform/common/message_queue.h"
 #include "platform/common/pad_input.h"
 #include "platform/common/present_mirror.h"
-#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/platform.h"
 #include "platform/twin_calls.h"
 
@@ -26,19 +26,19 @@ namespace plat::headless {
 enum class EventKind { Input, Posted, Menu, KeyState, Answer, Monkey, Pad };
 enum class PadEvent { Plug, Unplug, Button, Axis };
 struct ScriptEvent {
-  uint32_t at = 0;          // virtual ms since start
+  uint32_t at = 0;  // virtual ms since start
   EventKind kind = EventKind::Input;
-  Msg msg;                  // Input, Posted, Menu (a = command id)
-  Key key = Key::Space;     // KeyState
-  bool down = false;        // KeyState
-  BoxAnswer answer = BoxAnswer::Ok;  // Answer
-  bool letter = false;      // Input Char of a letter key: upper case while Shift is held
-  PadEvent pad = PadEvent::Plug;     // Pad
+  Msg msg;                             // Input, Posted, Menu (a = command id)
+  Key key = Key::Space;                // KeyState
+  bool down = false;                   // KeyState
+  BoxAnswer answer = BoxAnswer::Ok;    // Answer
+  bool letter = false;                 // Input Char of a letter key: upper case while Shift is held
+  PadEvent pad = PadEvent::Plug;       // Pad
   PadButton padButton = PadButton::A;  // Pad Button (down: `down`)
   PadAxis padAxis = PadAxis::LeftX;    // Pad Axis
   int value = 0;                       // Pad Axis
-  int line = 0;             // script line, for messages
-  std::string text;         // the verb and its arguments, for the "dropped" log
+  int line = 0;                        // script line, for messages
+  std::string text;                    // the verb and its arguments, for the "dropped" log
 };
 
 // Parses the whole script; the events come back ordered by time (stable).
@@ -54,8 +54,8 @@ struct MenuEntry {
 
 struct State {
   HeadlessOptions opt;
-  uint32_t start = 0;  // tick at virtual time 0
-  uint32_t now = 0;    // the tick count
+  uint32_t start = 0;      // tick at virtual time 0
+  uint32_t now = 0;        // the tick count
   uint32_t closingMs = 0;  // virtual time at which the window is closed
   MessageQueue queue;
   std::vector<ScriptEvent> script;
@@ -63,8 +63,8 @@ struct State {
   std::deque<BoxAnswer> answers;
   bool keys[5] = {false, false, false, false, false};  // by Key; PadHit unused (the pad says)
   bool padPlugged = false;
-  PadInput pad;             // the one pad of the script
-  int focus = -1;           // the focus last logged in this button wait
+  PadInput pad;    // the one pad of the script
+  int focus = -1;  // the focus last logged in this button wait
   WindowProc proc = nullptr;
   bool windowExists = false;
   bool windowShown = false;
@@ -72,37 +72,37 @@ struct State {
   bool stripVisible = false;
   int clientW = 1280, clientH = 720;
   Surface picture;
-  bool pictureKept = false;    // presents and fills reach `picture` (a shot or a reader wants it)
+  bool pictureKept = false;     // presents and fills reach `picture` (a shot or a reader wants it)
   PresentMirror presentMirror;  // what `picture` holds of the last picture presented whole
   std::vector<MenuEntry> menu;
   std::vector<bool> shotTaken;
-  uint64_t tickReads = 0;      // tickMs() calls since time last moved or a message came
-  int fruitlessPeeks = 0;      // empty peeks at the current `now`
+  uint64_t tickReads = 0;  // tickMs() calls since time last moved or a message came
+  int fruitlessPeeks = 0;  // empty peeks at the current `now`
   bool closeForEndPosted = false;
   FILE* log = nullptr;
-  bool logFailed = false;      // a log line could not be written (told once)
-  bool outputFailed = false;   // a file the run was asked to write was not: exit code 3
+  bool logFailed = false;     // a log line could not be written (told once)
+  bool outputFailed = false;  // a file the run was asked to write was not: exit code 3
   std::vector<std::string> logLines;
-  std::vector<Rect> buttons;   // the buttons of the current button wait, client coordinates
-  int cancelButton = -1;       // the one of them a right-click chooses; -1 none
+  std::vector<Rect> buttons;      // the buttons of the current button wait, client coordinates
+  int cancelButton = -1;          // the one of them a right-click chooses; -1 none
   std::vector<Rect> lastButtons;  // those of the last button wait, kept after it
-  int sameButtonWaits = 0;     // button waits in a row with the same buttons
-  uint32_t lastPresentMs = 0;  // virtual time of the last present or fill
+  int sameButtonWaits = 0;        // button waits in a row with the same buttons
+  uint32_t lastPresentMs = 0;     // virtual time of the last present or fill
   bool waitingForPlayer = false;  // inside a retrieval of a wait for the player
   uint32_t playerWaitMs = 0;      // of the time since lastPresentMs, what passed so
   uint32_t playerWaitSince = 0;   // (the lastPresentMs it counts from)
-  uint64_t monkeyState = 0;    // the input monkey's own generator (never the game's)
-  bool monkeyHolding = false;  // the monkey holds the left button
+  uint64_t monkeyState = 0;       // the input monkey's own generator (never the game's)
+  bool monkeyHolding = false;     // the monkey holds the left button
   bool monkeySpaceHeld = false;
 };
 extern State hs;
 
-uint32_t relNow();                 // virtual ms since start
-void admit();                      // script events due at `now` into their queues
-void advanceTo(uint32_t tick);     // moves `now` forward: audio, shots, script
+uint32_t relNow();                           // virtual ms since start
+void admit();                                // script events due at `now` into their queues
+void advanceTo(uint32_t tick);               // moves `now` forward: audio, shots, script
 void writeLogLine(const std::string& line);  // "MS line"
-void takeShotsBefore(uint32_t untilRel);  // shots of the moments before untilRel
-void takeShotsAtExit();            // shots up to now; the rest are reported
+void takeShotsBefore(uint32_t untilRel);     // shots of the moments before untilRel
+void takeShotsAtExit();                      // shots up to now; the rest are reported
 void resetWindow();
 [[noreturn]] void abortRun(const std::string& why);  // stderr, exit code 3
 // "cannot write WHAT" on stderr; the run then ends with exit code 3.

@@ -89,7 +89,8 @@ static int aimedButton() {
 // keeps cards beyond the edges), or anywhere when it has none.
 static std::string onAButton() {
   const Rect& b = hs.buttons[static_cast<size_t>(aimedButton())];
-  Rect r{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, hs.clientW), std::min(b.bottom, hs.clientH)};
+  Rect r{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, hs.clientW),
+         std::min(b.bottom, hs.clientH)};
   if (r.right <= r.left || r.bottom <= r.top) return anywhere();
   return point(between(r.left, r.right - 1), between(r.top, r.bottom - 1));
 }
@@ -223,7 +224,8 @@ void countForHang(uint32_t fromTick, uint32_t toTick) {
 void checkForHang() {
   if (hs.opt.hangAfterMs == 0 || !hs.windowShown) return;
   if (relNow() - hs.lastPresentMs - hs.playerWaitMs > hs.opt.hangAfterMs)
-    abortRun("hang: nothing was presented for " + std::to_string(hs.opt.hangAfterMs) + " ms outside a wait");
+    abortRun("hang: nothing was presented for " + std::to_string(hs.opt.hangAfterMs) +
+             " ms outside a wait");
 }
 
 }  // namespace plat::headless

@@ -36,7 +36,9 @@ bool parseClock(const std::string& text, int64_t& ms) {
     bool digit = text[i] >= '0' && text[i] <= '9';
     if ((kShape[i] == 'd') != digit || (kShape[i] != 'd' && text[i] != kShape[i])) return false;
   }
-  auto num = [&](size_t at, size_t n) { return static_cast<unsigned>(std::atoi(text.substr(at, n).c_str())); };
+  auto num = [&](size_t at, size_t n) {
+    return static_cast<unsigned>(std::atoi(text.substr(at, n).c_str()));
+  };
   unsigned y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), s = num(17, 2);
   static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (y < 1970 || mo < 1 || mo > 12 || d < 1) return false;
@@ -50,7 +52,8 @@ bool parseClock(const std::string& text, int64_t& ms) {
 static bool parseDesktop(const std::string& s, int& w, int& h) {
   size_t x = s.find('x');
   uint32_t a = 0, b = 0;
-  if (x == std::string::npos || !headless::parseDecimal(s.substr(0, x), a) || !headless::parseDecimal(s.substr(x + 1), b))
+  if (x == std::string::npos || !headless::parseDecimal(s.substr(0, x), a) ||
+      !headless::parseDecimal(s.substr(x + 1), b))
     return false;
   if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
   w = static_cast<int>(a);
@@ -126,37 +129,77 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
     }
     std::string val = argv[++i];
     bool ok = true;
-    if (opt == "--data") { out.dataDir = val; haveData = true; }
-    else if (opt == "--home") { out.homeDir = val; haveHome = true; }
-    else if (opt == "--clock") ok = parseClock(val, out.clockBaseMs);
-    else if (opt == "--desktop") ok = parseDesktop(val, out.desktopW, out.desktopH);
-    else if (opt == "--script") out.scriptPath = val;
-    else if (opt == "--until") { ok = headless::parseDecimal(val, out.untilMs, kMaxVirtualMs); out.hasUntil = true; }
-    else if (opt == "--shot") { out.shots.emplace_back(); ok = parseShot(val, out.shots.back()); }
-    else if (opt == "--log") out.logPath = val;
-    else if (opt == "--audio") out.audioPath = val;
-    else if (opt == "--start-tick") ok = headless::parseDecimal(val, out.startTick);
+    if (opt == "--data") {
+      out.dataDir = val;
+      haveData = true;
+    } else if (opt == "--home") {
+      out.homeDir = val;
+      haveHome = true;
+    } else if (opt == "--clock")
+      ok = parseClock(val, out.clockBaseMs);
+    else if (opt == "--desktop")
+      ok = parseDesktop(val, out.desktopW, out.desktopH);
+    else if (opt == "--script")
+      out.scriptPath = val;
+    else if (opt == "--until") {
+      ok = headless::parseDecimal(val, out.untilMs, kMaxVirtualMs);
+      out.hasUntil = true;
+    } else if (opt == "--shot") {
+      out.shots.emplace_back();
+      ok = parseShot(val, out.shots.back());
+    } else if (opt == "--log")
+      out.logPath = val;
+    else if (opt == "--audio")
+      out.audioPath = val;
+    else if (opt == "--start-tick")
+      ok = headless::parseDecimal(val, out.startTick);
     else if (opt == "--opener") {
       ok = val == "works" || val == "missing" || val == "fails";
       out.openerMissing = val == "missing";
       out.openerFails = val == "fails";
+    } else if (opt == "--monkey") {
+      ok = headless::parseDecimal(val, out.monkeySeed);
+      out.monkey = true;
+    } else if (opt == "--monkey-menu")
+      ok = parseIdList(val, out.monkeyMenu);
+    else if (opt == "--hang-after")
+      ok = headless::parseDecimal(val, out.hangAfterMs, kMaxVirtualMs) && out.hangAfterMs > 0;
+    else if (opt == "--withhold")
+      ok = parseNameList(val, out.withhold);
+    else if (opt == "--withhold-each")
+      out.withholdEachDir = val;
+    else if (opt == "--withhold-each-skip")
+      skipPath = val;
+    else if (opt == "--withhold-each-sample")
+      ok = (out.withholdEachFamilies = val == "families") || val == "all";
+    else if (opt == "--close-each")
+      out.closeEachDir = val;
+    else if (opt == "--close-each-at") {
+      ok = parseMoments(val, out);
+      haveMoments = true;
+    } else if (opt == "--withhold-each-jobs")
+      ok = headless::parseDecimal(val, out.withholdEachJobs, 64) && out.withholdEachJobs > 0;
+    else {
+      error = "unknown option '" + headless::cutForMessage(opt) + "'";
+      return false;
     }
-    else if (opt == "--monkey") { ok = headless::parseDecimal(val, out.monkeySeed); out.monkey = true; }
-    else if (opt == "--monkey-menu") ok = parseIdList(val, out.monkeyMenu);
-    else if (opt == "--hang-after") ok = headless::parseDecimal(val, out.hangAfterMs, kMaxVirtualMs) && out.hangAfterMs > 0;
-    else if (opt == "--withhold") ok = parseNameList(val, out.withhold);
-    else if (opt == "--withhold-each") out.withholdEachDir = val;
-    else if (opt == "--withhold-each-skip") skipPath = val;
-    else if (opt == "--withhold-each-sample") ok = (out.withholdEachFamilies = val == "families") || val == "all";
-    else if (opt == "--close-each") out.closeEachDir = val;
-    else if (opt == "--close-each-at") { ok = parseMoments(val, out); haveMoments = true; }
-    else if (opt == "--withhold-each-jobs") ok = headless::parseDecimal(val, out.withholdEachJobs, 64) && out.withholdEachJobs > 0;
-    else { error = "unknown option '" + headless::cutForMessage(opt) + "'"; return false; }
-    if (!ok) { error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'"; return false; }
-    if (val.empty()) { error = "empty value for " + opt; return false; }
+    if (!ok) {
+      error = "bad value for " + opt + ": '" + headless::cutForMessage(val) + "'";
+      return false;
+    }
+    if (val.empty()) {
+      error = "empty value for " + opt;
+      return false;
+    }
   }
-  if (!haveData) { error = "--data DIR is required"; return false; }
-  if (!haveHome) { error = "--home DIR is required"; return false; }
+  if (!haveData) {
+    error = "--data DIR is required";
+    return false;
+  }
+  if (!haveHome) {
+    error = "--home DIR is required";
+    return false;
+  }
   out.dataDir = absolute(out.dataDir);
   out.homeDir = absolute(out.homeDir);
   out.logPath = absolute(out.logPath);
@@ -173,8 +216,9 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
   if (!out.closeEachDir.empty() || haveMoments) {
     if (out.closeEachDir.empty() || !haveMoments || out.logPath.empty() || !out.audioPath.empty() ||
         !out.shots.empty() || out.monkey || !out.withholdEachDir.empty()) {
-      error = "--close-each DIR needs --close-each-at and --log, and takes no --audio, --shot, --monkey or "
-              "--withhold-each";
+      error =
+          "--close-each DIR needs --close-each-at and --log, and takes no --audio, --shot, --monkey or "
+          "--withhold-each";
       return false;
     }
     out.closeEachDir = absolute(out.closeEachDir);
@@ -192,8 +236,8 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& out, std::stri
       at = nl == std::string::npos ? skipText.size() : nl + 1;
     }
   }
-  if (!out.scriptPath.empty() && !readFile(out.scriptPath, out.scriptText, kMaxScriptBytes, TooLong::Refuse,
-                                             FileKinds::Streams)) {
+  if (!out.scriptPath.empty() &&
+      !readFile(out.scriptPath, out.scriptText, kMaxScriptBytes, TooLong::Refuse, FileKinds::Streams)) {
     error = "cannot read the script '" + out.scriptPath + "' (missing, unreadable or over 64 MiB)";
     return false;
   }

@@ -27,20 +27,26 @@ std::string cutForMessage(const std::string& text) {
   constexpr size_t kShown = 80;
   if (text.size() <= kShown) return text;
   size_t end = kShown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 characters
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    --end;  // whole UTF-8 characters
   return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
-struct KeyName { const char* name; int keyCode; int charCode; MsgKind charKind; };
+struct KeyName {
+  const char* name;
+  int keyCode;
+  int charCode;
+  MsgKind charKind;
+};
 // Whole key presses: the key-down code and the character the press makes
 // (0: none, as for the arrows).
 static const KeyName kKeys[] = {
-  {"enter", 13, 13, MsgKind::Char},     {"space", 32, 32, MsgKind::Char},
-  {"esc", 27, 27, MsgKind::Char},       {"tab", 9, 9, MsgKind::Char},
-  {"backspace", 8, 8, MsgKind::Char},   {"alt+/", 0, '/', MsgKind::SysChar},
-  {"alt+?", 0, '?', MsgKind::SysChar},  {"left", KEY_LEFT, 0, MsgKind::Char},
-  {"up", KEY_UP, 0, MsgKind::Char},     {"right", KEY_RIGHT, 0, MsgKind::Char},
-  {"down", KEY_DOWN, 0, MsgKind::Char},
+    {"enter", 13, 13, MsgKind::Char},     {"space", 32, 32, MsgKind::Char},
+    {"esc", 27, 27, MsgKind::Char},       {"tab", 9, 9, MsgKind::Char},
+    {"backspace", 8, 8, MsgKind::Char},   {"alt+/", 0, '/', MsgKind::SysChar},
+    {"alt+?", 0, '?', MsgKind::SysChar},  {"left", KEY_LEFT, 0, MsgKind::Char},
+    {"up", KEY_UP, 0, MsgKind::Char},     {"right", KEY_RIGHT, 0, MsgKind::Char},
+    {"down", KEY_DOWN, 0, MsgKind::Char},
 };
 
 class LineParser {
@@ -144,14 +150,18 @@ static bool parsePad(LineParser& p, const std::vector<std::string>& w, std::stri
   const std::string what = w.size() > 2 ? w[2] : "";
   const size_t args = w.size() - 2;
   if (what == "plug" || what == "unplug") {
-    if (args != 1) { why = "'pad " + what + "' takes no more arguments"; return false; }
+    if (args != 1) {
+      why = "'pad " + what + "' takes no more arguments";
+      return false;
+    }
     p.pad(0, what == "plug" ? PadEvent::Plug : PadEvent::Unplug);
     return true;
   }
   if (what == "down" || what == "up" || what == "press") {
     PadButton b;
     if (args != 2 || !padButtonNamed(w[3], b)) {
-      why = "'pad " + what + "' takes a button (a, b, x, y, back, guide, start, leftstick, rightstick, "
+      why = "'pad " + what +
+            "' takes a button (a, b, x, y, back, guide, start, leftstick, rightstick, "
             "leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
       return false;
     }
@@ -172,8 +182,9 @@ static bool parsePad(LineParser& p, const std::vector<std::string>& w, std::stri
     const bool negative = !v.empty() && v[0] == '-';
     if (args != 3 || !padAxisNamed(w[3], a) ||
         !parseDecimal(negative ? v.substr(1) : v, magnitude, negative ? 32768 : 32767)) {
-      why = "'pad axis' takes an axis (leftx, lefty, rightx, righty, lefttrigger, righttrigger) and a "
-            "value from -32768 to 32767";
+      why =
+          "'pad axis' takes an axis (leftx, lefty, rightx, righty, lefttrigger, righttrigger) and a "
+          "value from -32768 to 32767";
       return false;
     }
     ScriptEvent& e = p.pad(0, PadEvent::Axis);
@@ -216,10 +227,16 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
     p.key(0, verb == "up" ? Key::LeftButton : Key::RightButton, false);
   } else if (verb == "key") {
     if (!need(1)) return false;
-    if (!keyPress(p, w[2])) { why = "unknown key '" + cutForMessage(w[2]) + "'"; return false; }
+    if (!keyPress(p, w[2])) {
+      why = "unknown key '" + cutForMessage(w[2]) + "'";
+      return false;
+    }
   } else if (verb == "space" || verb == "shift") {
     if (!need(1)) return false;
-    if (w[2] != "down" && w[2] != "up") { why = "'" + verb + "' takes down or up"; return false; }
+    if (w[2] != "down" && w[2] != "up") {
+      why = "'" + verb + "' takes down or up";
+      return false;
+    }
     bool down = w[2] == "down";
     if (verb == "space" && down) {  // the press makes its key-down and character once
       p.input(0, MsgKind::KeyDown, 32, 0);
@@ -231,14 +248,23 @@ static bool parseVerb(LineParser& p, const std::vector<std::string>& w, std::str
   } else if (verb == "menu") {
     uint32_t id = 0;
     if (!need(1)) return false;
-    if (!parseDecimal(w[2], id, 65535)) { why = "menu ID must be a whole number"; return false; }
+    if (!parseDecimal(w[2], id, 65535)) {
+      why = "menu ID must be a whole number";
+      return false;
+    }
     p.posted(MsgKind::Command, static_cast<int>(id));
   } else if (verb == "answer") {
     if (!need(1)) return false;
-    if (w[2] == "ok") p.answer(BoxAnswer::Ok);
-    else if (w[2] == "yes") p.answer(BoxAnswer::Yes);
-    else if (w[2] == "no") p.answer(BoxAnswer::No);
-    else { why = "'answer' takes ok, yes or no"; return false; }
+    if (w[2] == "ok")
+      p.answer(BoxAnswer::Ok);
+    else if (w[2] == "yes")
+      p.answer(BoxAnswer::Yes);
+    else if (w[2] == "no")
+      p.answer(BoxAnswer::No);
+    else {
+      why = "'answer' takes ok, yes or no";
+      return false;
+    }
   } else if (verb == "close") {
     if (!need(0)) return false;
     p.posted(MsgKind::Close, 0);
@@ -263,7 +289,8 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     if (w.empty()) continue;
     std::string why;
     uint32_t at = 0;
-    if (w.size() < 2) why = "expected 'MS VERB ARGS'";
+    if (w.size() < 2)
+      why = "expected 'MS VERB ARGS'";
     else if (!parseDecimal(w[0], at, kMaxVirtualMs))
       why = "the time must be a whole number of ms up to 2147483647";
     if (why.empty()) {

@@ -185,8 +185,8 @@ void enableMenuItem(int id, bool enabled) {
 BoxAnswer messageBox(const char* textSjis, const char* captionSjis, BoxStyle style) {
   // The box answers at once: no virtual time passes and nothing reaches the game.
   BoxAnswer a = boxAnswer(style);
-  logEvent("box " + quoted(sjisToUtf8(captionSjis)) + " " + quoted(sjisToUtf8(textSjis)) +
-           " -> " + answerName(a));
+  logEvent("box " + quoted(sjisToUtf8(captionSjis)) + " " + quoted(sjisToUtf8(textSjis)) + " -> " +
+           answerName(a));
   return a;
 }
 
@@ -196,7 +196,8 @@ void aboutBox() { logEvent("about"); }
 bool openUrl(const char* url) {
   if (!isOpenableAddress(url)) return false;
   bool started = !hs.opt.openerMissing;
-  logEvent("url " + quoted(url) + (started ? (hs.opt.openerFails ? " -> opener failed" : "") : " -> no opener"));
+  logEvent("url " + quoted(url) +
+           (started ? (hs.opt.openerFails ? " -> opener failed" : "") : " -> no opener"));
   if (started && hs.opt.openerFails) noteFailedOpen(url);
   return started;
 }

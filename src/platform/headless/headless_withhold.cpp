@@ -18,8 +18,8 @@ static std::set<std::string> lookedUp;      // keys met by the parent
 static std::set<std::string> skipKeys;
 static std::set<std::string> familiesForked;  // with --withhold-each-sample families
 static int forks = 0;
-static FILE* entriesList = nullptr;         // DIR/entries: "NNNN MS NAME" per fork
-static FILE* lookupsList = nullptr;         // DIR/lookups: "MS NAME" per first lookup
+static FILE* entriesList = nullptr;  // DIR/entries: "NNNN MS NAME" per fork
+static FILE* lookupsList = nullptr;  // DIR/lookups: "MS NAME" per first lookup
 
 // The name as the archive compares it: 15 characters, ASCII upper case.
 static std::string keyOf(const char* name) {

@@ -29,8 +29,8 @@ constexpr float BEEP_LEVEL = 0.25f;
 struct EffectClip {
   std::vector<float> samples;  // interleaved stereo at rate
   int rate = MIXER_RATE;
-  SRC_STATE* src = nullptr;    // null when the clip is already 48 kHz
-  size_t pos = 0;              // next source frame
+  SRC_STATE* src = nullptr;  // null when the clip is already 48 kHz
+  size_t pos = 0;            // next source frame
   bool loop = false;
   ~EffectClip() {
     if (src) src_delete(src);
@@ -58,7 +58,8 @@ int pullEffect(EffectClip& c, float* dst, int want) {
     }
     if (!c.src) {
       int k = static_cast<int>(std::min<size_t>(static_cast<size_t>(want - got), n - c.pos));
-      std::memcpy(dst + 2 * got, c.samples.data() + 2 * c.pos, sizeof(float) * 2 * static_cast<size_t>(k));
+      std::memcpy(dst + 2 * got, c.samples.data() + 2 * c.pos,
+                  sizeof(float) * 2 * static_cast<size_t>(k));
       c.pos += static_cast<size_t>(k);
       got += k;
       continue;

@@ -28,13 +28,13 @@
 namespace {
 
 struct Track {
-  std::string bytes;             // the whole file
-  size_t readPos = 0;            // the decoder's read position in bytes
+  std::string bytes;   // the whole file
+  size_t readPos = 0;  // the decoder's read position in bytes
   mpg123_handle* mh = nullptr;
-  SRC_STATE* src = nullptr;      // null when the track is already 48 kHz
+  SRC_STATE* src = nullptr;  // null when the track is already 48 kHz
   long rate = 0;
-  int64_t lengthOut = 0;         // length in 48 kHz frames
-  const float* in = nullptr;     // decoded frames not yet converted (decoder's buffer)
+  int64_t lengthOut = 0;      // length in 48 kHz frames
+  const float* in = nullptr;  // decoded frames not yet converted (decoder's buffer)
   size_t inFrames = 0;
   bool decoderDone = false;
   ~Track() {
@@ -48,9 +48,9 @@ struct Track {
 
 std::unique_ptr<Track> track;  // the open file; replaced only under the audio lock
 std::atomic<int> playState{0};
-int64_t posOut = 0;            // frames of the current play already mixed
-bool decoderBehind = false;    // the decoder is not at posOut (play or skip)
-double startTick = 0;          // see the card at the top
+int64_t posOut = 0;          // frames of the current play already mixed
+bool decoderBehind = false;  // the decoder is not at posOut (play or skip)
+double startTick = 0;        // see the card at the top
 float level[2] = {1.0f, 1.0f};
 bool libraryReady = false;
 
@@ -65,9 +65,9 @@ ssize_t memRead(void* handle, void* buf, size_t n) {
 
 off_t memSeek(void* handle, off_t offset, int whence) {
   Track* t = static_cast<Track*>(handle);
-  off_t base = whence == SEEK_SET ? 0
-             : whence == SEEK_CUR ? static_cast<off_t>(t->readPos)
-                                  : static_cast<off_t>(t->bytes.size());
+  off_t base = whence == SEEK_SET   ? 0
+               : whence == SEEK_CUR ? static_cast<off_t>(t->readPos)
+                                    : static_cast<off_t>(t->bytes.size());
   off_t pos = base + offset;
   if (pos < 0 || pos > static_cast<off_t>(t->bytes.size())) return -1;
   t->readPos = static_cast<size_t>(pos);

@@ -28,17 +28,19 @@ inline __m128i loadBgr4(const uint8_t* d) {
   __m128i x = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)),
                            _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(last)), 8));
   const __m128i lane0 = _mm_set_epi32(0, 0, 0, 0x00FFFFFF);
-  return _mm_or_si128(_mm_or_si128(_mm_and_si128(x, lane0), _mm_and_si128(_mm_slli_si128(x, 1), _mm_slli_si128(lane0, 4))),
+  return _mm_or_si128(_mm_or_si128(_mm_and_si128(x, lane0),
+                                   _mm_and_si128(_mm_slli_si128(x, 1), _mm_slli_si128(lane0, 4))),
                       _mm_or_si128(_mm_and_si128(_mm_slli_si128(x, 2), _mm_slli_si128(lane0, 8)),
                                    _mm_and_si128(_mm_slli_si128(x, 3), _mm_slli_si128(lane0, 12))));
 }
 
 inline void storeBgr4(uint8_t* d, __m128i bgrx) {
   const __m128i lane0 = _mm_set_epi32(0, 0, 0, 0x00FFFFFF);
-  __m128i x = _mm_or_si128(
-      _mm_or_si128(_mm_and_si128(bgrx, lane0), _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 4)), 1)),
-      _mm_or_si128(_mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 8)), 2),
-                   _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 12)), 3)));
+  __m128i x =
+      _mm_or_si128(_mm_or_si128(_mm_and_si128(bgrx, lane0),
+                                _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 4)), 1)),
+                   _mm_or_si128(_mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 8)), 2),
+                                _mm_srli_si128(_mm_and_si128(bgrx, _mm_slli_si128(lane0, 12)), 3)));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
   uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
   std::memcpy(d + 8, &last, 4);
@@ -46,16 +48,19 @@ inline void storeBgr4(uint8_t* d, __m128i bgrx) {
 
 // R, G, B, A in 16-bit lanes to B, G, R, A, and to A, A, A, A.
 inline __m128i bgraOf(__m128i rgba16) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)),
+                             _MM_SHUFFLE(3, 0, 1, 2));
 }
 inline __m128i alphasOf(__m128i rgba16) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
 }
 
 // Two pixels: colours c and weights a over d, all 16-bit lanes.
 inline __m128i blend2(__m128i c, __m128i a, __m128i d) {
   const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
-  __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+  __m128i v = _mm_add_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
   return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
 }
 
@@ -67,7 +72,8 @@ struct Sse2Bgr {
   static void store(uint8_t* d, __m128i bgrx) { storeBgr4(d, bgrx); }
   static __m128i fromRgba(__m128i rgba) {  // R, G, B, A bytes to B, G, R, A
     const __m128i zero = _mm_setzero_si128();
-    return _mm_packus_epi16(bgraOf(_mm_unpacklo_epi8(rgba, zero)), bgraOf(_mm_unpackhi_epi8(rgba, zero)));
+    return _mm_packus_epi16(bgraOf(_mm_unpacklo_epi8(rgba, zero)),
+                            bgraOf(_mm_unpackhi_epi8(rgba, zero)));
   }
 };
 
@@ -144,12 +150,17 @@ inline void blendAtAlpha(uint8_t* d, const uint8_t* s, int n, int a) {
 // One stretch of one kind: n pixels from s onto d, alphas through alphaOf
 // unless it is the identity (nullptr).
 template <class Bgr>
-inline void drawStretchWith(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind, const uint8_t* alphaOf) {
+inline void drawStretchWith(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind,
+                            const uint8_t* alphaOf) {
   if (kind == AlphaRunKind::Clear) return;
-  if (kind == AlphaRunKind::Solid && !alphaOf) copySolid<Bgr>(d, s, n);
-  else if (kind == AlphaRunKind::Solid) blendAtAlpha<Bgr>(d, s, n, alphaOf[255]);
-  else if (!alphaOf) blendMixed<Bgr>(d, s, n);
-  else blendMapped<Bgr>(d, s, n, alphaOf);
+  if (kind == AlphaRunKind::Solid && !alphaOf)
+    copySolid<Bgr>(d, s, n);
+  else if (kind == AlphaRunKind::Solid)
+    blendAtAlpha<Bgr>(d, s, n, alphaOf[255]);
+  else if (!alphaOf)
+    blendMixed<Bgr>(d, s, n);
+  else
+    blendMapped<Bgr>(d, s, n, alphaOf);
 }
 
 template <class Bgr>
@@ -160,7 +171,8 @@ inline void rowToXrgbWith(uint32_t* dst, const uint8_t* src, int n) {
   for (; k + 4 <= n; k += 4, src += 12, dst += 4)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(Bgr::load(src), opaque));
 #endif
-  for (; k < n; ++k, src += 3) *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+  for (; k < n; ++k, src += 3)
+    *dst++ = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
 }
 
 }  // namespace plat::kernels

@@ -29,8 +29,9 @@ void blendColourRowSse2(uint8_t* d, const uint8_t* m, int n, uint32_t colorRef) 
 #if defined(__SSE2__)
   // c x a + d x (256 - a) never exceeds 255 x 256: 16-bit lanes hold it.
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
-  const __m128i colour = _mm_set_epi16(0, static_cast<short>(c[2]), static_cast<short>(c[1]), static_cast<short>(c[0]),
-                                       0, static_cast<short>(c[2]), static_cast<short>(c[1]), static_cast<short>(c[0]));
+  const __m128i colour =
+      _mm_set_epi16(0, static_cast<short>(c[2]), static_cast<short>(c[1]), static_cast<short>(c[0]), 0,
+                    static_cast<short>(c[2]), static_cast<short>(c[1]), static_cast<short>(c[0]));
   for (; k + 4 <= n; k += 4, m += 4, d += 12) {
     uint32_t four;
     std::memcpy(&four, m, 4);
@@ -38,10 +39,14 @@ void blendColourRowSse2(uint8_t* d, const uint8_t* m, int n, uint32_t colorRef) 
     w = _mm_unpacklo_epi16(w, w);  // a0 a0 a1 a1 a2 a2 a3 a3
     __m128i wLo = _mm_unpacklo_epi32(w, w), wHi = _mm_unpackhi_epi32(w, w);
     __m128i under = loadBgr4(d);
-    __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, wLo),
-                                              _mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, wLo))), 8);
-    __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, wHi),
-                                              _mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, wHi))), 8);
+    __m128i lo = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(colour, wLo),
+                      _mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, wLo))),
+        8);
+    __m128i hi = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(colour, wHi),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, wHi))),
+        8);
     storeBgr4(d, _mm_packus_epi16(lo, hi));
   }
 #endif

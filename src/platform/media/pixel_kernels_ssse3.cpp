@@ -37,7 +37,8 @@ struct Ssse3Bgr {
     return _mm_shuffle_epi8(x, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
   }
   SSSE3_TARGET static void store(uint8_t* d, __m128i bgrx) {
-    __m128i x = _mm_shuffle_epi8(bgrx, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    __m128i x =
+        _mm_shuffle_epi8(bgrx, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), x);
     uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
     std::memcpy(d + 8, &last, 4);
@@ -46,8 +47,8 @@ struct Ssse3Bgr {
     return _mm_shuffle_epi8(rgba, _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
   }
 };
-SSSE3_TARGET __attribute__((flatten)) void drawStretchSsse3(uint8_t* d, const uint8_t* s, int n, AlphaRunKind kind,
-                                               const uint8_t* alphaOf) {
+SSSE3_TARGET __attribute__((flatten)) void drawStretchSsse3(uint8_t* d, const uint8_t* s, int n,
+                                                            AlphaRunKind kind, const uint8_t* alphaOf) {
   drawStretchWith<Ssse3Bgr>(d, s, n, kind, alphaOf);
 }
 SSSE3_TARGET __attribute__((flatten)) void rowToXrgbSsse3(uint32_t* dst, const uint8_t* src, int n) {

@@ -99,7 +99,8 @@ void drawRowByRuns(const PixelKernels& kernels, uint8_t* d, const Image& img, in
 }
 
 bool runsKnown(const Image& img) {
-  return img.rowRuns.size() == static_cast<size_t>(img.height) + 1 && img.rowRuns.back() == img.runs.size();
+  return img.rowRuns.size() == static_cast<size_t>(img.height) + 1 &&
+         img.rowRuns.back() == img.runs.size();
 }
 
 void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, float alphaScale) {
@@ -115,7 +116,7 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
   int j1 = std::min({h, img.height - srcRect.top, dst.height - dy});
   if (i0 >= i1 || j0 >= j1) return;
   if (scaledAlpha(255, alphaScale) == 0) return;  // every pixel maps to transparent
-  uint8_t alphaOf[256];  // the scaled alpha of every source alpha
+  uint8_t alphaOf[256];                           // the scaled alpha of every source alpha
   for (int a = 0; a < 256; ++a) alphaOf[a] = static_cast<uint8_t>(scaledAlpha(a, alphaScale));
   const uint8_t* map = alphaScale == 1.0f ? nullptr : alphaOf;
   const PixelKernels& kernels = pixelKernels();
@@ -132,7 +133,8 @@ void drawUnscaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, fl
     if (byRuns) {
       drawRowByRuns(kernels, d, img, row, srcRect.left + from, srcRect.left + to, map);
     } else {
-      const uint8_t* s = img.rgba.data() + (static_cast<size_t>(row) * img.width + srcRect.left + from) * 4;
+      const uint8_t* s =
+          img.rgba.data() + (static_cast<size_t>(row) * img.width + srcRect.left + from) * 4;
       kernels.drawStretch(d, s, to - from, AlphaRunKind::Mixed, map);
     }
   }
@@ -200,7 +202,9 @@ void drawScaled(Surface& dst, const Image& img, Rect dstRect, Rect srcRect, floa
     columns[i - i0] = {x0, u - x0};
   }
   const size_t imagePitch = static_cast<size_t>(img.width) * 4;
-  auto rowAt = [&](int y) { return y >= 0 && y < img.height ? img.rgba.data() + y * imagePitch : nullptr; };
+  auto rowAt = [&](int y) {
+    return y >= 0 && y < img.height ? img.rgba.data() + y * imagePitch : nullptr;
+  };
   auto at = [&](const uint8_t* row, int x) -> const uint8_t* {
     return row && x >= 0 && x < img.width ? row + x * 4 : nullptr;
   };
@@ -264,12 +268,24 @@ namespace {
 
 // Clips a copy of r from src to (dx, dy) of dst to both; false when empty.
 bool clipCopy(const Surface& dst, int& dx, int& dy, const Surface& src, Rect& r) {
-  if (r.left < 0) { dx -= r.left; r.left = 0; }
-  if (r.top < 0) { dy -= r.top; r.top = 0; }
+  if (r.left < 0) {
+    dx -= r.left;
+    r.left = 0;
+  }
+  if (r.top < 0) {
+    dy -= r.top;
+    r.top = 0;
+  }
   r.right = std::min(r.right, src.width);
   r.bottom = std::min(r.bottom, src.height);
-  if (dx < 0) { r.left -= dx; dx = 0; }
-  if (dy < 0) { r.top -= dy; dy = 0; }
+  if (dx < 0) {
+    r.left -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    r.top -= dy;
+    dy = 0;
+  }
   r.right = std::min(r.right, r.left + (dst.width - dx));
   r.bottom = std::min(r.bottom, r.top + (dst.height - dy));
   return r.left < r.right && r.top < r.bottom;
@@ -329,16 +345,22 @@ int disjointParts(const Rect* rects, int n, Rect* out) {
     const int top = edges[e], bottom = edges[e + 1];
     across.clear();
     for (int k = 0; k < n; ++k)
-      if (!isEmptyRect(rects[k]) && rects[k].top <= top && rects[k].bottom >= bottom) across.push_back(rects[k]);
-    std::sort(across.begin(), across.end(), [](const Rect& a, const Rect& b) { return a.left < b.left; });
+      if (!isEmptyRect(rects[k]) && rects[k].top <= top && rects[k].bottom >= bottom)
+        across.push_back(rects[k]);
+    std::sort(across.begin(), across.end(),
+              [](const Rect& a, const Rect& b) { return a.left < b.left; });
     for (size_t k = 0; k < across.size();) {
       int left = across[k].left, right = across[k].right;
-      for (++k; k < across.size() && across[k].left <= right; ++k) right = std::max(right, across[k].right);
+      for (++k; k < across.size() && across[k].left <= right; ++k)
+        right = std::max(right, across[k].right);
       int above = 0;
-      while (above < count && !(out[above].left == left && out[above].right == right && out[above].bottom == top))
+      while (above < count &&
+             !(out[above].left == left && out[above].right == right && out[above].bottom == top))
         ++above;
-      if (above < count) out[above].bottom = bottom;
-      else out[count++] = Rect{left, top, right, bottom};
+      if (above < count)
+        out[above].bottom = bottom;
+      else
+        out[count++] = Rect{left, top, right, bottom};
     }
   }
   return count;

@@ -10,7 +10,9 @@
 
 namespace plat {
 
-struct Rect { int left, top, right, bottom; };  // half-open
+struct Rect {
+  int left, top, right, bottom;
+};  // half-open
 
 inline bool isEmptyRect(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 inline Rect intersectRects(Rect a, Rect b) {
@@ -32,8 +34,8 @@ int disjointParts(const Rect* rects, int n, Rect* out);
 
 struct Surface {
   int width = 0, height = 0;
-  int pitch = 0;                 // bytes per row
-  std::vector<uint8_t> pixels;   // bottom-up rows of B, G, R
+  int pitch = 0;                // bytes per row
+  std::vector<uint8_t> pixels;  // bottom-up rows of B, G, R
   // Address of pixel (x, y) counted from the top-left corner.
   uint8_t* at(int x, int y) { return pixels.data() + (height - 1 - y) * pitch + x * 3; }
   const uint8_t* at(int x, int y) const { return pixels.data() + (height - 1 - y) * pitch + x * 3; }
@@ -50,8 +52,8 @@ void blitRect(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect);
 // to changed(context, y, x0, x1) in destination coordinates. The two
 // surfaces must be distinct.
 using ChangedSpan = void (*)(void* context, int y, int x0, int x1);
-void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect,
-                     ChangedSpan changed, void* context);
+void blitRectChanges(Surface& dst, int dx, int dy, const Surface& src, Rect srcRect, ChangedSpan changed,
+                     void* context);
 void stretchRectNearest(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect);
 void fillRect(Surface& s, Rect r, uint32_t colorRef);  // 0x00BBGGRR
 // n pixels of a row, each channel (c x a + d x (256 - a)) / 256 with c the

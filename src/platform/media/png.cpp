@@ -56,8 +56,7 @@ bool readHeader(Decoder& d) {
 #endif
   png_read_info(d.png, d.info);
   int bitDepth = 0, colourType = 0;
-  png_get_IHDR(d.png, d.info, &d.width, &d.height, &bitDepth, &colourType, nullptr, nullptr,
-               nullptr);
+  png_get_IHDR(d.png, d.info, &d.width, &d.height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
   if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(d.png);
   if (colourType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(d.png);
   if (png_get_valid(d.png, d.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(d.png);
@@ -134,8 +133,8 @@ namespace {
 bool writeRows(png_structp png, png_infop info, FILE* f, int w, int h, png_bytep* rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, f);
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);

@@ -25,7 +25,7 @@ namespace plat {
 
 namespace {
 
-constexpr uint32_t MAX_SIDE = MAX_PICTURE_SIDE;   // as libpng's user limits
+constexpr uint32_t MAX_SIDE = MAX_PICTURE_SIDE;     // as libpng's user limits
 constexpr uint64_t MAX_PIXELS = uint64_t(1) << 26;  // as decodePng's limit
 
 uint32_t be32(const uint8_t* p) {
@@ -102,7 +102,8 @@ void unfilterSub(uint8_t* row, size_t pixels) {
   }
 #endif
   for (x = x ? x : 1; x < pixels; ++x)
-    for (int c = 0; c < 4; ++c) row[4 * x + c] = static_cast<uint8_t>(row[4 * x + c] + row[4 * x + c - 4]);
+    for (int c = 0; c < 4; ++c)
+      row[4 * x + c] = static_cast<uint8_t>(row[4 * x + c] + row[4 * x + c - 4]);
 }
 
 // Up: each byte adds the one above it, sixteen at a time in SSE2.
@@ -125,14 +126,9 @@ void unfilterUp(uint8_t* row, const uint8_t* prev, size_t n) {
 bool unfilterRow(uint8_t type, uint8_t* row, const uint8_t* prev, size_t pixels) {
   const size_t n = 4 * pixels;
   switch (type) {
-    case 0:
-      return true;
-    case 1:
-      unfilterSub(row, pixels);
-      return true;
-    case 2:
-      unfilterUp(row, prev, n);
-      return true;
+    case 0: return true;
+    case 1: unfilterSub(row, pixels); return true;
+    case 2: unfilterUp(row, prev, n); return true;
     case 3:
       for (size_t i = 0; i < 4; ++i) row[i] = static_cast<uint8_t>(row[i] + (prev[i] >> 1));
       for (size_t i = 4; i < n; ++i)
@@ -143,8 +139,7 @@ bool unfilterRow(uint8_t type, uint8_t* row, const uint8_t* prev, size_t pixels)
       for (size_t i = 4; i < n; ++i)
         row[i] = static_cast<uint8_t>(row[i] + paeth(row[i - 4], prev[i], prev[i - 4]));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -167,8 +162,10 @@ bool unfilterImage(const uint8_t* raw, const Header& h, std::vector<uint8_t>& rg
   for (uint32_t y = 0; y < h.height; ++y) {
     const uint8_t* row = raw + y * (stride + 1);
     uint8_t* out = rgba.data() + size_t(y) * h.width * 4;
-    if (h.bpp == 4) std::memcpy(out, row + 1, stride);
-    else spreadRgb(out, row + 1, h.width);
+    if (h.bpp == 4)
+      std::memcpy(out, row + 1, stride);
+    else
+      spreadRgb(out, row + 1, h.width);
     if (!unfilterRow(row[0], out, prev, h.width)) return false;
     prev = out;
   }
@@ -200,8 +197,8 @@ bool decodePngDirect(const uint8_t* bytes, size_t size, int& width, int& height,
     size_t in = 0, out = 0;
     Decompressor inflater;
     if (!inflater.d ||
-        libdeflate_zlib_decompress_ex(inflater.d, idat.data(), idat.size(), raw.get(), rawSize,
-                                      &in, &out) != LIBDEFLATE_SUCCESS ||
+        libdeflate_zlib_decompress_ex(inflater.d, idat.data(), idat.size(), raw.get(), rawSize, &in,
+                                      &out) != LIBDEFLATE_SUCCESS ||
         in != idat.size() || out != rawSize)
       return false;
     std::vector<uint8_t> pixels(size_t(h.width) * h.height * 4);

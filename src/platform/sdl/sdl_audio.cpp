@@ -70,7 +70,8 @@ void keepToTheClock(uint32_t now) {
     framesHanded = 0;
     return;
   }
-  uint64_t due = static_cast<uint64_t>(static_cast<uint32_t>(now - clockStartTick)) * (MIXER_RATE / 1000);
+  uint64_t due =
+      static_cast<uint64_t>(static_cast<uint32_t>(now - clockStartTick)) * (MIXER_RATE / 1000);
   if (due <= framesHanded + CLOCK_SLACK_FRAMES) return;
   uint64_t lag = due - framesHanded;
   mixerSetBlockTick(now - lag * 1000.0 / MIXER_RATE);
@@ -143,7 +144,8 @@ bool startAudio(const char* driver) {
 // PulseAudio straight, unless SDL_AUDIODRIVER asks for another driver.
 bool wantsPulse() {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+  return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 ||
+         std::strcmp(driver, "pulse") == 0;
 }
 
 bool openPulse() {
@@ -187,11 +189,15 @@ SdlAudioInfo sdlAudioInfo() {
 
 namespace plat {
 void audioLock() {
-  if (pulseOutputActive()) pulseOutputLock();
-  else if (device) SDL_LockAudioDevice(device);
+  if (pulseOutputActive())
+    pulseOutputLock();
+  else if (device)
+    SDL_LockAudioDevice(device);
 }
 void audioUnlock() {
-  if (pulseOutputActive()) pulseOutputUnlock();
-  else if (device) SDL_UnlockAudioDevice(device);
+  if (pulseOutputActive())
+    pulseOutputUnlock();
+  else if (device)
+    SDL_UnlockAudioDevice(device);
 }
 }  // namespace plat

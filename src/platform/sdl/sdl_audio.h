@@ -8,9 +8,9 @@ void sdlAudioClose();  // in exitProcess: stops the callback thread
 
 // What the open device gave us (for diagnostics and measurements).
 struct SdlAudioInfo {
-  const char* driver = "";    // SDL's driver name, "" when closed
-  int rate = 0;               // frames per second
-  int bufferFrames = 0;       // frames per callback
-  double outputLatencyMs = 0; // assumed delay from hand-over to the listener
+  const char* driver = "";     // SDL's driver name, "" when closed
+  int rate = 0;                // frames per second
+  int bufferFrames = 0;        // frames per callback
+  double outputLatencyMs = 0;  // assumed delay from hand-over to the listener
 };
 SdlAudioInfo sdlAudioInfo();

@@ -17,7 +17,8 @@ BoxAnswer defaultAnswer(const BoxView& box) { return box.buttons[box.focus].answ
 bool boxKey(const SDL_Keysym& k, BoxEvent& e) {
   e.input = BoxInput::Key;
   switch (k.sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: e.key = BoxKey::Enter; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: e.key = BoxKey::Enter; return true;
     case SDLK_ESCAPE: e.key = BoxKey::Escape; return true;
     case SDLK_SPACE: e.key = BoxKey::Space; return true;
     case SDLK_TAB: e.key = BoxKey::Tab; return true;
@@ -46,14 +47,12 @@ bool boxEvent(BoxView& box, const SDL_Event& sdlEvent, BoxAnswer& answer) {
       }
       markAllDirty();
       return false;
-    case SDL_MOUSEMOTION:
-      e = {BoxInput::Move, sdlEvent.motion.x, sdlEvent.motion.y};
-      break;
+    case SDL_MOUSEMOTION: e = {BoxInput::Move, sdlEvent.motion.x, sdlEvent.motion.y}; break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
-      e = {sdlEvent.type == SDL_MOUSEBUTTONDOWN ? BoxInput::Press : BoxInput::Release,
-           sdlEvent.button.x, sdlEvent.button.y};
+      e = {sdlEvent.type == SDL_MOUSEBUTTONDOWN ? BoxInput::Press : BoxInput::Release, sdlEvent.button.x,
+           sdlEvent.button.y};
       break;
     case SDL_KEYDOWN:
       if (sdlEvent.key.keysym.scancode == st.swallow || isAltKey(sdlEvent.key.keysym.sym)) return false;
@@ -62,8 +61,7 @@ bool boxEvent(BoxView& box, const SDL_Event& sdlEvent, BoxAnswer& answer) {
     case SDL_KEYUP:
       if (sdlEvent.key.keysym.scancode == st.swallow) st.swallow = SDL_SCANCODE_UNKNOWN;
       return false;
-    default:
-      return false;
+    default: return false;
   }
   BoxOutcome out = boxHandle(box, e);
   if (out.redraw) markAllDirty();
@@ -81,7 +79,8 @@ BoxAnswer runBox(BoxKind kind, const char* textSjis, const char* captionSjis) {
     // lost display, or the close box while boxes follow one another): say
     // it on stderr and take the default, so the shutdown and its save come
     // promptly.
-    std::fprintf(stderr, "sorabeni: %s: %s\n", sjisToUtf8(captionSjis).c_str(), sjisToUtf8(textSjis).c_str());
+    std::fprintf(stderr, "sorabeni: %s: %s\n", sjisToUtf8(captionSjis).c_str(),
+                 sjisToUtf8(textSjis).c_str());
     return defaultAnswer(box);
   }
   closeMenu(st.menuState);

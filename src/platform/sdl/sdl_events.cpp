@@ -21,7 +21,8 @@ int virtualKey(SDL_Keycode k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return 0x70 + (k - SDLK_F1);
   switch (k) {
     case SDLK_ESCAPE: return KEY_ESCAPE;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
     case SDLK_SPACE: return 32;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
@@ -29,8 +30,10 @@ int virtualKey(SDL_Keycode k) {
     case SDLK_UP: return 38;
     case SDLK_RIGHT: return 39;
     case SDLK_DOWN: return 40;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL: case SDLK_RCTRL: return 17;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
     default: return 0;
   }
 }
@@ -38,7 +41,8 @@ int virtualKey(SDL_Keycode k) {
 // The char message a key-down makes (without Alt), 0 none.
 int charMessage(const SDL_Keysym& k) {
   switch (k.sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
     case SDLK_ESCAPE: return 27;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
@@ -123,7 +127,8 @@ void onKeyDown(const SDL_KeyboardEvent& e) {
     // The bar's mnemonics work in a window; in full screen the keyboard
     // stays with the picture and the strip is for the pointer only.
     MenuOutcome out;
-    if (!st.fullScreen) out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
+    if (!st.fullScreen)
+      out = menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Char, c});
     if (out.taken) {
       st.swallow = k.scancode;
       afterMenu(out);
@@ -145,7 +150,8 @@ void onKeyUp(const SDL_KeyboardEvent& e) {
   if (e.keysym.scancode == st.swallow) st.swallow = SDL_SCANCODE_UNKNOWN;
   if (isAltKey(e.keysym.sym) && st.altTap) {
     st.altTap = false;
-    if (!st.fullScreen) afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
+    if (!st.fullScreen)
+      afterMenu(menuHandle(st.menu, st.menuState, {MenuInput::Key, 0, 0, MenuKey::Alt}));
   }
 }
 
@@ -187,9 +193,7 @@ void menuLoopEvent(const SDL_Event& e) {
       }
       markAllDirty();
       return;
-    case SDL_MOUSEMOTION:
-      me = {MenuInput::Move, e.motion.x, e.motion.y};
-      break;
+    case SDL_MOUSEMOTION: me = {MenuInput::Move, e.motion.x, e.motion.y}; break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return;
@@ -210,7 +214,8 @@ void menuLoopEvent(const SDL_Event& e) {
         case SDLK_RIGHT: me.key = MenuKey::Right; break;
         case SDLK_UP: me.key = MenuKey::Up; break;
         case SDLK_DOWN: me.key = MenuKey::Down; break;
-        case SDLK_RETURN: case SDLK_KP_ENTER: me.key = MenuKey::Enter; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: me.key = MenuKey::Enter; break;
         case SDLK_ESCAPE: me.key = MenuKey::Escape; break;
         default:
           me.key = MenuKey::Char;
@@ -234,8 +239,7 @@ void menuLoopEvent(const SDL_Event& e) {
       st.altTap = false;
       me = {MenuInput::Key, 0, 0, MenuKey::Alt};
       break;
-    default:
-      return;
+    default: return;
   }
   MenuOutcome out = menuHandle(st.menu, st.menuState, me);
   menuRedraw(out);

@@ -35,8 +35,10 @@ void trace(const char* what, Key k) {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   const double ms = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
   std::lock_guard<std::mutex> hold(lock);
-  if (what[0] == 'l') std::fprintf(file, "look %.3f\n", ms);
-  else std::fprintf(file, "%s %d %.3f\n", what, static_cast<int>(k), ms);
+  if (what[0] == 'l')
+    std::fprintf(file, "look %.3f\n", ms);
+  else
+    std::fprintf(file, "%s %d %.3f\n", what, static_cast<int>(k), ms);
   std::fflush(file);
 }
 

@@ -40,22 +40,22 @@ struct State {
   int savedX = 0, savedY = 0;
   int savedW = 0, savedH = 0;  // the window's size before full screen
   bool savedPosition = false;
-  Surface picture;  // the client area as the game presented it
+  Surface picture;              // the client area as the game presented it
   PresentMirror presentMirror;  // what `picture` holds of the last picture presented whole
-  Surface frame;    // what the window shows
+  Surface frame;                // what the window shows
   // Per DIRTY_BAND_ROWS frame rows, DIRTY_BAND_PARTS rectangles (empty or
   // apart): what to compose and upload.
   std::vector<Rect> dirtyBands;
   std::vector<SDL_Rect> presentRects;  // scratch: the window's rectangles of one present
   bool barDirty = true;
-  bool redrawAll = true;   // the whole window, not only the dirty rectangle
-  bool wholeMultiple = true;  // the frame shows at 1 x, 2 x, ...: rectangles map exactly
+  bool redrawAll = true;         // the whole window, not only the dirty rectangle
+  bool wholeMultiple = true;     // the frame shows at 1 x, 2 x, ...: rectangles map exactly
   int fittedW = 0, fittedH = 0;  // the window's pixel size the scale was chosen for
   uint32_t lastFlush = 0;
   Menu menu;
   MenuState menuState;
-  BoxView* box = nullptr;  // the modal box that is up
-  bool altTap = false;     // Alt went down and nothing else since
+  BoxView* box = nullptr;                       // the modal box that is up
+  bool altTap = false;                          // Alt went down and nothing else since
   SDL_Scancode swallow = SDL_SCANCODE_UNKNOWN;  // closed a box or menu: ignored until up
   bool closeQueued = false;
   SDL_Cursor* gameCursor = nullptr;  // our pointer over the picture
@@ -73,15 +73,15 @@ struct State {
 };
 extern State st;
 
-bool ensureSdl();           // SDL video and events
-void ensureAudio();         // the audio device, once
-int clientTop();            // frame rows above the client area (the windowed bar)
-bool overlayUp();           // a drop-down or a box is drawn over the picture
+bool ensureSdl();    // SDL video and events
+void ensureAudio();  // the audio device, once
+int clientTop();     // frame rows above the client area (the windowed bar)
+bool overlayUp();    // a drop-down or a box is drawn over the picture
 void markDirty(Rect frameRect);
 void markAllDirty();
-void flush(bool force);     // compose and present what changed (at most every 8 ms unless forced)
-void relayoutMenu();        // after a mode change
-void fitFrameToWindow();    // after a mode change or a resize: integer or smooth scale
+void flush(bool force);   // compose and present what changed (at most every 8 ms unless forced)
+void relayoutMenu();      // after a mode change
+void fitFrameToWindow();  // after a mode change or a resize: integer or smooth scale
 bool isWholeMultipleFit(int w, int h, int fw, int fh);  // frame fw x fh in a w x h window
 void usePointer(bool overPicture);  // the game's pointer, or the system arrow on our chrome
 
@@ -91,8 +91,8 @@ void usePointer(bool overPicture);  // the game's pointer, or the system arrow o
 void watchSignals();
 void watchEvents();
 void watchDisplay(SDL_Window* window);
-bool displayLost();         // nothing may be drawn or asked of X any more
-bool windowGone();          // another client destroyed the window: nothing may be drawn
+bool displayLost();  // nothing may be drawn or asked of X any more
+bool windowGone();   // another client destroyed the window: nothing may be drawn
 // SDL_ShowWindow or SDL_HideWindow, which wait for the server's answer: not
 // called once the display is lost or the window gone, and a loss during the
 // wait ends the process.
@@ -101,26 +101,26 @@ void waitingForServer(void (*call)(SDL_Window*), SDL_Window* window);
 // first call with the window there posts its one close. Every loop that
 // waits asks it.
 bool closingFromOutside();
-void sayWhyClosed();        // as the process ends: the line for a lost display or window
+void sayWhyClosed();  // as the process ends: the line for a lost display or window
 
 // Game pads (sdl_pads.cpp), through SDL's game controller API and its own
 // mapping database: plugged in and out while the game runs.
-void startPads();                      // the subsystem; pads there already come as added events
+void startPads();  // the subsystem; pads there already come as added events
 bool isPadEvent(const SDL_Event& e);
-void handlePadEvent(const SDL_Event& e);      // the game is running: into the queue (Start: the menu)
+void handlePadEvent(const SDL_Event& e);        // the game is running: into the queue (Start: the menu)
 void handlePadEventInMenu(const SDL_Event& e);  // the menu loop: D-pad and A, B, Start for the menu
-void padRepeats(uint32_t now);         // held directions' repeats that are due
+void padRepeats(uint32_t now);                  // held directions' repeats that are due
 bool nextPadRepeat(uint32_t now, uint32_t& due);
 bool padHitHeld();
 
 void handleEvent(const SDL_Event& e);  // the game is running: events into the queue
 void pumpEvents();                     // every pending SDL event through handleEvent
 void postClose();
-void runMenuLoop();                    // modal until the menu closes
+void runMenuLoop();  // modal until the menu closes
 // The hit keys' press latches, set from SDL's event watch (sdl_hit_keys.cpp).
 void watchHitKeys();
 // Keyboard helpers shared with the box loop.
-char charOfKey(const SDL_Keysym& k);   // printable character (US layout), 0 none
+char charOfKey(const SDL_Keysym& k);  // printable character (US layout), 0 none
 bool isAltKey(SDL_Keycode k);
 
 }  // namespace plat::sdl

@@ -40,7 +40,7 @@ void unplug(SDL_JoystickID id) {
 
 bool padButtonOf(uint8_t sdlButton, PadButton& out) {
   if (sdlButton >= static_cast<int>(PadButton::Count)) return false;  // paddles, touchpad, misc
-  out = static_cast<PadButton>(sdlButton);  // the same order as SDL's
+  out = static_cast<PadButton>(sdlButton);                            // the same order as SDL's
   return true;
 }
 
@@ -74,11 +74,12 @@ void startPads() {
 
 bool isPadEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: case SDL_CONTROLLERDEVICEREMOVED:
-    case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP: case SDL_CONTROLLERAXISMOTION:
-      return true;
-    default:
-      return false;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: return true;
+    default: return false;
   }
 }
 

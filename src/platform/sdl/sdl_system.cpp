@@ -2,8 +2,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -88,8 +88,10 @@ bool openUrl(const char* url) {
   // Xlib's own error handler, which ends the process, back.
   if (!sdl::displayLost() && !sdl::windowGone()) {
     if (st.window && st.fullScreen) SDL_SetWindowFullscreen(st.window, 0);
-    if (st.sdlReady && leaveAudio) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    else if (st.sdlReady) SDL_Quit();
+    if (st.sdlReady && leaveAudio)
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (st.sdlReady)
+      SDL_Quit();
   }
   sdl::sayWhyClosed();
   std::_Exit(code);

@@ -52,7 +52,8 @@ void fitFrameToWindow() {
   st.fittedH = h;
   bool whole = !st.fullScreen && fw > 0 && fh > 0 && isWholeMultipleFit(w, h, fw, fh);
   SDL_RenderSetIntegerScale(st.renderer, whole ? SDL_TRUE : SDL_FALSE);
-  SDL_SetTextureScaleMode(st.texture, whole || st.fullScreen ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(st.texture,
+                          whole || st.fullScreen ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   st.wholeMultiple = whole;
   markAllDirty();
 }
@@ -75,8 +76,9 @@ bool resizeSurfaces() {
   st.texture = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  frameW(), frameH());
   SDL_RenderSetLogicalSize(st.renderer, frameW(), frameH());
-  st.dirtyBands.assign(static_cast<size_t>((frameH() + DIRTY_BAND_ROWS - 1) / DIRTY_BAND_ROWS) * DIRTY_BAND_PARTS,
-                       Rect{0, 0, 0, 0});
+  st.dirtyBands.assign(
+      static_cast<size_t>((frameH() + DIRTY_BAND_ROWS - 1) / DIRTY_BAND_ROWS) * DIRTY_BAND_PARTS,
+      Rect{0, 0, 0, 0});
   fitFrameToWindow();
   relayoutMenu();
   markAllDirty();
@@ -132,7 +134,8 @@ void upload(Rect r, bool overlay, const UploadTarget& target) {
   int pitch = 0;
   if (target.surface) {
     pitch = target.surface->pitch;
-    pixels = static_cast<uint8_t*>(target.surface->pixels) + (target.offY + r.top) * pitch + (target.offX + r.left) * 4;
+    pixels = static_cast<uint8_t*>(target.surface->pixels) + (target.offY + r.top) * pitch +
+             (target.offX + r.left) * 4;
   } else {
     SDL_Rect sr{r.left, r.top, r.right - r.left, r.bottom - r.top};
     if (SDL_LockTexture(st.texture, &sr, &pixels, &pitch) != 0) return;
@@ -147,7 +150,8 @@ void upload(Rect r, bool overlay, const UploadTarget& target) {
     const uint8_t* src = sourceRow(y);
     if (y + PREFETCH_ROWS_AHEAD < r.bottom) {
       prefetchSpan(sourceRow(y + PREFETCH_ROWS_AHEAD), 3 * rowBytes);
-      prefetchSpan(static_cast<uint8_t*>(pixels) + (y + PREFETCH_ROWS_AHEAD - r.top) * pitch, 4 * rowBytes);
+      prefetchSpan(static_cast<uint8_t*>(pixels) + (y + PREFETCH_ROWS_AHEAD - r.top) * pitch,
+                   4 * rowBytes);
     }
     rowToXrgb(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.top) * pitch), src,
               r.right - r.left);
@@ -158,8 +162,8 @@ void upload(Rect r, bool overlay, const UploadTarget& target) {
 // Copies the picture's part of frame rectangle r into the frame.
 void composePicture(Rect r) {
   int top = clientTop();
-  Rect src = clipTo(Rect{r.left, r.top - top, r.right, r.bottom - top}, st.picture.width,
-                    st.picture.height);
+  Rect src =
+      clipTo(Rect{r.left, r.top - top, r.right, r.bottom - top}, st.picture.width, st.picture.height);
   if (isEmptyRect(src)) return;
   blitRect(st.frame, src.left, src.top + top, st.picture, src);
 }
@@ -195,7 +199,8 @@ bool insideArrow(float x, float y) {
   constexpr int n = 7;
   bool in = false;
   for (int i = 0, j = n - 1; i < n; j = i++)
-    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) in = !in;
+    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+      in = !in;
   return in;
 }
 
@@ -256,7 +261,8 @@ bool ensureSdl() {
   // Without a display SDL falls back on its offscreen driver: the game would
   // run on unseen, holding its lock. Only a driver asked for by name is taken.
   if (!videoDriverMayBeUsed(SDL_GetCurrentVideoDriver())) {
-    std::fprintf(stderr, "sorabeni: no display can be opened (DISPLAY is \"%s\"): start the game on a desktop\n",
+    std::fprintf(stderr,
+                 "sorabeni: no display can be opened (DISPLAY is \"%s\"): start the game on a desktop\n",
                  SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "");
     SDL_Quit();
     return false;
@@ -293,7 +299,9 @@ namespace {
 // less to copy than another rectangle does.
 constexpr int MERGE_GAP = 32;
 
-bool near(const Rect& a, const Rect& b) { return a.left <= b.right + MERGE_GAP && b.left <= a.right + MERGE_GAP; }
+bool near(const Rect& a, const Rect& b) {
+  return a.left <= b.right + MERGE_GAP && b.left <= a.right + MERGE_GAP;
+}
 
 // Adds r to the band's rectangles: united with those near it, else in a free
 // place, else with the one whose union with it is narrowest.
@@ -364,8 +372,8 @@ void reportFirstFrame() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   double now = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-  std::fprintf(stderr, "sorabeni: first frame %.1f ms after start (monotonic %.3f s)\n", now - processStartMs,
-               now / 1000.0);
+  std::fprintf(stderr, "sorabeni: first frame %.1f ms after start (monotonic %.3f s)\n",
+               now - processStartMs, now / 1000.0);
 }
 
 bool anyDirty() {
@@ -412,7 +420,8 @@ void flush(bool force) {
   if (!st.window || !st.shown || !st.texture || displayLost() || windowGone()) return;
   bool overlay = overlayUp();
   int outW = 0, outH = 0;
-  if (SDL_GetRendererOutputSize(st.renderer, &outW, &outH) == 0 && (outW != st.fittedW || outH != st.fittedH))
+  if (SDL_GetRendererOutputSize(st.renderer, &outW, &outH) == 0 &&
+      (outW != st.fittedW || outH != st.fittedH))
     fitFrameToWindow();  // resized (in whichever loop the event came)
   if (!st.barDirty && !anyDirty()) return;
   uint32_t now = tickMs();
@@ -555,7 +564,8 @@ void presentChangesToWindow(const Surface& src, Rect srcRect, int dstX, int dstY
     return;
   }
   for (int k = 0; k < count; ++k)
-    copyChanges(src, changed[k], dstX + changed[k].left - srcRect.left, dstY + changed[k].top - srcRect.top);
+    copyChanges(src, changed[k], dstX + changed[k].left - srcRect.left,
+                dstY + changed[k].top - srcRect.top);
 }
 
 void fillWindowRect(Rect r, uint32_t colorRef) {
@@ -568,7 +578,8 @@ void fillWindowRect(Rect r, uint32_t colorRef) {
 
 DisplayMode desktopMode() {
   SDL_DisplayMode dm{};
-  if (!sdl::ensureSdl() || SDL_GetDesktopDisplayMode(0, &dm) != 0) return DisplayMode{1920, 1080, 24, 60};
+  if (!sdl::ensureSdl() || SDL_GetDesktopDisplayMode(0, &dm) != 0)
+    return DisplayMode{1920, 1080, 24, 60};
   int bpp = static_cast<int>(SDL_BITSPERPIXEL(dm.format));
   return DisplayMode{dm.w, dm.h, bpp > 0 ? bpp : 24, dm.refresh_rate};
 }
