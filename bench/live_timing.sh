@@ -30,16 +30,9 @@ trap cleanup EXIT
 source "$root/tests/support/xvfb.bash"
 start_xvfb 1920x1080x24 "$work" || skip "Xvfb did not start"
 
-mkdir -p "$work/run" "$work/home" "$work/game"
-chmod 700 "$work/run"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" PULSE_RUNTIME_PATH="$work/run/pulse"
-export PULSE_SERVER="unix:$work/run/native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no --disable-shm=yes \
-  --log-target=stderr -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=probe rate=48000" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || skip "PulseAudio did not start"
+source "$root/tests/support/pulse.bash"
+start_private_pulse "$work" || skip "PulseAudio did not start"
+mkdir -p "$work/game"
 
 # The content's archive chain; the probe writes its own track beside it.
 for f in "$content"/data*.bin; do ln -s "$f" "$work/game/"; done
