@@ -20,7 +20,8 @@ twin="$build/sorabeni-headless"
 fail() { echo "smoke_close_box: FAIL: $*" >&2; exit 1; }
 
 [ -x "$game" ] && [ -x "$twin" ] || fail "no game or twin in $build"
-[ -f "$content/data.bin" ] || { echo "smoke_close_box: skipped: no data.bin in $content"; exit 0; }
+source "$(dirname "$0")/support/content.bash"
+require_content smoke_close_box "$content"
 for tool in Xvfb xdotool cc; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool (scripts/install-deps.sh installs it)"
 done
@@ -138,7 +139,7 @@ play_case() {
   echo "$game_pid" >>"$dir/pids"
   local win="" _
   for _ in $(seq 600); do
-    win=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1)
+    win=$(game_window "$game_pid")
     [ -n "$win" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.05

@@ -53,12 +53,16 @@ int charMessage(const SDL_Keysym& k) {
   return static_cast<unsigned char>(charOfKey(k));
 }
 
+}  // namespace
+
 bool onClient(int x, int y, int& cx, int& cy) {
   Size c = clientSize();
   cx = x;
   cy = y - clientTop();
   return cx >= 0 && cy >= 0 && cx < c.w && cy < c.h;
 }
+
+namespace {
 
 // Is (x, y) (frame coordinates) on the menu bar or the shown strip?
 bool onMenuBar(int x, int y) {

@@ -44,17 +44,12 @@ void trace(const char* what, Key k) {
 
 bool gameTakesInput() { return st.windowExists && !st.box && !st.menuState.active; }
 
-bool buttonOnClient(const SDL_MouseButtonEvent& b) {
-  int cy = b.y - clientTop();
-  Size c = clientSize();
-  return b.x >= 0 && cy >= 0 && b.x < c.w && cy < c.h;
-}
-
 int latchHitKeys(void*, SDL_Event* e) {
   if (e->type == SDL_MOUSEBUTTONDOWN) {
     const SDL_MouseButtonEvent& b = e->button;
     if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return 0;
-    if (!gameTakesInput() || !buttonOnClient(b)) return 0;
+    int cx, cy;
+    if (!gameTakesInput() || !onClient(b.x, b.y, cx, cy)) return 0;
     const Key k = b.button == SDL_BUTTON_LEFT ? Key::LeftButton : Key::RightButton;
     latchKeyDown(k);
     trace("down", k);
@@ -75,9 +70,12 @@ void watchHitKeys() { SDL_AddEventWatch(latchHitKeys, nullptr); }
 namespace plat {
 
 bool takeKeyPress(Key k) {
-  // What the system has for SDL reaches the watch first.
-  if (sdl::st.sdlReady && !sdl::displayLost()) SDL_PumpEvents();
-  if (k == Key::LeftButton) sdl::trace("look", k);
+  // What the system has for SDL reaches the watch first: once a sample, as
+  // the sample takes the hit keys in their table's order.
+  if (k == HIT_KEYS[0]) {
+    if (sdl::st.sdlReady && !sdl::displayLost()) SDL_PumpEvents();
+    sdl::trace("look", k);
+  }
   const bool taken = takeLatchedPress(k);
   if (taken) sdl::trace("taken", k);
   return taken;

@@ -76,7 +76,9 @@ extern State st;
 bool ensureSdl();    // SDL video and events
 void ensureAudio();  // the audio device, once
 int clientTop();     // frame rows above the client area (the windowed bar)
-bool overlayUp();    // a drop-down or a box is drawn over the picture
+// Frame coordinates -> client coordinates; false off the client area.
+bool onClient(int x, int y, int& cx, int& cy);
+bool overlayUp();  // a drop-down or a box is drawn over the picture
 void markDirty(Rect frameRect);
 void markAllDirty();
 void flush(bool force);   // compose and present what changed (at most every 8 ms unless forced)
