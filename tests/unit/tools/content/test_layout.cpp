@@ -14,20 +14,9 @@
 #include "content/content.h"
 #include "content/layout.h"
 #include "content/text.h"
+#include "support/content_fixture.h"
 
 namespace {
-
-const std::vector<content::AssetInfo>& assetList() {
-  static const std::vector<content::AssetInfo> list =
-      content::readAssetList(std::string(SORABENI_SOURCE_DIR) + "/tools/content/asset_list.txt");
-  return list;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
 
 TEST(ContentLayout, EveryFixedScreenIsCleanAsTheGameComposesIt) {
   ASSERT_FALSE(assetList().empty());

@@ -17,21 +17,10 @@
 #include "content/layout.h"
 #include "content/layout_rules.h"
 #include "content/text.h"
+#include "support/content_fixture.h"
 #include "game_data/display_names.h"
 
 namespace {
-
-const std::vector<content::AssetInfo>& assetList() {
-  static const std::vector<content::AssetInfo> list =
-      content::readAssetList(std::string(SORABENI_SOURCE_DIR) + "/tools/content/asset_list.txt");
-  return list;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
 
 content::PictureLog labels(std::initializer_list<const char*> texts) {
   content::PictureLog log;
