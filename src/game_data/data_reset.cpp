@@ -32,6 +32,12 @@ void shuffleGachaPool(SaveRecord& r) {
   }
 }
 
+void rebuildGachaPool(SaveRecord& r) {
+  buildGachaPool(r);
+  shuffleGachaPool(r);
+  r.gachaPoolPos = 0;
+}
+
 // Zeroes everything from rankTier up to and including replayHelpShown; the
 // options, the recordings and endingSeen stay.
 static void clearProgress(SaveRecord& r) {
@@ -55,8 +61,6 @@ void resetGameData() {
   r.ticketCount = 1;
   r.outfitOwned[0] = r.outfitOwned[1] = 1;
   r.songUnlocked[0] = 1;
-  buildGachaPool(r);
-  shuffleGachaPool(r);
-  r.gachaPoolPos = 0;
+  rebuildGachaPool(r);
   updateIdolRank();
 }

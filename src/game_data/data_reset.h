@@ -12,3 +12,5 @@ void resetGameData();
 // Builds the gacha draw list in table order and shuffles it.
 void buildGachaPool(SaveRecord& r);
 void shuffleGachaPool(SaveRecord& r);
+// Both, and the next draw is the list's first.
+void rebuildGachaPool(SaveRecord& r);

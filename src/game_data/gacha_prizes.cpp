@@ -14,14 +14,6 @@ static_assert(LAST_ITEM_VALUE == GACHA_LAST_VALUE);
 
 bool validPrize(int value) { return value >= FIRST_OUTFIT_VALUE && value <= LAST_ITEM_VALUE; }
 
-// Only a damaged list can hold another value; it is rebuilt as a data reset
-// builds it. Its content is fixed by the tables, so only the order changes.
-void rebuildGachaPool(SaveRecord& r) {
-  buildGachaPool(r);
-  shuffleGachaPool(r);
-  r.gachaPoolPos = 0;
-}
-
 int32_t& ownedFlag(SaveRecord& r, int value) {
   return gachaPrizeIsItem(value) ? r.itemOwned[value - FIRST_ITEM_VALUE] : r.outfitOwned[value];
 }
@@ -55,6 +47,8 @@ const char* gachaPrizeName(int value) {
 GachaPrize takeGachaPrize(SaveRecord& r) {
   // A position outside the drawn half of the list counts as its start.
   if (r.gachaPoolPos < 0 || r.gachaPoolPos >= GACHA_SHUFFLE_DRAWS) r.gachaPoolPos = 0;
+  // Only a damaged list can hold another value; it is rebuilt as a data
+  // reset builds it. Its content is fixed by the tables, so only the order changes.
   if (!validPrize(r.gachaPool[r.gachaPoolPos])) rebuildGachaPool(r);
   GachaPrize prize{};
   prize.value = r.gachaPool[r.gachaPoolPos];

@@ -95,11 +95,7 @@ void checkSaveRecord(SaveRecord& r) {
     v = rule.fix(r, v);
   }
   // Only the future draw order changes; nothing the player owns is touched.
-  if (!poolValid(r)) {
-    buildGachaPool(r);
-    shuffleGachaPool(r);
-    r.gachaPoolPos = 0;
-  }
+  if (!poolValid(r)) rebuildGachaPool(r);
 }
 
 bool initSaveRecord() {

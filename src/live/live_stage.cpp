@@ -167,12 +167,15 @@ void runStagePart2() {
 }  // namespace
 
 void runRhythmFrames(int section, int firstBeat) {
+  bool owedYet = false;
   for (;;) {
     int over = runRhythmFrame(section, firstBeat);
     // The live's last judgement: from here its outcome is owed, the
     // section's bonus with it.
-    if (firstBeat == RHYTHM2_FIRST_BEAT && rhythmSectionJudged(firstBeat))
+    if (!owedYet && firstBeat == RHYTHM2_FIRST_BEAT && rhythmSectionJudged(firstBeat)) {
       oweLiveOutcome(liveBonusFlag ? 0 : rhythmBonusPoints(firstBeat));
+      owedYet = true;
+    }
     drawHud(BACK_BUFFER);
     endLiveFrameWithChance();
     if (over || liveCutShort()) return;
