@@ -3,7 +3,11 @@
 // music is less than 200 ms from it, and the input is sampled once per frame
 // (a tap released before the sample counts as held at it, once): a press held
 // down before a beat's window opens is judged on the window's first frame (a
-// miss for a timed heart at d = 4, for a beat at v = 2).
+// miss for a timed heart at d = 4, for a beat at v = 2). A press that went
+// down since the last sample is judged as of its own moment: a rhythm beat
+// against the music then, a timed heart against the frame then on screen
+// (the one presented at the last sample), so the same press earns the same
+// result wherever it falls between two samples.
 #include "live/judgement.h"
 
 #include <cstdio>
@@ -40,6 +44,13 @@ void drawPicture(int surface, const ImageBlock& picture, int x, int y) {
 
 bool isPerfectResult(int r) { return r >= -1 && r <= 1; }
 
+// The distance an input down at this sample is judged at: a fresh press's
+// own (atPress), unless it went down before the window opened (beyond
+// windowOpens) and is still held: then it is a hold, judged at the sample.
+int judgedDistance(const HitSample& input, int atSample, int atPress, int windowOpens) {
+  return input.fresh && !(atPress > windowOpens && input.held) ? atPress : atSample;
+}
+
 // A held input inside the heart's window: sound, result, burst, crowd, score.
 void scoreTimedHeart(int& result, int d) {
   if (d == 4 || d == 3) {
@@ -74,21 +85,21 @@ void drawTimedHeart(int result, int x, int d, int currentFrame, int targetFrame)
   }
 }
 
-// Judges one rhythm beat still at NOT_JUDGED at distance v (tenths of a second).
-void judgeBeat(int& result, const ChartBeat& beat, int v, bool held) {
-  if (v < -1) {
-    result = MISSED;
-  } else if (v <= 1) {
-    if (!held) return;
+// Judges one rhythm beat still at NOT_JUDGED at distance v (tenths of a
+// second) from the sample, and pressV from the moment the input is judged at.
+void judgeBeat(int& result, const ChartBeat& beat, int v, int pressV, bool down) {
+  if (down && pressV >= -1 && pressV <= 1) {
     stopAndPlay(drumSounds[beat.drum]);
-    result = v;
+    result = pressV;
     startSparkleBurst(160);
     addCrowdReaction();
     liveScore += 200;
     if (beat.addsMark == 1) placeMark(0);
     hitThisFrame = 1;
-  } else if (v == 2) {
-    if (held && !hitThisFrame) result = MISSED;
+  } else if (v < -1) {
+    result = MISSED;
+  } else if (down && pressV == 2 && !hitThisFrame) {
+    result = MISSED;
   }
 }
 
@@ -110,12 +121,14 @@ void judgeAndDrawBeats(int section, int first, int32_t now) {
   hitThisFrame = 0;
   const ChartBeat* beats = chartSection(liveRecording.song, section);
   if (!beats) return;
-  const bool held = isHitInputDown();
+  const HitSample& input = sampleHitInput();
+  const int32_t pressNow = now - static_cast<int32_t>(input.pressAgeMs);
   for (int i = 0; i < RHYTHM_BEATS; ++i) {
     int* result = resultOf(first + i);
     if (!result) continue;
     const int v = (rhythmSchedule[i] - now) / 100;
-    if (*result == NOT_JUDGED) judgeBeat(*result, beats[i], v, held);
+    const int pressV = judgedDistance(input, v, (rhythmSchedule[i] - pressNow) / 100, 2);
+    if (*result == NOT_JUDGED) judgeBeat(*result, beats[i], v, pressV, input.down);
     drawBeat(*result, beats[i], v);
   }
 }
@@ -174,11 +187,13 @@ void judgeTimedHeart(int beat, int x, int targetFrame, int currentFrame) {
   if (!result) return;
   const int d = targetFrame - currentFrame;
   if (*result == NOT_JUDGED && d >= -3 && d <= 4) {
-    if (d == -3) {
+    const HitSample& input = sampleHitInput();
+    const int pressD = judgedDistance(input, d, d + 1, 4);  // a fresh press saw the frame before
+    if (input.down && pressD >= -2 && pressD <= 4) {
+      scoreTimedHeart(*result, pressD);
+    } else if (d == -3) {
       stopAndPlay("se_boo");
       *result = MISSED;
-    } else if (isHitInputDown()) {
-      scoreTimedHeart(*result, d);
     }
   }
   drawTimedHeart(*result, x, d, currentFrame, targetFrame);

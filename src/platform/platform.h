@@ -114,9 +114,11 @@ bool isKeyDown(Key k);  // the physical state at this instant
 // The hit keys, the live's input. Each keeps a press latch: set when the key
 // goes down (a real down the game would see, never an auto-repeat) and
 // cleared when taken, so that a press that went down and up again between two
-// looks at the state is still seen, once.
+// looks at the state is still seen, once, with the tick at which it went down.
 inline constexpr Key HIT_KEYS[] = {Key::LeftButton, Key::RightButton, Key::Space, Key::PadHit};
-bool takeKeyPress(Key k);  // true once per press since the last take; false for other keys
+// True once per press since the last take (the first such press's tick into
+// *downTick when given); false for other keys.
+bool takeKeyPress(Key k, uint32_t* downTick = nullptr);
 
 // ---- boxes ----------------------------------------------------------------
 enum class BoxStyle { Ok, OkInfo, YesNoWarnDefaultNo };

@@ -1,30 +1,46 @@
 // The live's hit input: the held state and the press latches of the
 // platform's hit keys, sampled once per paced frame. The samples are one per
 // frame whether the scene looks or not, so a latched press belongs to the
-// first sample after it went down and to no later one.
+// first sample after it went down and to no later one. A press is fresh when
+// the input was not held at the sample before: the judgement then takes the
+// moment it went down rather than the sample's, so a press counts alike
+// wherever it falls between two samples.
 #include "shell/hit_input.h"
 
 #include "platform/platform.h"
 
 namespace {
 
-bool sampled = false;  // this frame's sample is taken
-bool sample = false;
+bool sampled = false;           // this frame's sample is taken
+bool heldAtLastSample = false;  // a hit key was physically down at the last sample
+HitSample sample;
 
-bool takeSample() {
-  bool down = false;
+HitSample takeSample() {
+  HitSample s;
+  bool held = false, pressed = false;
+  uint32_t firstPress = 0;
   for (plat::Key k : plat::HIT_KEYS) {
     // The state first: a down between the two reads is latched, and taken now.
-    const bool held = plat::isKeyDown(k);
-    const bool pressed = plat::takeKeyPress(k);  // every latch is taken, not only up to a key found down
-    down = down || held || pressed;
+    held = plat::isKeyDown(k) || held;
+    uint32_t at = 0;
+    if (plat::takeKeyPress(k, &at)) {  // every latch is taken, not only up to a key found down
+      if (!pressed || static_cast<int32_t>(at - firstPress) < 0) firstPress = at;
+      pressed = true;
+    }
   }
-  return down;
+  s.held = held;
+  s.down = held || pressed;
+  // A press at the sample's own tick is as held at it.
+  const int32_t age = static_cast<int32_t>(plat::tickMs() - firstPress);
+  s.fresh = pressed && !heldAtLastSample && age > 0;
+  if (s.fresh) s.pressAgeMs = static_cast<uint32_t>(age);
+  heldAtLastSample = held;
+  return s;
 }
 
 }  // namespace
 
-bool isHitInputDown() {
+const HitSample& sampleHitInput() {
   if (!sampled) {
     sample = takeSample();
     sampled = true;
@@ -39,5 +55,6 @@ void endHitInputFrame() {
 
 void resetHitInput() {
   sampled = false;
-  sample = false;
+  heldAtLastSample = false;
+  sample = {};
 }

@@ -131,8 +131,8 @@ class WholeLiveTest : public ::testing::Test {
   uint32_t liveStartedAt = 0, liveEndedAt = 0;
 };
 
-// A player who follows the charts: each timed heart is held for the 100 ms
-// around the frame at which its ring meets the frame, each rhythm beat for
+// A player who follows the charts: each timed heart is tapped while the
+// frame at which its ring meets the frame is on screen, each rhythm beat held for
 // the 100 ms around its time on the music clock (the music's logged start,
 // the section's start and the song's chart), and the glow-stick bar is
 // pressed 16 times, and 10 times more once its fill has faded in. The times come from the log as the live goes on.
@@ -153,8 +153,8 @@ class PerfectPlayer {
 
  private:
   void heart(uint32_t sectionStart, int targetFrame) {
-    uint32_t t = sectionStart + 100 * targetFrame;
-    addScript(pressBetween(t - 50, t + 50));
+    uint32_t t = sectionStart + 100 * targetFrame;  // that frame is shown from t to t + 100
+    addScript(pressBetween(t + 20, t + 80));
   }
   void rhythmSection(int section) {
     int times[RHYTHM_BEATS];

@@ -61,7 +61,7 @@ bool PadInput::button(PadButton b, bool down, uint32_t now, MessageQueue& q) {
   const bool was = held_[static_cast<int>(b)];
   const bool hitWas = hitHeld();
   held_[static_cast<int>(b)] = down;
-  if (!hitWas && hitHeld()) latchKeyDown(Key::PadHit);  // a tap between two samples still counts
+  if (!hitWas && hitHeld()) latchKeyDown(Key::PadHit, now);  // a tap between two samples still counts
   follow(now, &q);
   if (!down || was) return false;
   switch (b) {
@@ -82,7 +82,7 @@ bool PadInput::button(PadButton b, bool down, uint32_t now, MessageQueue& q) {
 void PadInput::axis(PadAxis a, int value, uint32_t now, MessageQueue& q) {
   const bool hitWas = hitHeld();
   axes_[static_cast<int>(a)] = value;
-  if (!hitWas && hitHeld()) latchKeyDown(Key::PadHit);
+  if (!hitWas && hitHeld()) latchKeyDown(Key::PadHit, now);
   follow(now, &q);
 }
 

@@ -160,7 +160,8 @@ static void admitOne(const ScriptEvent& e) {
       return;
     case EventKind::KeyState: {
       bool& held = hs.keys[static_cast<int>(e.key)];
-      if (e.down && !held) latchKeyDown(e.key);  // a second "down" of a held key is no press
+      if (e.down && !held)
+        latchKeyDown(e.key, hs.start + e.at);  // a second "down" of a held key is no press
       held = e.down;
       return;
     }
@@ -402,9 +403,9 @@ bool isKeyDown(Key k) {
   return hs.keys[static_cast<int>(k)];
 }
 
-bool takeKeyPress(Key k) {
+bool takeKeyPress(Key k, uint32_t* downTick) {
   admit();
-  return takeLatchedPress(k);
+  return takeLatchedPress(k, downTick);
 }
 
 // Civil date of a day count since 1970-01-01.

@@ -51,11 +51,11 @@ int latchHitKeys(void*, SDL_Event* e) {
     int cx, cy;
     if (!gameTakesInput() || !onClient(b.x, b.y, cx, cy)) return 0;
     const Key k = b.button == SDL_BUTTON_LEFT ? Key::LeftButton : Key::RightButton;
-    latchKeyDown(k);
+    latchKeyDown(k, tickMs());
     trace("down", k);
   } else if (e->type == SDL_KEYDOWN) {
     if (e->key.repeat || e->key.keysym.scancode != SDL_SCANCODE_SPACE || !gameTakesInput()) return 0;
-    latchKeyDown(Key::Space);
+    latchKeyDown(Key::Space, tickMs());
     trace("down", Key::Space);
   }
   return 0;
@@ -69,14 +69,14 @@ void watchHitKeys() { SDL_AddEventWatch(latchHitKeys, nullptr); }
 
 namespace plat {
 
-bool takeKeyPress(Key k) {
+bool takeKeyPress(Key k, uint32_t* downTick) {
   // What the system has for SDL reaches the watch first: once a sample, as
   // the sample takes the hit keys in their table's order.
   if (k == HIT_KEYS[0]) {
     if (sdl::st.sdlReady && !sdl::displayLost()) SDL_PumpEvents();
     sdl::trace("look", k);
   }
-  const bool taken = takeLatchedPress(k);
+  const bool taken = takeLatchedPress(k, downTick);
   if (taken) sdl::trace("taken", k);
   return taken;
 }

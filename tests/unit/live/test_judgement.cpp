@@ -40,23 +40,28 @@ class Judgement : public livetest::LiveTest {
 
 }  // namespace
 
-TEST_F(Judgement, TimedHeartByTheFrameTheInputIsFirstSeenHeld) {
-  // Frame i at 1000 + 100 i ms; the target is frame 30, so d = 4 at 3600 ms.
+TEST_F(Judgement, TimedHeartByTheFrameOnScreenAtThePress) {
+  // Frame i is judged and shown at 1000 + 100 i ms; the target is frame 30,
+  // so the frame shown from 3600 ms has d = 4. A press is judged against the
+  // frame on screen when it went down.
   struct Case {
     const char* script;
     int result, score, reactions;
     const char* sound;
   } cases[] = {
-      {"3550 space down", 4, 0, 0, "se_boo"},  // held before the ring was near
-      {"3650 space down", 3, 0, 0, "se_boo"},
-      {"3750 space down", 2, 200, 1, "se_hit"},
-      {"3850 space down", 1, 300, 2, "se_hit2"},
-      {"3950 space down", 0, 300, 2, "se_hit2"},
-      {"4050 space down", -1, 300, 2, "se_hit2"},
-      {"4150 space down", -2, 200, 1, "se_hit"},
-      {"4250 space down", -3, 0, 0, "se_boo"},  // d = -3 takes no press
+      {"3550 space down", 4, 0, 0, "se_boo"},  // the ring not near yet (d = 5): held into the window
+      {"3650 space down", 4, 0, 0, "se_boo"},
+      {"3750 space down", 3, 0, 0, "se_boo"},
+      {"3850 space down", 2, 200, 1, "se_hit"},
+      {"3950 space down", 1, 300, 2, "se_hit2"},
+      {"4050 space down", 0, 300, 2, "se_hit2"},
+      {"4150 space down", -1, 300, 2, "se_hit2"},
+      {"4250 space down", -2, 200, 1, "se_hit"},
+      {"4350 space down", -3, 0, 0, "se_boo"},  // d = -3 takes no press
+      {"4300 space down", -3, 0, 0, "se_boo"},  // at the d = -3 sample itself: judged at it, too late
       {"", -3, 0, 0, "se_boo"},
       {"3000 space down\n3550 space up", -3, 0, 0, "se_boo"},  // released before the window
+      {"3000 space down", 4, 0, 0, "se_boo"},                   // held before the ring was near
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -89,12 +94,16 @@ TEST_F(Judgement, RhythmBeatsOnTheMusicClock) {
     int first, second, score;
     std::vector<std::string> sounds;
   } cases[] = {
-      // First seen held at 5200: beat 0 is 150 ms late (v = -1, a hit), beat 1 50 ms late.
+      // Pressed on beat 1, 100 ms after beat 0: v = -1 (a hit) and 0, both in the frame at 5200.
       {"5150 space down", -1, 0, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
-      // Held from 4800: each beat is 200..299 ms ahead on some frame, a miss, silently.
+      // Pressed 300 ms ahead and held: each beat is 200..299 ms ahead at some sample, a miss, silently.
       {"4750 space down", -3, -3, 0, {}},
-      // From 4900: beat 0 hit at v = 1 spares beat 1 at v = 2 in the same frame.
-      {"4850 space down", 1, 1, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
+      // Pressed 200 ms ahead of beat 0: a miss, though the next sample is 150 ms ahead.
+      {"4850 space down", -3, -3, 0, {}},
+      // 190 ms ahead: beat 0 hit at v = 1 spares beat 1 at v = 2; the hold hits it at 5000.
+      {"4860 space down", 1, 1, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
+      // 190 ms late on beat 0, although the sample at 5300 is 250 ms late.
+      {"5240 space down", -1, 0, 400, {"sound play \"se_bassdrum\" once", "sound play \"se_snare\" once"}},
       {"", -3, -3, 0, {}},
   };
   for (const Case& c : cases) {
@@ -116,26 +125,27 @@ TEST_F(Judgement, RhythmBeatsOnTheMusicClock) {
 }
 
 // A tap that went down and up between two frame samples counts as held at
-// the next sample, once, with every rule of the held input; a tap long before
-// a window counts at no sample inside it.
-TEST_F(Judgement, ATapBetweenTwoSamplesIsJudgedAtTheNext) {
+// the next sample, once, with every rule of the held input, judged as of its
+// own moment; a tap long before a window counts at no sample inside it.
+TEST_F(Judgement, ATapBetweenTwoSamplesIsJudgedAtItsMoment) {
   struct HeartCase {
     uint32_t at;
     int result;
     const char* sound;
   } hearts[] = {
-      {3505, 4, "se_boo"},  // seen at d = 4, before the ring was near
-      {3805, 1, "se_hit2"},
-      {4105, -2, "se_hit"},
+      {3605, 4, "se_boo"},   // while d = 4 was on screen, before the ring was near
+      {3905, 1, "se_hit2"},
+      {4205, -2, "se_hit"},
+      {3505, -3, "se_boo"},  // while d = 5 was on screen: outside the window, the heart passes
       {2005, -3, "se_boo"},  // taken by the sample at 2100: the heart passes
   };
   struct BeatCase {
     uint32_t at;
     int first, second;
   } beats[] = {
-      {4905, 0, 1},     // seen at 5000, both beats within 200 ms
-      {5105, -1, 0},    // seen at 5200
-      {4705, -3, -3},   // seen at 4800, 250 ms early: beat 0 missed, silently
+      {4960, 0, 1},    // beat 0 90 ms ahead, beat 1 190 ms ahead: one press hits both
+      {5105, 0, 0},    // 55 ms after beat 0, 45 ms before beat 1
+      {4705, -3, -3},  // 345 ms early and released: no beat sees it, both pass
   };
   for (uint32_t length : {10u, 30u, 60u, 90u}) {
     auto tap = [&](uint32_t at) {
