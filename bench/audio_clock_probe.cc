@@ -22,6 +22,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/common/audio_lock.h"
 #include "platform/media/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"

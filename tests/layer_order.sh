@@ -12,6 +12,11 @@
 #    include shows is found too);
 #  - declarations: no function or variable declared in a header of a layer
 #    is defined in a higher layer.
+# Inside platform/ the folders stand in one order too, lowest first: media/
+# (codecs, the mixer, pixel primitives), the seam (platform.h,
+# twin_calls.h), common/ (what both backends share to give the seam), the
+# backends: no include runs up that order, and no object of media/ uses a
+# name that another part of the platform defines.
 # A lower layer reaches a higher one only through a hook that the higher one
 # registers at start-up (setExitHook, setSceneTick): a function pointer,
 # which neither nm nor the headers show as an arrow. The one entry of the
@@ -116,6 +121,61 @@ check_includes() {
     if (status) print "Includes must run down the layers: " layers
     exit status
   }'
+}
+
+# ---- inside the platform ---------------------------------------------------------
+# The place of a path under src/platform/ in the platform's own order, or 0.
+platform_awk='
+  function platform_rank(path) {
+    if (path ~ /^src\/platform\/media\//) return 1
+    if (path ~ /^src\/platform\/[^\/]+\.h$/) return 2
+    if (path ~ /^src\/platform\/common\//) return 3
+    if (path ~ /^src\/platform\/(sdl|headless)\//) return 4
+    return 0
+  }'
+platform_parts="media/,the seam,common/,a backend"
+
+check_platform_includes() {
+  find src/platform -name '*.cpp' -o -name '*.h' | sort |
+    xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/[^"]+"' |
+    awk -v parts="$platform_parts" "$platform_awk"'
+  BEGIN { split(parts, part, ","); status = 0 }
+  {
+    file = $0
+    sub(/:.*/, "", file)
+    if (file ~ /\/main_[^\/]*\.cpp$/) next
+    target = $0
+    sub(/^[^"]*"/, "", target)
+    sub(/".*/, "", target)
+    from = platform_rank(file)
+    to = platform_rank("src/" target)
+    if (from > 0 && to > from) {
+      printf "%s includes \"%s\": %s is above %s\n", file, target, part[to], part[from]
+      status = 1
+    }
+  }
+  END {
+    if (status) print "Includes in the platform must run down its order: media/ < platform.h, twin_calls.h < common/ < sdl/, headless/"
+    exit status
+  }'
+}
+
+# An object of media/ that uses a name defined elsewhere in the platform.
+check_media_alone() {
+  awk "$platform_awk"'
+  $2 ~ /^[TDBR]$/ { defined[$3] = $1; next }
+  $2 == "U" && platform_rank($1) == 1 { uses[++n] = $1 " " $3 }
+  END {
+    for (i = 1; i <= n; i++) {
+      split(uses[i], u, " ")
+      if ((u[2] in defined) && platform_rank(defined[u[2]]) > 1)
+        print u[1] " uses " u[2] ", defined in " defined[u[2]]
+    }
+  }' "$work/symbols" | c++filt | sort -u >"$work/media_calls"
+  [ -s "$work/media_calls" ] || return 0
+  echo "media/ uses the rest of the platform (it stands below the seam and includes nothing else of it):"
+  cat "$work/media_calls"
+  return 1
 }
 
 # ---- the objects' symbols ------------------------------------------------------
@@ -267,8 +327,10 @@ check_declarations() {
 
 status=0
 check_includes || status=1
+check_platform_includes || status=1
 if read_symbols; then
   check_calls || status=1
+  check_media_alone || status=1
   check_declarations || status=1
 else
   status=1

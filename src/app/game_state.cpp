@@ -30,6 +30,7 @@
 #include "shell/hit_input.h"
 #include "shell/menu_state.h"
 #include "shell/waits.h"
+#include "ui/button_focus.h"
 #include "ui/buttons.h"
 #include "ui/sparkles.h"
 
@@ -53,6 +54,7 @@ void resetGameState() {
   resetSaveFileState();
   // ui
   initButtonTable();
+  initButtonFocus();
   resetSparkles();
   // live
   resetLiveState();

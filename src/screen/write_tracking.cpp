@@ -93,7 +93,7 @@ void release(Mirror& m) {
   --mirrorsInUse;
 }
 
-Mirror* find(int source, int dest) {
+Mirror* findMirror(int source, int dest) {
   for (Mirror& m : mirrors)
     if (m.source == source && m.dest == dest) return &m;
   return nullptr;
@@ -171,7 +171,7 @@ bool takeChangesSincePresent(int slot, std::vector<plat::Rect>& changed) {
   changed.clear();
   const plat::Surface* s = readySlot(slot);
   if (!s) return false;
-  Mirror* m = find(slot, WINDOW_PICTURE);
+  Mirror* m = findMirror(slot, WINDOW_PICTURE);
   if (m && (m->width != s->width || m->height != s->height)) {
     release(*m);
     m = nullptr;
@@ -190,7 +190,7 @@ void copyWholeSurface(int source, int dest) {
   const plat::Surface* src = readySlot(source);
   plat::Surface* dst = readySlot(dest);  // marked below
   if (!src || !dst || source == dest || src->width != dst->width || src->height != dst->height) return;
-  Mirror* m = find(source, dest);
+  Mirror* m = findMirror(source, dest);
   if (m && (m->width != src->width || m->height != src->height)) {
     release(*m);
     m = nullptr;

@@ -81,8 +81,8 @@ void setSceneTick(SceneTick tick);  // nullptr: no tick work
 SceneTick currentSceneTick();
 
 // Tells the platform the buttons of the screen as a button wait begins
-// (plat::noteButtons). The button table sets it; without it the platform
-// hears of none.
+// (plat::noteButtons). The button focus sets it (ui/button_focus.h); without
+// it the platform hears of none.
 using ButtonReport = void (*)();
 void setButtonReport(ButtonReport report);
 

@@ -1,5 +1,6 @@
 // Focus over the button table: the spatial move by the buttons' rectangles,
-// the table-order step, the first focus, and the focus shown as the hover.
+// the table-order step, the first focus, the focus shown as the hover, and
+// the start of a button wait (the table's report, then the focus restored).
 #include "ui/button_focus.h"
 
 #include <algorithm>
@@ -146,6 +147,19 @@ void chooseFocusedButton(int shift) {
   } else {
     chooseButton(chosenButton, shift);
   }
+}
+
+// As a button wait begins: the platform hears of its buttons, and while the
+// keys or the pad lead, the focus stands on a button from the start.
+static void offerButtonsOfWait() {
+  reportButtons();
+  restoreButtonFocus();
+}
+
+void initButtonFocus() {
+  lastFocus = -1;
+  lastFocusRect = plat::Rect{};
+  setButtonReport(offerButtonsOfWait);
 }
 
 void restoreButtonFocus() {

@@ -27,6 +27,9 @@ void moveButtonFocus(FocusMove move);
 // Enter, Space, the pad's A: the focused button, exactly as a click on it;
 // without a focus it only takes the first focus. shift: a Shift-choice.
 void chooseFocusedButton(int shift);
+// Start-up: no focus remembered; registers the start of a button wait (its
+// buttons reported, then the focus restored) with the waits.
+void initButtonFocus();
 // As a button wait begins: while keyFocus holds, the focus stands on the
 // button hovered before (when the wait offers it again), the one focused in
 // the wait before when the screen has it again (the same index and

@@ -15,7 +15,6 @@
 #include "screen/surfaces.h"
 #include "shell/app_globals.h"
 #include "shell/waits.h"
-#include "ui/button_focus.h"
 
 Button ButtonTable[BUTTON_COUNT];
 int cancelButton = -1;
@@ -32,8 +31,7 @@ void clearButtonTable() {
   cancelButton = -1;
 }
 
-// The used buttons in window coordinates, for plat::noteButtons.
-static void reportButtons() {
+void reportButtons() {
   static plat::Rect rects[BUTTON_COUNT];
   int n = 0, cancel = -1;
   for (int i = 0; i < BUTTON_COUNT; ++i) {
@@ -46,18 +44,10 @@ static void reportButtons() {
   plat::noteButtons(rects, n, cancel);
 }
 
-// As a button wait begins: the platform hears of its buttons, and while the
-// keys or the pad lead, the focus stands on a button from the start.
-static void offerButtonsOfWait() {
-  reportButtons();
-  restoreButtonFocus();
-}
-
 void initButtonTable() {
   clearButtonTable();
   chosenButton = -1;
   keyFocus = 0;
-  setButtonReport(offerButtonsOfWait);
 }
 
 void setButton(int index, plat::Rect rect) {

@@ -31,7 +31,7 @@ extern int cancelButton;                  // chosen by a right-click in a button
 // is the focused one and a wait starts with one; a mouse move ends it.
 extern int keyFocus;
 
-// Start-up: zeroes the table; chosenButton and cancelButton = -1.
+// Start-up: zeroes the table; chosenButton and cancelButton = -1, keyFocus 0.
 void initButtonTable();
 // A scene before it builds its buttons: zeroes the table; cancelButton = -1.
 void clearButtonTable();
@@ -40,6 +40,9 @@ void clearButtonTable();
 void setButton(int index, plat::Rect rect);
 // Sets the entry's sound name, cut to 15 bytes.
 void setButtonSound(int index, const char* name);
+// As a button wait begins: the used buttons, in window coordinates, to the
+// platform (plat::noteButtons).
+void reportButtons();
 // Window coordinates -> index of the first used button under them, or -1.
 int hitTestButton(int x, int y);
 void trackButtonHover();  // a mouse move in a button wait (it ends keyFocus)

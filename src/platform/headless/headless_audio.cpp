@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/common/audio_lock.h"
 #include "platform/media/mixer.h"
 
 namespace {

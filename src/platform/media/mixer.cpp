@@ -1,6 +1,6 @@
 // The mixer and the sound-effect voice, the beep and the master gain. The
 // effect is parsed into stereo float on the window thread, outside the lock,
-// and handed over by swapping buffers under it (the old one is freed after
+// and handed over by swapping clips under it (the old one is freed after
 // the lock is released); its rate is converted to 48 kHz as it plays. The
 // master gain is ours alone: the desktop's own volume is never touched.
 #include "platform/media/mixer.h"
@@ -8,22 +8,13 @@
 #include <samplerate.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "platform/common/event_log.h"
 #include "platform/media/mp3.h"
 #include "platform/media/wav.h"
-#include "platform/platform.h"
-
-namespace {
-
-constexpr double BEEP_HZ = 880.0;
-constexpr int BEEP_FRAMES = MIXER_RATE * 180 / 1000;  // a 180 ms tone
-constexpr float BEEP_LEVEL = 0.25f;
 
 // The effect at its own rate; its rate is converted as it plays.
 struct EffectClip {
@@ -38,13 +29,19 @@ struct EffectClip {
   size_t frames() const { return samples.size() / 2; }
 };
 
-std::unique_ptr<EffectClip> effect;  // replaced only under the audio lock
+void EffectClipFree::operator()(EffectClip* clip) const { delete clip; }
+
+namespace {
+
+constexpr double BEEP_HZ = 880.0;
+constexpr int BEEP_FRAMES = MIXER_RATE * 180 / 1000;  // a 180 ms tone
+constexpr float BEEP_LEVEL = 0.25f;
+
+EffectClipPtr effect;  // replaced only under the audio lock
 bool effectActive = false;
 int beepFrame = BEEP_FRAMES;  // frames of the tone already played; done at BEEP_FRAMES
 int masterPercent[2] = {100, 100};
-double blockTick = 0;
 bool listening = true;
-std::atomic<uint64_t> framesDone{0};
 
 // Up to want frames of the clip into dst; fewer only when a one-shot ends.
 int pullEffect(EffectClip& c, float* dst, int want) {
@@ -140,8 +137,7 @@ void mixerRender(float* out, int frames) {
   for (int i = 0; i < 2 * frames; ++i) {
     out[i] = std::clamp(out[i] * gain[i & 1], -1.0f, 1.0f);
   }
-  blockTick += frames * 1000.0 / MIXER_RATE;
-  framesDone += static_cast<uint64_t>(frames);
+  mixerClockAdvance(frames);
 }
 
 void mixerSkip(int frames) {
@@ -149,97 +145,39 @@ void mixerSkip(int frames) {
   skipEffect(frames);
   musicVoiceSkip(frames);
   beepFrame = std::min(BEEP_FRAMES, beepFrame + frames);
-  blockTick += frames * 1000.0 / MIXER_RATE;
-  framesDone += static_cast<uint64_t>(frames);
+  mixerClockAdvance(frames);
 }
 
-namespace {
-struct PaceMark {
-  uint64_t frame;
-  double epoch;  // the figure less the frames done before it, in ms
-};
-constexpr int PACE_MARKS = 256;  // more than a second of blocks of 4 ms or more
-PaceMark paceMarks[PACE_MARKS];
-int paceCount = 0;
-}  // namespace
-
-double mixerPacedBlockTick(double nextHeardTick) {
-  const uint64_t now = framesDone.load();
-  const double doneMs = static_cast<double>(now) * 1000.0 / MIXER_RATE;
-  paceMarks[paceCount++ % PACE_MARKS] = {now, nextHeardTick - doneMs};
-  double earliest = nextHeardTick - doneMs;
-  for (int i = 0; i < std::min(paceCount, PACE_MARKS); ++i)
-    if (paceMarks[i].frame + MIXER_RATE >= now) earliest = std::min(earliest, paceMarks[i].epoch);
-  return earliest + doneMs;
-}
-
-void mixerResetPace() { paceCount = 0; }
-
-void mixerSetBlockTick(double tick) { blockTick = tick; }
-double mixerBlockTick() { return blockTick; }
-uint64_t mixerFramesDone() { return framesDone.load(); }
 void mixerSetListening(bool on) { listening = on; }
 bool mixerListening() { return listening; }
 
-namespace plat {
-
-// Programs that link the shared code without a backend (the content tool)
-// get this default; each backend defines the real lock.
-__attribute__((weak)) void audioLock() {}
-__attribute__((weak)) void audioUnlock() {}
-
-bool playSoundMemory(const uint8_t* wav, size_t size, bool loop, const char* label) {
-  logEvent(std::string("sound play ") + quoted(label ? label : "") + (loop ? " loop" : " once"));
-  // Parse, convert and set up outside the lock; swap under it.
-  std::unique_ptr<EffectClip> clip;
+EffectClipPtr makeEffectClip(const uint8_t* wav, size_t size, bool loop, bool& playable) {
   WavFormat fmt;
-  bool ok = parseWav(wav, size, fmt);
-  if (ok && listening) {
-    clip = std::make_unique<EffectClip>();
-    wavToStereo(wav, size, clip->samples, clip->rate);
-    clip->loop = loop;
-    int err = 0;
-    if (clip->rate != MIXER_RATE) clip->src = src_new(SRC_SINC_FASTEST, 2, &err);
-    if (clip->rate != MIXER_RATE && !clip->src) clip.reset();
-  }
-  audioLock();
-  // An image that is not a playable WAVE still cuts the previous effect.
+  playable = parseWav(wav, size, fmt);
+  if (!playable || !listening) return nullptr;
+  EffectClipPtr clip(new EffectClip);
+  wavToStereo(wav, size, clip->samples, clip->rate);
+  clip->loop = loop;
+  int err = 0;
+  if (clip->rate != MIXER_RATE) clip->src = src_new(SRC_SINC_FASTEST, 2, &err);
+  if (clip->rate != MIXER_RATE && !clip->src) clip.reset();
+  return clip;
+}
+
+EffectClipPtr mixerSwapEffect(EffectClipPtr clip) {
   effect.swap(clip);
   effectActive = effect && effect->frames() > 0;
-  audioUnlock();
-  return ok;
+  return clip;
 }
 
-void stopSoundMemory() {
-  logEvent("sound stop");
-  std::unique_ptr<EffectClip> old;
-  audioLock();
-  effect.swap(old);
-  effectActive = false;
-  audioUnlock();
+void mixerStartBeep() { beepFrame = 0; }
+
+void mixerSetGain(int left, int right) {
+  masterPercent[0] = clampPercent(left);
+  masterPercent[1] = clampPercent(right);
 }
 
-void beep() {
-  logEvent("beep");
-  audioLock();
-  beepFrame = 0;
-  audioUnlock();
-}
-
-void getOutputVolume(int& left, int& right) {
+void mixerGain(int& left, int& right) {
   left = masterPercent[0];
   right = masterPercent[1];
 }
-
-void setOutputVolume(int left, int right) {
-  left = clampPercent(left);
-  right = clampPercent(right);
-  logEvent("volume " + std::to_string(left) +
-           (left == right ? std::string() : " " + std::to_string(right)));
-  audioLock();
-  masterPercent[0] = left;
-  masterPercent[1] = right;
-  audioUnlock();
-}
-
-}  // namespace plat

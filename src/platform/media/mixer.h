@@ -2,18 +2,16 @@
 // mixed in float at 48 kHz stereo, times the master gain, clamped. Backends
 // pull it: the SDL audio callback, or the headless clock as time advances.
 // The render path never calls game code and never touches files; the window
-// thread changes voices only briefly, between audioLock and audioUnlock.
+// thread changes voices only briefly, with the device's audio lock held
+// (the seam's sound calls in platform/common/ take it around the calls
+// below that say so).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
-namespace plat {
-// The device lock around voice changes (a no-op in the headless backend).
-void audioLock();
-void audioUnlock();
-}  // namespace plat
-
-constexpr int MIXER_RATE = 48000;  // frames per second of the output stream
+#include "platform/media/mixer_clock.h"
 
 // Mixes the next frames of every voice into interleavedStereo (2 floats a
 // frame, overwritten).
@@ -21,25 +19,31 @@ void mixerRender(float* interleavedStereo, int frames);
 // Moves every voice on by frames without producing samples (play states stay
 // exact; used by the headless backend when nobody listens).
 void mixerSkip(int frames);
-// Tick (as plat::tickMs, fractional) at which the next frame to be rendered
-// reaches the listener. A backend sets it before each block from its own
-// clock and output latency; each render or skip moves it on by the block's
-// length, so between blocks it predicts when a voice started now is heard.
-void mixerSetBlockTick(double tick);
-double mixerBlockTick();
-// A backend's figure for when the next frame is heard, steadied: frames are
-// heard at the device's own steady pace, and a figure that comes late (a
-// callback that ran late, a latency report delayed by a busy machine) does
-// not make them heard later. Of (figure - frames done), the earliest over
-// the last second of frames is the pace; a stall or an underrun delays every
-// later frame and moves it later within that second. Returns the steadied
-// tick for the next frame; nextHeardTick is plat::tickMs's clock, fractional.
-double mixerPacedBlockTick(double nextHeardTick);
-void mixerResetPace();
-// Frames rendered or skipped since the start: the device's sample count.
-uint64_t mixerFramesDone();
 // False when nobody hears the output: effects are then not converted at all,
 // and mixerRender gives silence, advancing every voice as mixerSkip does.
 // True at start.
 void mixerSetListening(bool listening);
 bool mixerListening();
+
+// ---- the effect voice, the beep and the master gain ------------------------
+// A WAVE image made ready to play: its samples as stereo float at its own
+// rate, with the rate converter it needs.
+struct EffectClip;
+struct EffectClipFree {
+  void operator()(EffectClip* clip) const;
+};
+using EffectClipPtr = std::unique_ptr<EffectClip, EffectClipFree>;
+// Outside the lock: the clip of a WAVE image (parsed, converted to stereo
+// float, its converter set up). playable: parseWav takes the image. Null when
+// it does not, when nobody listens (mixerListening), or when no converter
+// can be had.
+EffectClipPtr makeEffectClip(const uint8_t* wav, size_t size, bool loop, bool& playable);
+// With the lock held: the effect voice plays clip from its start (null or
+// empty: the voice falls silent). Gives back the clip it played, to be freed
+// once the lock is released.
+EffectClipPtr mixerSwapEffect(EffectClipPtr clip);
+void mixerStartBeep();  // with the lock held: the 180 ms tone from its start
+// The master gain in percent; setting it (with the lock held) clamps each
+// side to 0..100.
+void mixerSetGain(int leftPercent, int rightPercent);
+void mixerGain(int& leftPercent, int& rightPercent);

@@ -1,15 +1,9 @@
-// The MP3 component over libmpg123: open reads the whole file into memory and
-// scans it (validity and exact length); decoding and rate conversion happen
-// in the render path, from memory, so the window thread never decodes. The
-// play state falls to 0 when the track's last frame has been mixed.
-// mp3StartTick is the tick at which the track's first frame reached the
-// listener, as the latest block tells it: the tick at which that block is
-// heard (the backend's hand-over tick plus the output's latency, set with
-// mixerSetBlockTick) less the track's frames before it. Until the first
-// block is rendered it is the mixer's prediction for the next one.
-// Play, stop and close without an open file do nothing, so they write no log
-// line either: after a failed open of a looping track the loop check asks
-// for play every 100 ms, and the failed open has already been logged.
+// The music voice and its tracks over libmpg123: a track scans the whole
+// file in memory (validity and exact length); decoding and rate conversion
+// happen in the render path, from memory. The start tick is the latest
+// block's: each block tells anew when its first frame is heard.
+#include "platform/media/mp3.h"
+
 #include <mpg123.h>
 #include <samplerate.h>
 
@@ -20,14 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/common/event_log.h"
-#include "platform/media/mixer.h"
-#include "platform/media/mp3.h"
-#include "platform/platform.h"
+#include "platform/media/mixer_clock.h"
 
-namespace {
-
-struct Track {
+struct MusicTrack {
   std::string bytes;   // the whole file
   size_t readPos = 0;  // the decoder's read position in bytes
   mpg123_handle* mh = nullptr;
@@ -37,7 +26,7 @@ struct Track {
   const float* in = nullptr;  // decoded frames not yet converted (decoder's buffer)
   size_t inFrames = 0;
   bool decoderDone = false;
-  ~Track() {
+  ~MusicTrack() {
     if (mh) {
       mpg123_close(mh);
       mpg123_delete(mh);
@@ -46,16 +35,20 @@ struct Track {
   }
 };
 
-std::unique_ptr<Track> track;  // the open file; replaced only under the audio lock
+void MusicTrackFree::operator()(MusicTrack* track) const { delete track; }
+
+namespace {
+
+MusicTrackPtr track;  // the loaded file; replaced only under the audio lock
 std::atomic<int> playState{0};
 int64_t posOut = 0;          // frames of the current play already mixed
 bool decoderBehind = false;  // the decoder is not at posOut (play or skip)
-double startTick = 0;        // see the card at the top
+double startTick = 0;        // see musicVoiceStartTick (mp3.h)
 float level[2] = {1.0f, 1.0f};
 bool libraryReady = false;
 
 ssize_t memRead(void* handle, void* buf, size_t n) {
-  Track* t = static_cast<Track*>(handle);
+  MusicTrack* t = static_cast<MusicTrack*>(handle);
   size_t left = t->bytes.size() - std::min(t->readPos, t->bytes.size());
   size_t k = std::min(n, left);
   std::memcpy(buf, t->bytes.data() + t->readPos, k);
@@ -64,7 +57,7 @@ ssize_t memRead(void* handle, void* buf, size_t n) {
 }
 
 off_t memSeek(void* handle, off_t offset, int whence) {
-  Track* t = static_cast<Track*>(handle);
+  MusicTrack* t = static_cast<MusicTrack*>(handle);
   off_t base = whence == SEEK_SET   ? 0
                : whence == SEEK_CUR ? static_cast<off_t>(t->readPos)
                                     : static_cast<off_t>(t->bytes.size());
@@ -81,7 +74,7 @@ void ensureLibrary() {
   }
 }
 
-bool openDecoder(Track& t) {
+bool openDecoder(MusicTrack& t) {
   int err = 0;
   t.mh = mpg123_new(nullptr, &err);
   if (!t.mh) return false;
@@ -118,7 +111,7 @@ bool openDecoder(Track& t) {
 
 // ---- render path -------------------------------------------------------------
 
-void decodeNext(Track& t) {
+void decodeNext(MusicTrack& t) {
   // A frame may decode to nothing (a new format, a skipped header); give up
   // after a few such frames rather than spin.
   for (int tries = 0; tries < 64; ++tries) {
@@ -138,7 +131,7 @@ void decodeNext(Track& t) {
   t.decoderDone = true;
 }
 
-void seekDecoder(Track& t, int64_t pos48) {
+void seekDecoder(MusicTrack& t, int64_t pos48) {
   int64_t sample = pos48 * t.rate / MIXER_RATE;
   mpg123_seek(t.mh, static_cast<off_t>(sample), SEEK_SET);
   if (t.src) src_reset(t.src);
@@ -148,7 +141,7 @@ void seekDecoder(Track& t, int64_t pos48) {
 }
 
 // Fills n frames of dst with the track's next frames; silence after its end.
-void pull(Track& t, float* dst, int n) {
+void pull(MusicTrack& t, float* dst, int n) {
   while (n > 0) {
     if (t.inFrames == 0 && !t.decoderDone) decodeNext(t);
     if (!t.src) {
@@ -198,7 +191,7 @@ int clampPercent(int p) { return std::clamp(p, 0, 100); }
 
 void musicVoiceMix(float* acc, int frames) {
   if (!track || playState == 0) return;
-  Track& t = *track;
+  MusicTrack& t = *track;
   if (decoderBehind) {
     seekDecoder(t, posOut);
     decoderBehind = false;
@@ -226,76 +219,48 @@ void musicVoiceSkip(int frames) {
   endBlock(n);
 }
 
-// A track larger than this is refused as unreadable: far more than any
-// game track, and it keeps a runaway file (a device, a huge sparse file)
-// from filling the memory.
-constexpr size_t MAX_TRACK_BYTES = size_t{64} << 20;
+void musicDecoderInit() { ensureLibrary(); }
 
-namespace plat {
-
-void mp3Init() { ensureLibrary(); }
-
-bool mp3Open(const char* gamePath) {
+MusicTrackPtr makeMusicTrack(std::string bytes) {
   ensureLibrary();
-  auto t = std::make_unique<Track>();
-  bool ok = readFile(nativePath(gamePath), t->bytes, MAX_TRACK_BYTES) && openDecoder(*t);
-  logEvent("music open " + quoted(sjisToUtf8(gamePath)) + (ok ? " ok" : " fail"));
-  if (!ok) t.reset();
-  audioLock();
-  track.swap(t);  // a failed open leaves no file open
+  MusicTrackPtr t(new MusicTrack);
+  t->bytes = std::move(bytes);
+  if (!openDecoder(*t)) t.reset();
+  return t;
+}
+
+MusicTrackPtr musicVoiceLoad(MusicTrackPtr t) {
+  track.swap(t);
   playState = 0;
   posOut = 0;
   decoderBehind = false;
-  audioUnlock();
-  return ok;
+  return t;
 }
 
-void mp3Play() {
-  if (!track) return;  // nothing open: nothing happens, the state stays 0
-  logEvent("music play");
-  audioLock();
+MusicTrackPtr musicVoiceUnload() {
+  MusicTrackPtr old;
+  track.swap(old);
+  playState = 0;
+  return old;
+}
+
+bool musicVoiceHasTrack() { return track != nullptr; }
+
+void musicVoicePlay() {
   double predicted = mixerBlockTick();
   posOut = 0;
   decoderBehind = true;  // back to the beginning before the next block
   startTick = predicted;
   playState = 1;
-  audioUnlock();
 }
 
-void mp3Stop() {
-  if (!track) return;
-  logEvent("music stop");
-  audioLock();
-  playState = 0;
-  audioUnlock();
-}
+void musicVoiceStop() { playState = 0; }
 
-void mp3Close() {
-  if (!track) return;
-  logEvent("music close");
-  std::unique_ptr<Track> old;
-  audioLock();
-  track.swap(old);
-  playState = 0;
-  audioUnlock();
-}
-
-int mp3PlayState() { return playState.load(); }
-
-void mp3SetPlaybackLevel(int left, int right) {
-  audioLock();
+void musicVoiceSetLevel(int left, int right) {
   level[0] = clampPercent(left) / 100.0f;
   level[1] = clampPercent(right) / 100.0f;
-  audioUnlock();
 }
 
-void mp3Shutdown() { mp3Close(); }
+double musicVoiceStartTick() { return startTick; }
 
-uint32_t mp3StartTick() {
-  audioLock();
-  double tick = startTick;
-  audioUnlock();
-  return static_cast<uint32_t>(static_cast<int64_t>(std::llround(tick)));
-}
-
-}  // namespace plat
+int musicVoicePlayState() { return playState.load(); }

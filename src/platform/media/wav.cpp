@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform/media/mixer.h"
+#include "platform/media/mixer_clock.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/common/audio_lock.h"
 #include "platform/media/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/pulse_output.h"
