@@ -80,10 +80,13 @@ row "press to registered (real window, $taps taps of 30-120 ms from an XTest cli
 
 read -r heard unheard no_edge hit_median hit_worst < <(sed -n \
   's/^hit sound: \([0-9]*\) heard, \([0-9]*\) not, \([0-9]*\) no new press, median \([0-9.]*\) ms, worst \([0-9.]*\) ms.*/\1 \2 \3 \4 \5/p' "$out")
-limit=$(awk -v f="${frame:-100}" -v b="${buffer:-0}" -v l="$latency_ms" 'BEGIN { printf "%.1f", f + b + l }')
+# Every effect the live plays is a stop and a play, kept 50 ms apart by the
+# game's sound guard, so the sound starts 50 ms after the frame that asks.
+guard_ms=50
+limit=$(awk -v f="${frame:-100}" -v g="$guard_ms" -v b="${buffer:-0}" -v l="$latency_ms" 'BEGIN { printf "%.1f", f + g + b + l }')
 row "press to its hit sound at the sink (PulseAudio null sink's monitor): worst" \
-  "<= one frame + device buffer + server latency" "worst ${hit_worst:-?} ms (median ${hit_median:-?}; $heard heard, $unheard not, $no_edge taps seen while the last was still held)" \
-  "$limit ms = frame ${frame:-?} + buffer ${buffer:-?} + server $latency_ms (the effect waits the sound guard's 50 ms after its stop)" \
+  "<= one frame + the sound guard + device buffer + server latency" "worst ${hit_worst:-?} ms (median ${hit_median:-?}; $heard heard, $unheard not, $no_edge taps seen while the last was still held)" \
+  "$limit ms = frame ${frame:-?} + guard $guard_ms (the stop and the play 50 ms apart) + buffer ${buffer:-?} + server $latency_ms" \
   "$(awk -v w="${hit_worst:-}" -v l="$limit" -v u="${unheard:-1}" 'BEGIN { print (w != "" && w + 0 <= l + 0 && u == 0) ? "yes" : "NO" }')"
 
 range=$(grep '^perfect range:' "$out")

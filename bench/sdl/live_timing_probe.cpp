@@ -609,6 +609,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   SDL_PauseAudioDevice(monitor, 0);
+  // A capture stream of a fresh server delivers its first frames a second or
+  // two after it opens: measure only once the recording runs.
+  for (int k = 0; k < 600; ++k) {
+    {
+      std::lock_guard<std::mutex> hold(recordLock);
+      if (!deliveries.empty()) break;
+    }
+    SDL_Delay(10);
+  }
+  SDL_Delay(200);
   int wx = 0, wy = 0;
   SDL_GetWindowPosition(plat::sdl::st.window, &wx, &wy);
   if (!player.start(wx + 640, wy + plat::menuBarHeight() + 360)) {
@@ -671,8 +681,13 @@ int main(int argc, char** argv) {
       continue;
     }
     const double h = firstAtOrAfter(effectOnsets, played, played + 300);
-    if (h < 0) ++unheard;
-    else toHeard.push_back(h - t.downSent);
+    if (h < 0) {
+      ++unheard;
+      std::printf("not heard: the effect asked at %.1f ms, %.1f ms after the recording's start\n", played,
+                  times.empty() ? 0.0 : played - times.front());
+    } else {
+      toHeard.push_back(h - t.downSent);
+    }
   }
   std::printf("frame: median %.1f ms between samples, longest %.1f ms (%zu)\n", median(gaps), longest, gaps.size());
   std::printf("registration: %zu taps, %zu registered, %d lost, median %.1f ms, worst %.1f ms\n", taps.size(),

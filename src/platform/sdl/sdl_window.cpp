@@ -275,6 +275,10 @@ bool ensureSdl() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   watchHitKeys();
+  // This thread paces the frames and presents them: it asks to run ahead of
+  // background work where the desktop allows it (a nice level, or through
+  // RealtimeKit), and runs as it is where nothing does.
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
   st.sdlReady = true;
   startPads();
   return true;
