@@ -269,8 +269,18 @@ TEST_F(SdlInput, APressBetweenTwoLooksIsLatchedAndTakenOnce) {
   key(SDLK_SPACE);
   key(SDLK_SPACE, KMOD_NONE, false);
   EXPECT_EQ(takeAll(), (std::vector<bool>{true, true, true, false}));  // left, right, Space; no pad
+  // The latch keeps the tick at which the key went down, not the take's.
+  const uint32_t before = plat::tickMs();
+  key(SDLK_SPACE);
+  const uint32_t after = plat::tickMs();
+  key(SDLK_SPACE, KMOD_NONE, false);
+  SDL_Delay(30);
+  uint32_t downAt = 0;
+  EXPECT_TRUE(plat::takeKeyPress(Key::Space, &downAt));
+  EXPECT_GE(downAt, before);
+  EXPECT_LE(downAt, after);
   EXPECT_EQ(takeAll(), none);
-  EXPECT_EQ(drain(), (Seq{"left 300 280", "right 300 280", "key 32", "char 32"}));  // the game's too
+  EXPECT_EQ(drain(), (Seq{"left 300 280", "right 300 280", "key 32", "char 32", "key 32", "char 32"}));  // the game's too
 
   key(SDLK_SPACE, KMOD_NONE, true, true);
   key(SDLK_SPACE, KMOD_NONE, false);
