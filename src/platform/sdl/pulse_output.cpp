@@ -10,6 +10,7 @@
 // loop's lock, held around every callback, is the device lock.
 #include "platform/sdl/pulse_output.h"
 
+#include <SDL.h>
 #include <pulse/pulseaudio.h>
 #include <time.h>
 
@@ -45,6 +46,13 @@ bool streamLatencyMs(double& ms) {
 }
 
 void writeRequested(pa_stream* s, size_t bytes, void*) {
+  // The loop's thread renders the sound and times its blocks: as SDL does for
+  // its own audio threads, it asks to run before other work where allowed.
+  static thread_local bool raised = false;
+  if (!raised) {
+    raised = true;
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+  }
   while (bytes >= FRAME_BYTES) {
     void* data = nullptr;
     size_t n = bytes;
