@@ -3,7 +3,7 @@
 // that keeps the beat while the seven animation frames are rendered once into
 // surfaces 5..11, one in each hold frame's idle time), part 1 (50 frames, two
 // hearts) and part 2 (70 frames, two hearts, the bonus at frame 50 and the
-// closing frames 60..69).
+// closing frames 60..69, whose pictures the frames before decode ahead).
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -173,9 +173,33 @@ void drawClosingFrame(int m) {
   draw_png(BACK_BUFFER, "sorpn7", 0, 0);
 }
 
+// What the closing frames draw for the first time, each decoded in the idle
+// time of the frame before it (then the newest in the picture cache), so no
+// closing frame waits on a decode before it is shown.
+struct AheadOfFrame {
+  int frame;           // part 2's frame whose idle time decodes it
+  const char* format;  // "%d" the character, "%02d" the outfit
+  bool withBonus;      // drawn only when the section's bonus was earned
+};
+constexpr AheadOfFrame CLOSING_PICTURES[] = {
+    {59, "sorpn2", false}, {60, "sorpn1", false}, {61, "sorpn0", false}, {62, "sorb%d_%02d", false},
+    {62, "ovlykb", true},  {62, "sorpn6", false}, {63, "ovlykc", true},  {63, "sorpn7", false},
+};
+int part2Frame = 0;
+
+void decodeClosingPicturesAhead() {
+  for (const AheadOfFrame& a : CLOSING_PICTURES) {
+    if (a.frame != part2Frame || (a.withBonus && !liveBonusFlag)) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, a.format, liveRecording.character, liveRecording.outfit);
+    decodePictureAhead(name);
+  }
+}
+
 void runStagePart2() {
   static constexpr int CYCLE[3] = {4, 6, 5};
   for (int m = 0; m < PART2_FRAMES; ++m) {
+    part2Frame = m;
     if (m < PART2_BONUS_FRAME) {
       showSurface(FIRST_FRAME_SURFACE + CYCLE[m % 3]);
       judgeTimedHeart(15, 200, 20, m);
@@ -191,7 +215,7 @@ void runStagePart2() {
     if (liveBonusFlag && m >= PART2_BONUS_FRAME)
       drawPngBlock(BACK_BUFFER, liveBonusPicture, at(896, 376));
     drawHud(BACK_BUFFER);
-    endLiveFrameWithChance();
+    endLiveFrameWithChance(decodeClosingPicturesAhead);
   }
 }
 
