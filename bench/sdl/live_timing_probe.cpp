@@ -554,8 +554,9 @@ void printPeriods(const char* label, const PeriodRun& run) {
   std::printf("frame cpu %s: the game thread's CPU per frame median %.2f ms, p99 %.2f ms, most %.2f ms;"
               " the preparation's %.1f ms\n",
               label, quantile(run.cpu, 0.5), quantile(run.cpu, 0.99), quantile(run.cpu, 1.0), run.preparationCpu);
-  // Where the CPU goes: the heaviest periods by the present that ends them
-  // (1 the first hold frame; the stage's frames, then the rhythm frames).
+  // Where the time goes: the heaviest and the longest periods by the present
+  // that ends them (1 the first hold frame; the stage's frames, then the
+  // rhythm frames).
   std::vector<size_t> order(run.cpu.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run.cpu[a] > run.cpu[b]; });
@@ -563,6 +564,11 @@ void printPeriods(const char* label, const PeriodRun& run) {
   for (size_t k = 0; k < order.size() && k < 6; ++k)
     std::printf(" #%d %.2f ms (period %.1f)", run.frame[order[k]], run.cpu[order[k]], run.periods[order[k]]);
   std::printf("; the last rhythm frame on screen %.1f ms before the rest picture\n", run.lastRhythmShown);
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run.periods[a] > run.periods[b]; });
+  std::printf("longest periods %s:", label);
+  for (size_t k = 0; k < order.size() && k < 6; ++k)
+    std::printf(" #%d %.1f ms (CPU %.2f)", run.frame[order[k]], run.periods[order[k]], run.cpu[order[k]]);
+  std::printf("\n");
 }
 
 std::vector<pid_t> busyLoops(int n) {
