@@ -125,5 +125,6 @@ row "live frame period with the music playing, four busy loops on each of its 2 
   "<= 102 ms" "${ld_p99:-?} ms (median ${ld_median:-?}, longest ${ld_long:-?})" \
   "alone on every core: p99 ${in_p99:-?} ms (median ${in_median:-?}, longest ${in_long:-?}); the game thread's CPU per frame under the load: median ${ld_cpu_median:-?} ms, p99 ${ld_cpu_p99:-?} ms" \
   "$(holds "${ld_p99:-}" 102)"
-row "the stage section's preparation (7 frames rendered, from its call to its first hold frame shown), four busy loops on each of its 2 cores" \
-  "<= one frame (100 ms)" "${ld_prep:-?} ms" "alone: ${in_prep:-?} ms; its own CPU under the load ${ld_prep_cpu:-?} ms" "$(holds "${ld_prep:-}" 100)"
+handover=$(sed -n 's/^heaviest frames loaded:.*the last rhythm frame on screen \([0-9.]*\) ms.*/\1/p' "$work/period.out")
+row "the stage section's preparation after rhythm section 1's closing frames (from its call to its first hold frame shown), four busy loops on each of its 2 cores" \
+  "<= one frame (100 ms)" "${ld_prep:-?} ms" "alone: ${in_prep:-?} ms; its own CPU under the load ${ld_prep_cpu:-?} ms; the last rhythm frame on screen ${handover:-?} ms" "$(holds "${ld_prep:-}" 100)"

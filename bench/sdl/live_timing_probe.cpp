@@ -17,9 +17,10 @@
 //           again with 4 busy processes beside it
 //   sweep   30 timed hearts pressed at -290..+203 ms from the ring-on-mark
 //           picture on screen: the range judged perfect, and its centre
-//   period  the stage section (its preparation, then its 120 frames) and 150
-//           rhythm frames with the music playing: each frame's period between
-//           two presents, and the preparation's time (with --period only this,
+//   period  rhythm section 1's closing frames, the stage section (its
+//           preparation, then its hold and 120 frames) and 150 rhythm frames
+//           with the music playing: each frame's period between two presents
+//           and its CPU, and the preparation's time (with --period only this,
 //           for a run held to two loaded cores)
 // Run by bench/live_timing.sh under Xvfb and a private PulseAudio, from a
 // folder holding the content (its data.bin chain) and WORK/data/06 written here.
@@ -478,22 +479,40 @@ void onPresent(int, plat::Rect, int, int) {
 struct PeriodRun {
   std::vector<double> periods;
   std::vector<double> cpu;  // the game thread's CPU time between the two presents
+  std::vector<int> frame;   // the present that ends each period (0: the rest picture)
   double preparation = 0, preparationCpu = 0;
+  double lastRhythmShown = 0;  // the last closing frame of rhythm section 1 on screen
 };
+
+// Rhythm section 1's closing frames, as a live has them before the stage
+// section: its beats judged and its bonus evaluated, about a second of them.
+void runRhythmClosing() {
+  const int32_t now = musicClockMs();
+  for (int i = 0; i < RHYTHM_BEATS; ++i) {
+    rhythmSchedule[i] = now - 2000 - KICK_GAP_MS * (RHYTHM_BEATS - 1 - i);
+    liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i] = MISSED;
+  }
+  sectionVoicePlayed = 1;
+  liveBonusFlag = 1;
+  beginFrame();
+  runRhythmFrames(0, RHYTHM1_FIRST_BEAT);
+}
 PeriodRun runPeriods() {
   setSoundEnabled(0);
   liveRecording.song = 0;
   playMusic(6, 0);
   for (int k = 0; k < 400 && plat::mp3PlayState() == 0; ++k) SDL_Delay(5);
+  presentTimes.clear();
+  setPresentObserver(onPresent);
+  runRhythmClosing();
+  const double lastRhythm = presentTimes.empty() ? 0 : presentTimes.back();
   for (int i = 0; i < RHYTHM_BEATS; ++i) {
     rhythmSchedule[i] = KICK0_MS + 2000 + KICK_GAP_MS * i;
     liveRecording.rowJudgements[RHYTHM1_FIRST_BEAT + i] = NOT_JUDGED;
   }
   presentTimes.clear();
   presentCpu.clear();
-  setPresentObserver(onPresent);
   const double called = monoMs(), calledCpu = threadCpuMs();
-  beginFrame();
   runStageSection();
   // The rest picture is presented once inside the preparation; the first
   // hold frame is the one after it.
@@ -501,6 +520,7 @@ PeriodRun runPeriods() {
   if (presentTimes.size() > 2) {
     run.preparation = presentTimes[1] - called;
     run.preparationCpu = presentCpu[1] - calledCpu;
+    run.lastRhythmShown = presentTimes[0] - lastRhythm;
   }
   const size_t stageFrames = presentTimes.size();
   sectionVoicePlayed = 1;
@@ -515,6 +535,7 @@ PeriodRun runPeriods() {
     if (i != stageFrames) {
       run.periods.push_back(presentTimes[i] - presentTimes[i - 1]);
       run.cpu.push_back(presentCpu[i] - presentCpu[i - 1]);
+      run.frame.push_back(static_cast<int>(i));
     }
   playMusic(0, 0);
   setSoundEnabled(1);
@@ -533,6 +554,21 @@ void printPeriods(const char* label, const PeriodRun& run) {
   std::printf("frame cpu %s: the game thread's CPU per frame median %.2f ms, p99 %.2f ms, most %.2f ms;"
               " the preparation's %.1f ms\n",
               label, quantile(run.cpu, 0.5), quantile(run.cpu, 0.99), quantile(run.cpu, 1.0), run.preparationCpu);
+  // Where the time goes: the heaviest and the longest periods by the present
+  // that ends them (1 the first hold frame; the stage's frames, then the
+  // rhythm frames).
+  std::vector<size_t> order(run.cpu.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run.cpu[a] > run.cpu[b]; });
+  std::printf("heaviest frames %s:", label);
+  for (size_t k = 0; k < order.size() && k < 6; ++k)
+    std::printf(" #%d %.2f ms (period %.1f)", run.frame[order[k]], run.cpu[order[k]], run.periods[order[k]]);
+  std::printf("; the last rhythm frame on screen %.1f ms before the rest picture\n", run.lastRhythmShown);
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run.periods[a] > run.periods[b]; });
+  std::printf("longest periods %s:", label);
+  for (size_t k = 0; k < order.size() && k < 6; ++k)
+    std::printf(" #%d %.1f ms (CPU %.2f)", run.frame[order[k]], run.periods[order[k]], run.cpu[order[k]]);
+  std::printf("\n");
 }
 
 std::vector<pid_t> busyLoops(int n) {

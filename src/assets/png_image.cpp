@@ -134,3 +134,16 @@ void pngSize(const char* name, plat::Rect& out) {
   ImageBlock block = loadPngEntry(name);
   pngSizeOfBlock(block, out);
 }
+
+bool decodePictureAhead(const char* name) {
+  if (drawingStopped()) return false;
+  std::string entry = std::string(name ? name : "") + ".png";
+  if (findEntry(entry.c_str()) < 0) return false;
+  const EntryKey key = lastFoundKey();
+  if (findKeptPicture(key)) return false;
+  std::vector<uint8_t> bytes;
+  if (!readFoundEntry(bytes)) return false;
+  SharedPicture img = decodeBytes(bytes);
+  keepPicture(key, img);
+  return img != nullptr;
+}

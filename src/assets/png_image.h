@@ -1,7 +1,7 @@
 // PNG pictures: image blocks (an entry's compressed bytes, kept by the
 // caller), drawing them onto surfaces through the global colour matrix (only
 // its alpha scale is honoured), decoding a picture into a surface of its own
-// size, picture sizes and the title logo's fade-in.
+// size, picture sizes, decoding ahead of a draw and the title logo's fade-in.
 #pragma once
 
 #include "assets/archive.h"
@@ -25,4 +25,8 @@ ImageBlock loadPngEntry(const char* name);                        // name + ".pn
 bool decodePngToSurface(int surface, const char* name);
 void pngSizeOfBlock(const ImageBlock& block, plat::Rect& out);  // (0,0,w,h); zeros if it does not decode
 void pngSize(const char* name, plat::Rect& out);
+// Decodes the named picture into the cache of decoded pictures ahead of its
+// draw, when it is not kept already. Silent: a missing or unreadable entry is
+// passed over and reported by the draw that needs it. True when it decoded.
+bool decodePictureAhead(const char* name);
 void resetColorMatrix();

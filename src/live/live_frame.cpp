@@ -20,6 +20,16 @@
 
 namespace {
 constexpr int BONUS_BACKGROUNDS = 7;  // "fbg0".."fbg6"
+
+// The frame is shown as soon as it is drawn, then waits out its 100 ms: the
+// picture the player sees is the state just judged, not the one a frame
+// before. The frame's length and every judgement keep their times; the
+// frames keep to their schedule when a wait wakes late (or idle work ran long).
+void presentAndWait(FrameIdleWork work) {
+  updateScreen(BACK_BUFFER, screenRect);
+  if (work) work();
+  endFrameOnSchedule(100);
+}
 }  // namespace
 
 void drawHud(int surface) {
@@ -28,23 +38,19 @@ void drawHud(int surface) {
   drawPngBlock(surface, modeMark, {1172, 16, 0, 0});
 }
 
-// The frame is shown as soon as it is drawn, then waits out its 100 ms: the
-// picture the player sees is the state just judged, not the one a frame
-// before. The frame's length and every judgement keep their times; the
-// frames keep to their schedule when a wait wakes late.
-void endPlainLiveFrame() {
-  updateScreen(BACK_BUFFER, screenRect);
-  endFrameOnSchedule(100);
-}
+void endPlainLiveFrame() { presentAndWait(nullptr); }
 
 void endLiveFrame() {
   updateCrowdTexts();
-  endPlainLiveFrame();
+  presentAndWait(nullptr);
 }
 
-void endLiveFrameWithChance() {
+void endLiveFrameWithChance() { endLiveFrameWithChance(nullptr); }
+
+void endLiveFrameWithChance(FrameIdleWork work) {
   maybeAddCrowdText();
-  endLiveFrame();
+  updateCrowdTexts();
+  presentAndWait(work);
 }
 
 ImageBlock loadPngNamed(const char* format, int a, int b) {

@@ -1,6 +1,7 @@
 // The building blocks every frame of the live is made of: the HUD (score
 // label, score, mode mark), the frame end (crowd texts, the presentation,
-// then the 100 ms wait), the frame end with the random crowd text, and the section
+// then the 100 ms wait, with any work for the frames ahead between the two),
+// the frame end with the random crowd text, and the section
 // bonus check of the appeal and the stage.
 #pragma once
 
@@ -14,6 +15,11 @@ void endLiveFrame();
 void endPlainLiveFrame();
 // maybeAddCrowdText, then endLiveFrame.
 void endLiveFrameWithChance();
+// Work for the frames ahead, done in a frame's idle time: after its picture
+// is presented, before its wait. It must not draw onto the screen.
+using FrameIdleWork = void (*)();
+// endLiveFrameWithChance that does `work` between the presentation and the wait.
+void endLiveFrameWithChance(FrameIdleWork work);
 // Loads a picture whose name is formed like printf's.
 ImageBlock loadPngNamed(const char* format, int a, int b = 0);
 // worth = sectionWorth(first..last); at threshold or more the section's bonus

@@ -1,9 +1,12 @@
-// Rhythm section 1 and the stage section: its preparation (the rest picture
-// and seven animation frames rendered once into surfaces 5..11, then a hold
-// that keeps the beat), part 1 (50 frames, two hearts) and part 2 (70
-// frames, two hearts, the bonus at frame 50 and the closing frames 60..69).
+// Rhythm section 1 and the stage section: its preparation (the rest picture,
+// whose pictures rhythm section 1's closing frames decode ahead, then a hold
+// that keeps the beat while the seven animation frames are rendered once into
+// surfaces 5..11, one in each hold frame's idle time), part 1 (50 frames, two
+// hearts) and part 2 (70 frames, two hearts, the bonus at frame 50 and the
+// closing frames 60..69, whose pictures the frames before decode ahead).
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "assets/png_image.h"
 #include "assets/sound.h"
@@ -42,26 +45,50 @@ struct AnimationFrame {
   int frame;
   int frameX;
 };
-constexpr AnimationFrame ANIMATION_FRAMES[7] = {
+constexpr AnimationFrame ANIMATION_FRAMES[STAGE_FRAME_COUNT] = {
     {false, 0, 0, 0}, {false, -2, 1, -2}, {false, -4, 2, -4}, {false, -6, 3, -6},
     {true, 0, 3, 0},  {true, -4, 4, -4},  {true, -8, 5, -8},
 };
 
-void renderAnimationFrames() {
-  liveStagePicture = loadPngNamed("sorc%d_%02d", liveRecording.character, liveRecording.outfit);
-  for (int n = 0; n < 7; ++n) {
-    const AnimationFrame& f = ANIMATION_FRAMES[n];
-    int s = FIRST_FRAME_SURFACE + n;
-    if (f.secondPicture && n == 4)
-      liveStagePicture = loadPngNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
-    initScreen(s, SCREEN_W, SCREEN_H);
-    copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, s, 0, 0);
-    drawPngBlock(s, liveStagePicture, at(f.pictureX, 0));
-    setStageView(STAGE_VIEW_X + f.pictureX, STAGE_VIEW_Y, STAGE_ZOOM);
-    drawStageMarks(s);
-    drawPngBlock(s, framePictures[f.frame], at(f.frameX, 0));
+ImageBlock laterStagePicture;  // "sord%d_%02d", the stage picture from the fifth frame on
+int framesBuilt = 0;           // animation frames rendered so far
+
+void buildAnimationFrame(int n) {
+  const AnimationFrame& f = ANIMATION_FRAMES[n];
+  const int s = FIRST_FRAME_SURFACE + n;
+  if (f.secondPicture && n == 4) {
+    liveStagePicture = std::move(laterStagePicture);
+    laterStagePicture = {};
   }
+  initScreen(s, SCREEN_W, SCREEN_H);
+  copyMaskRectMain(STAGE_SURFACE, NO_MASK, screenRect, s, 0, 0);
+  drawPngBlock(s, liveStagePicture, at(f.pictureX, 0));
+  setStageView(STAGE_VIEW_X + f.pictureX, STAGE_VIEW_Y, STAGE_ZOOM);
+  drawStageMarks(s);
+  drawPngBlock(s, framePictures[f.frame], at(f.frameX, 0));
   setStageView(STAGE_VIEW_X, STAGE_VIEW_Y, STAGE_ZOOM);
+}
+
+// A hold frame's idle work: the next animation frame, while the screen shows
+// the rest picture (nothing the frames draw or judge meanwhile touches the
+// stage picture or the marks).
+void buildNextAnimationFrame() {
+  if (framesBuilt < STAGE_FRAME_COUNT) buildAnimationFrame(framesBuilt++);
+}
+
+// What the rest picture draws, decoded ahead by rhythm section 1's closing
+// frames (one a frame, in its idle time) into the picture cache.
+constexpr const char* REST_PICTURES[] = {"stage7", "sora%d_%02d", "sorpn", "mkdrama"};
+constexpr int REST_PICTURE_COUNT = sizeof REST_PICTURES / sizeof REST_PICTURES[0];
+int restPicturesTried = 0;
+
+void decodeRestPictureAhead() {
+  while (restPicturesTried < REST_PICTURE_COUNT) {
+    char name[32];
+    std::snprintf(name, sizeof name, REST_PICTURES[restPicturesTried++], liveRecording.character,
+                  liveRecording.outfit);
+    if (decodePictureAhead(name)) return;
+  }
 }
 
 void drawRestPicture() {
@@ -80,8 +107,9 @@ void drawRestPicture() {
   updateScreen(BACK_BUFFER, screenRect);
 }
 
-// Rendering the frames takes time; the hold makes it up in whole frames, so
-// the stage starts on the frame grid it would have had.
+// The hold makes up in whole frames the time the rest picture took, so the
+// stage starts on the frame grid it would have had; the animation frames are
+// rendered in the hold frames' idle time, each after its picture is shown.
 void prepareStage() {
   const uint32_t t = plat::tickMs();
   for (int k = 0; k < FRAME_PICTURES; ++k) framePictures[k] = loadPngNamed("sorpn%d", k);
@@ -89,13 +117,16 @@ void prepareStage() {
   setStageView(STAGE_VIEW_X, STAGE_VIEW_Y, STAGE_ZOOM);
   drawRestPicture();
   stopAndPlay("t02");
-  renderAnimationFrames();
-  uint32_t holdFrames = (plat::tickMs() - t + 1000) / 100;
+  liveStagePicture = loadPngNamed("sorc%d_%02d", liveRecording.character, liveRecording.outfit);
+  laterStagePicture = loadPngNamed("sord%d_%02d", liveRecording.character, liveRecording.outfit);
+  framesBuilt = 0;
+  const uint32_t holdFrames = (plat::tickMs() - t + 1000) / 100;
   for (uint32_t k = 0; k < holdFrames; ++k) {
     showSurface(REST_SURFACE);
     drawHud(BACK_BUFFER);
-    endLiveFrameWithChance();
+    endLiveFrameWithChance(buildNextAnimationFrame);
   }
+  while (framesBuilt < STAGE_FRAME_COUNT) buildNextAnimationFrame();
 }
 
 void runStagePart1() {
@@ -142,9 +173,33 @@ void drawClosingFrame(int m) {
   draw_png(BACK_BUFFER, "sorpn7", 0, 0);
 }
 
+// What the closing frames draw for the first time, each decoded in the idle
+// time of the frame before it (then the newest in the picture cache), so no
+// closing frame waits on a decode before it is shown.
+struct AheadOfFrame {
+  int frame;           // part 2's frame whose idle time decodes it
+  const char* format;  // "%d" the character, "%02d" the outfit
+  bool withBonus;      // drawn only when the section's bonus was earned
+};
+constexpr AheadOfFrame CLOSING_PICTURES[] = {
+    {59, "sorpn2", false}, {60, "sorpn1", false}, {61, "sorpn0", false}, {62, "sorb%d_%02d", false},
+    {62, "ovlykb", true},  {62, "sorpn6", false}, {63, "ovlykc", true},  {63, "sorpn7", false},
+};
+int part2Frame = 0;
+
+void decodeClosingPicturesAhead() {
+  for (const AheadOfFrame& a : CLOSING_PICTURES) {
+    if (a.frame != part2Frame || (a.withBonus && !liveBonusFlag)) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, a.format, liveRecording.character, liveRecording.outfit);
+    decodePictureAhead(name);
+  }
+}
+
 void runStagePart2() {
   static constexpr int CYCLE[3] = {4, 6, 5};
   for (int m = 0; m < PART2_FRAMES; ++m) {
+    part2Frame = m;
     if (m < PART2_BONUS_FRAME) {
       showSurface(FIRST_FRAME_SURFACE + CYCLE[m % 3]);
       judgeTimedHeart(15, 200, 20, m);
@@ -160,7 +215,7 @@ void runStagePart2() {
     if (liveBonusFlag && m >= PART2_BONUS_FRAME)
       drawPngBlock(BACK_BUFFER, liveBonusPicture, at(896, 376));
     drawHud(BACK_BUFFER);
-    endLiveFrameWithChance();
+    endLiveFrameWithChance(decodeClosingPicturesAhead);
   }
 }
 
@@ -177,7 +232,10 @@ void runRhythmFrames(int section, int firstBeat) {
       owedYet = true;
     }
     drawHud(BACK_BUFFER);
-    endLiveFrameWithChance();
+    // Rhythm section 1 judged, its closing frames decode ahead what the stage
+    // section's rest picture needs.
+    const bool closing = firstBeat == RHYTHM1_FIRST_BEAT && rhythmSectionJudged(firstBeat);
+    endLiveFrameWithChance(closing ? decodeRestPictureAhead : nullptr);
     if (over || liveCutShort()) return;
   }
 }
@@ -193,6 +251,7 @@ void runRhythmSection1() {
   std::snprintf(name, sizeof name, "kirb%d_%02d", liveRecording.character, liveRecording.outfit);
   draw_png(STAGE_SURFACE, name, 0, 0);
   liveBanner = loadPngEntry("rythm");
+  restPicturesTried = 0;
   scheduleRhythmSection(0);
   runRhythmFrames(0, 3);
   liveBanner = {};
@@ -203,6 +262,7 @@ void runStageSection() {
   runStagePart1();
   runStagePart2();
   liveStagePicture = {};
+  laterStagePicture = {};
   for (ImageBlock& b : framePictures) b = {};
   liveBonusPicture = {};
   dramaMark = {};

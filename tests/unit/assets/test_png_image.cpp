@@ -235,6 +235,31 @@ TEST_F(Pictures, KeptPicturesMatchTheirEntryAcrossArchiveOpenings) {
   EXPECT_TRUE(events.boxes().empty());
 }
 
+// Decoding ahead keeps the picture for its draw and says nothing of what it
+// cannot decode: the draw that needs a missing picture reports it, as ever.
+TEST_F(Pictures, DecodedAheadIsKeptSilentlyAndNothingWhileDrawingIsStopped) {
+  forgetKeptPictures();
+  dataResetPending = 1;
+  EXPECT_FALSE(decodePictureAhead("white"));
+  dataResetPending = 0;
+  EXPECT_EQ(keptPictureBytes(), 0u);
+  for (const char* name : {"nothing", "broken", "claims", ""}) EXPECT_FALSE(decodePictureAhead(name)) << name;
+  EXPECT_EQ(keptPictureBytes(), 0u);
+  EXPECT_TRUE(events.faults().empty());
+  EXPECT_TRUE(decodePictureAhead("white"));
+  const size_t kept = keptPictureBytes();
+  EXPECT_GT(kept, 0u);
+  EXPECT_FALSE(decodePictureAhead("white"));  // kept already
+  initScreen(4, 8, 8);
+  draw_png(4, "white", 1, 1);
+  EXPECT_EQ(keptPictureBytes(), kept);
+  EXPECT_EQ(storedSurface(4).at(1, 1)[2], 255);
+  draw_png(4, "nothing", 0, 0);
+  // Reported once (as a box, or as a repeat of an earlier test's box).
+  ASSERT_EQ(events.faults().size(), 1u);
+  EXPECT_NE(events.faults()[0].find("\"nothing.png not found!\""), std::string::npos);
+}
+
 // The kept pictures stay within their bound by dropping those used longest
 // ago; one larger than the bound is never kept.
 TEST(KeptPictures, StayWithinTheirBoundDroppingTheLeastRecentlyUsed) {
