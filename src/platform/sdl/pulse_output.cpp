@@ -1,10 +1,13 @@
 // PulseAudio output over the asynchronous API on its own threaded main loop.
 // The server asks for bytes; the write callback renders that many frames of
 // our mixer into the stream's own buffer and writes them. Before each block
-// the mixer's block tick is set to now plus the stream's latency as the
-// server reports it (interpolated between timing updates, which every write
-// requests): the moment the block's first frame will be heard, steadied by
-// the mixer's pace (a report delayed on a busy machine errs late). A stall of
+// the mixer's block tick is set to the moment the block's first frame will
+// be heard, worked out from the server's latest timing reply as it stands
+// (which the stream keeps asking for): when the frame at its read index is
+// heard, and the bytes written since after it. libpulse's own interpolation
+// is not used: on a busy machine its smoothing of delayed replies wanders by
+// several ms for seconds. The figure is steadied by the mixer's pace (a
+// reply that arrives late only makes the figure late). A stall of
 // the process, an underrun or a server that starts the stream late all show
 // in that figure, so nothing is assumed from the buffer size. The main
 // loop's lock, held around every callback, is the device lock.
@@ -35,13 +38,24 @@ double monotonicMs() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// The delay until a frame written now is heard; negative when the server
-// played past what was written (those frames will be dropped).
+// The delay until a frame written now is heard, from the server's latest
+// timing reply as it stands (no interpolation): the reply's frame at the read
+// index is heard sink_usec after the moment the reply describes, and every
+// byte written since comes after it at the stream's rate. Negative when the
+// server played past what was written (those frames will be dropped).
 bool streamLatencyMs(double& ms) {
-  pa_usec_t usec = 0;
-  int negative = 0;
-  if (pa_stream_get_latency(stream, &usec, &negative) != 0) return false;
-  ms = (negative ? -1.0 : 1.0) * static_cast<double>(usec) / 1000.0;
+  const pa_timing_info* t = pa_stream_get_timing_info(stream);
+  if (!t || t->read_index_corrupt || t->write_index_corrupt) return false;
+  timespec real{};
+  clock_gettime(CLOCK_REALTIME, &real);
+  const double realMs =
+      static_cast<double>(real.tv_sec) * 1000.0 + static_cast<double>(real.tv_nsec) / 1e6;
+  const double describedMs = static_cast<double>(t->timestamp.tv_sec) * 1000.0 +
+                             static_cast<double>(t->timestamp.tv_usec) / 1000.0 +
+                             static_cast<double>(t->transport_usec) / 1000.0;
+  const double aheadMs =
+      static_cast<double>(t->write_index - t->read_index) / FRAME_BYTES * 1000.0 / MIXER_RATE;
+  ms = describedMs + static_cast<double>(t->sink_usec) / 1000.0 + aheadMs - realMs;
   return true;
 }
 
@@ -108,8 +122,8 @@ bool startStream(int bufferFrames) {
   attr.prebuf = static_cast<uint32_t>(-1);
   attr.minreq = static_cast<uint32_t>(-1);
   attr.fragsize = static_cast<uint32_t>(-1);
-  const auto flags = static_cast<pa_stream_flags_t>(
-      PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+  const auto flags =
+      static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
   if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) != 0) return false;
   return waitStreamReady();
 }
