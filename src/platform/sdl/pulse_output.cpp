@@ -20,8 +20,11 @@
 #include <atomic>
 
 #include "platform/media/mixer.h"
+#include "platform/sdl/monotonic_ms.h"
 
 namespace {
+
+using plat::sdl::monotonicMs;
 
 pa_threaded_mainloop* loop = nullptr;
 pa_context* context = nullptr;
@@ -30,13 +33,6 @@ std::atomic<double> lastLatencyMs{-1.0};
 
 const pa_sample_spec SPEC = {PA_SAMPLE_FLOAT32NE, MIXER_RATE, 2};
 constexpr size_t FRAME_BYTES = 2 * sizeof(float);
-
-// CLOCK_MONOTONIC in fractional ms, the clock plat::tickMs cuts to whole ms.
-double monotonicMs() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
 
 // The delay until a frame written now is heard, from the server's latest
 // timing reply as it stands (no interpolation): the reply's frame at the read

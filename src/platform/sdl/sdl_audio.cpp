@@ -8,7 +8,6 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,9 +17,12 @@
 #include "platform/common/audio_lock.h"
 #include "platform/media/mixer.h"
 #include "platform/platform.h"
+#include "platform/sdl/monotonic_ms.h"
 #include "platform/sdl/pulse_output.h"
 
 namespace {
+
+using plat::sdl::monotonicMs;
 
 // 20 ms, within the 1024 frames we allow, and a whole number of ms, so the
 // dummy driver (which sleeps the buffer's duration in whole ms) never runs
@@ -78,12 +80,6 @@ void keepToTheClock(uint32_t now) {
   mixerSetBlockTick(now - lag * 1000.0 / MIXER_RATE);
   dropFrames(lag);
   framesHanded += lag;
-}
-
-double monotonicMs() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 void SDLCALL fill(void*, Uint8* stream, int len) {

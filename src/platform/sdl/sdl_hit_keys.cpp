@@ -12,10 +12,10 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <ctime>
 #include <mutex>
 
 #include "platform/common/key_latch.h"
+#include "platform/sdl/monotonic_ms.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat::sdl {
@@ -31,9 +31,7 @@ void trace(const char* what, Key k) {
   static std::FILE* const file = openTrace();
   if (!file) return;
   static std::mutex lock;
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  const double ms = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+  const double ms = monotonicMs();
   std::lock_guard<std::mutex> hold(lock);
   if (what[0] == 'l')
     std::fprintf(file, "look %.3f\n", ms);

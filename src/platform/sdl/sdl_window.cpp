@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "platform/common/box_view.h"
 #include "platform/common/menu_view.h"
 #include "platform/media/pixel_kernels.h"
+#include "platform/sdl/monotonic_ms.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/twin_calls.h"
@@ -364,18 +364,12 @@ namespace {
 
 // SORABENI_FIRST_FRAME=1 prints when the first picture reached the screen,
 // for start-up timing from outside.
-const double processStartMs = [] {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}();
+const double processStartMs = monotonicMs();
 
 void reportFirstFrame() {
   const char* want = SDL_getenv("SORABENI_FIRST_FRAME");
   if (!want || SDL_strcmp(want, "1") != 0) return;
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  double now = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+  const double now = monotonicMs();
   std::fprintf(stderr, "sorabeni: first frame %.1f ms after start (monotonic %.3f s)\n",
                now - processStartMs, now / 1000.0);
 }
