@@ -47,9 +47,9 @@
 #include <thread>
 #include <vector>
 
-#include <lame/lame.h>
 
 #include "assets/archive.h"
+#include "monitor_record.h"
 #include "assets/music.h"
 #include "assets/sound.h"
 #include "live/judgement.h"
@@ -72,17 +72,13 @@
 
 namespace {
 
-constexpr int RATE = 48000;
+constexpr int RATE = monitor::RATE;
 constexpr float HEARD = 0.01f;
 constexpr int KICK0_MS = 5000;       // the first kick of the track
 constexpr int KICK_GAP_MS = 730;     // not a whole number of frames: the frame phase turns
 constexpr int BEATS = 40;
 
-double monoMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
+double monoMs() { return plat::sdl::monotonicMs(); }  // the recording's clock
 void sleepUntil(double ms) {
   timespec ts{};
   ts.tv_sec = static_cast<time_t>(ms / 1000);
@@ -92,37 +88,11 @@ void sleepUntil(double ms) {
 }
 
 // ---- the recording of the sink's monitor -------------------------------------
-std::mutex recordLock;
-std::vector<float> recorded;
-struct Delivery {
-  double atMs;
-  size_t framesSoFar;
-};
-std::vector<Delivery> deliveries;
-
-void SDLCALL capture(void*, Uint8* stream, int len) {
-  const double at = monoMs();
-  const float* s = reinterpret_cast<const float*>(stream);
-  const int frames = len / static_cast<int>(2 * sizeof(float));
-  std::lock_guard<std::mutex> hold(recordLock);
-  for (int i = 0; i < frames; ++i) recorded.push_back(0.5f * (s[2 * i] + s[2 * i + 1]));
-  deliveries.push_back({at, recorded.size()});
-}
-
-// A frame's capture time: at most its delivery's time less the frames after it.
-std::vector<double> captureTimes() {
-  std::vector<double> t(recorded.size(), 1e300);
-  double best = 1e300;
-  size_t d = deliveries.size();
-  for (size_t f = recorded.size(); f-- > 0;) {
-    while (d > 0 && deliveries[d - 1].framesSoFar > f) {
-      --d;
-      best = std::min(best, deliveries[d].atMs - (deliveries[d].framesSoFar - f) * 1000.0 / RATE);
-    }
-    t[f] = best;
-  }
-  return t;
-}
+using monitor::captureTimes;
+using monitor::deliveries;
+using monitor::openMonitor;
+using monitor::recorded;
+using monitor::recordLock;
 
 // Capture times of every onset: sound after at least quietMs of silence.
 std::vector<double> onsets(const std::vector<double>& times, int quietMs) {
@@ -145,22 +115,6 @@ double firstAtOrAfter(const std::vector<double>& v, double from, double before) 
   return -1;
 }
 
-SDL_AudioDeviceID openMonitor() {
-  SDL_AudioSpec want, have;
-  SDL_zero(want);
-  want.freq = RATE;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.samples = 240;
-  want.callback = capture;
-  const char* chosen = nullptr;
-  for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i) {
-    const char* name = SDL_GetAudioDeviceName(i, 1);
-    if (name && std::strstr(name, "Monitor")) chosen = name;
-  }
-  return SDL_OpenAudioDevice(chosen, 1, &want, &have, 0);
-}
-
 // ---- the kick track ------------------------------------------------------------
 std::string kickTrack() {
   const int rate = 44100;
@@ -173,24 +127,7 @@ std::string kickTrack() {
     short v = kick ? static_cast<short>(std::lround(0.6 * 32767 * std::sin(2 * M_PI * 1000.0 * i / rate))) : 0;
     pcm[2 * i] = pcm[2 * i + 1] = v;
   }
-  lame_global_flags* gf = lame_init();
-  lame_set_in_samplerate(gf, rate);
-  lame_set_out_samplerate(gf, rate);
-  lame_set_num_channels(gf, 2);
-  lame_set_brate(gf, 128);
-  lame_set_bWriteVbrTag(gf, 1);
-  lame_init_params(gf);
-  std::vector<unsigned char> buf(static_cast<size_t>(frames) * 5 / 4 + 7200);
-  std::string out;
-  int k = lame_encode_buffer_interleaved(gf, pcm.data(), frames, buf.data(), static_cast<int>(buf.size()));
-  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
-  k = lame_encode_flush(gf, buf.data(), static_cast<int>(buf.size()));
-  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
-  std::vector<unsigned char> tag(4096);
-  size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
-  if (tagSize > 0 && tagSize <= out.size()) out.replace(0, tagSize, reinterpret_cast<char*>(tag.data()), tagSize);
-  lame_close(gf);
-  return out;
+  return monitor::encodeWithTag(pcm, rate);
 }
 
 // ---- the player: a second X client pressing through XTest -----------------------

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include <lame/lame.h>
 
 #include "platform/media/mixer.h"
+#include "monitor_record.h"
 #include "platform/platform.h"
 #include "platform/sdl/pulse_output.h"
 #include "platform/sdl/sdl_audio.h"
@@ -30,34 +30,17 @@
 
 namespace {
 
-constexpr int RATE = 48000;
+constexpr int RATE = monitor::RATE;
 constexpr int KICK_MS = 500;        // the track's first kick
 constexpr float HEARD = 0.05f;      // a sample this loud is sound, not silence
 
-double nowMs() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
-         static_cast<double>(SDL_GetPerformanceFrequency());
-}
+double nowMs() { return plat::sdl::monotonicMs(); }  // the recording's clock
 
-// The recording and, per callback, when it came and how many frames it had
-// delivered by then: a frame's capture time is at most the callback's time
-// less the frames after it.
-std::mutex recordLock;
-std::vector<float> recorded;  // mono
-struct Delivery {
-  double atMs;
-  size_t framesSoFar;
-};
-std::vector<Delivery> deliveries;
-
-void SDLCALL capture(void*, Uint8* stream, int len) {
-  const double at = nowMs();
-  const float* s = reinterpret_cast<const float*>(stream);
-  const int frames = len / static_cast<int>(2 * sizeof(float));
-  std::lock_guard<std::mutex> hold(recordLock);
-  for (int i = 0; i < frames; ++i) recorded.push_back(0.5f * (s[2 * i] + s[2 * i + 1]));
-  deliveries.push_back({at, recorded.size()});
-}
+using monitor::deliveries;
+using monitor::openMonitor;
+using monitor::recorded;
+using monitor::recordLock;
+using monitor::Delivery;
 
 double captureTimeMs(size_t frame) {
   double best = 1e300;
@@ -97,42 +80,7 @@ std::string kickTrack(double seconds) {
     short v = kick ? static_cast<short>(std::lround(0.6 * 32767 * std::sin(2 * M_PI * 1000.0 * i / rate))) : 0;
     pcm[2 * i] = pcm[2 * i + 1] = v;
   }
-  lame_global_flags* gf = lame_init();
-  lame_set_in_samplerate(gf, rate);
-  lame_set_out_samplerate(gf, rate);
-  lame_set_num_channels(gf, 2);
-  lame_set_brate(gf, 128);
-  lame_set_bWriteVbrTag(gf, 1);
-  lame_init_params(gf);
-  std::vector<unsigned char> buf(static_cast<size_t>(frames) * 5 / 4 + 7200);
-  std::string out;
-  int k = lame_encode_buffer_interleaved(gf, pcm.data(), frames, buf.data(), static_cast<int>(buf.size()));
-  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
-  k = lame_encode_flush(gf, buf.data(), static_cast<int>(buf.size()));
-  out.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(std::max(k, 0)));
-  // The tag frame (written first in the stream) is filled in at the end.
-  std::vector<unsigned char> tag(4096);
-  size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
-  if (tagSize > 0 && tagSize <= out.size()) out.replace(0, tagSize, reinterpret_cast<char*>(tag.data()), tagSize);
-  lame_close(gf);
-  return out;
-}
-
-SDL_AudioDeviceID openMonitor() {
-  SDL_AudioSpec want, have;
-  SDL_zero(want);
-  want.freq = RATE;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.samples = 240;  // 5 ms
-  want.callback = capture;
-  const char* chosen = nullptr;
-  for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i) {
-    const char* name = SDL_GetAudioDeviceName(i, 1);
-    if (name && std::strstr(name, "Monitor")) chosen = name;
-  }
-  std::printf("monitor: %s\n", chosen ? chosen : "(the default capture device)");
-  return SDL_OpenAudioDevice(chosen, 1, &want, &have, 0);
+  return monitor::encodeWithTag(pcm, rate);
 }
 
 void waitMs(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
