@@ -234,9 +234,13 @@ void probeProc(const plat::Msg&) {}
 // The live's frame end: wait out the frame, present (in the game's order).
 void endProbeFrame() { endPlainLiveFrame(); }
 
-// Registration, from the trace: the time of each "taken" of the left button.
-std::vector<double> takenTimes(const char* path) {
-  std::vector<double> out;
+// The trace's times: each "look" (a sample of the hit input) and each
+// "taken" of the left button (a press registered).
+struct TraceTimes {
+  std::vector<double> looks, taken;
+};
+TraceTimes readTrace(const char* path) {
+  TraceTimes out;
   std::ifstream in(path);
   std::string word;
   int key = 0;
@@ -244,25 +248,10 @@ std::vector<double> takenTimes(const char* path) {
   while (in >> word) {
     if (word == "look") {
       in >> at;
+      out.looks.push_back(at);
     } else {
       in >> key >> at;
-      if (word == "taken" && key == 0) out.push_back(at);
-    }
-  }
-  return out;
-}
-std::vector<double> lookTimes(const char* path) {
-  std::vector<double> out;
-  std::ifstream in(path);
-  std::string word;
-  int key = 0;
-  double at = 0;
-  while (in >> word) {
-    if (word == "look") {
-      in >> at;
-      out.push_back(at);
-    } else {
-      in >> key >> at;
+      if (word == "taken" && key == 0) out.taken.push_back(at);
     }
   }
   return out;
@@ -629,8 +618,9 @@ int main(int argc, char** argv) {
   SDL_LockAudioDevice(monitor);
 
   // Press to registered, and to the effect's onset.
-  const std::vector<double> taken = takenTimes(tracePath);
-  const std::vector<double> looks = lookTimes(tracePath);
+  const TraceTimes trace = readTrace(tracePath);
+  const std::vector<double>& taken = trace.taken;
+  const std::vector<double>& looks = trace.looks;
   std::vector<double> gaps;
   for (size_t i = 1; i < looks.size(); ++i)
     if (looks[i] < tapsEnded) gaps.push_back(looks[i] - looks[i - 1]);

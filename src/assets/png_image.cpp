@@ -138,12 +138,10 @@ void pngSize(const char* name, plat::Rect& out) {
 bool decodePictureAhead(const char* name) {
   if (drawingStopped()) return false;
   std::string entry = std::string(name ? name : "") + ".png";
-  if (findEntry(entry.c_str()) < 0) return false;
-  const EntryKey key = lastFoundKey();
-  if (findKeptPicture(key)) return false;
-  std::vector<uint8_t> bytes;
-  if (!readFoundEntry(bytes)) return false;
-  SharedPicture img = decodeBytes(bytes);
-  keepPicture(key, img);
-  return img != nullptr;
+  // Found silently (loadEntry would report a missing one), then kept as a draw keeps it.
+  if (findEntry(entry.c_str()) < 0 || findKeptPicture(lastFoundKey())) return false;
+  ImageBlock block;
+  block.loaded = readFoundEntry(block.bytes);
+  block.key = lastFoundKey();
+  return pictureOfEntry(block) != nullptr;
 }

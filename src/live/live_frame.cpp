@@ -45,8 +45,6 @@ void endLiveFrame() {
   presentAndWait(nullptr);
 }
 
-void endLiveFrameWithChance() { endLiveFrameWithChance(nullptr); }
-
 void endLiveFrameWithChance(FrameIdleWork work) {
   maybeAddCrowdText();
   updateCrowdTexts();

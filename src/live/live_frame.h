@@ -13,13 +13,12 @@ void drawHud(int surface);
 void endLiveFrame();
 // The frame end without the crowd texts (the rank-up frames of the finish).
 void endPlainLiveFrame();
-// maybeAddCrowdText, then endLiveFrame.
-void endLiveFrameWithChance();
 // Work for the frames ahead, done in a frame's idle time: after its picture
 // is presented, before its wait. It must not draw onto the screen.
 using FrameIdleWork = void (*)();
-// endLiveFrameWithChance that does `work` between the presentation and the wait.
-void endLiveFrameWithChance(FrameIdleWork work);
+// maybeAddCrowdText, then endLiveFrame, with `work` (if any) between the
+// presentation and the wait.
+void endLiveFrameWithChance(FrameIdleWork work = nullptr);
 // Loads a picture whose name is formed like printf's.
 ImageBlock loadPngNamed(const char* format, int a, int b = 0);
 // worth = sectionWorth(first..last); at threshold or more the section's bonus
